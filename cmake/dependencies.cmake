@@ -1,0 +1,17 @@
+# The system libraries, all listed in scripts/packages.txt.
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Each becomes the target PkgConfig::<name>.
+foreach(name cairo cpp-httplib freetype2 glesv2 libcrypto libcurl libsecret-1 libutf8proc sdl2
+        sqlite3 stb zlib)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
+endforeach()
+
+find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
