@@ -1,0 +1,76 @@
+// The simulation's only fractional number: 64 bits, 32 of them after the point.
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <string>
+
+namespace kvr {
+
+// Products round down and quotients round toward zero, so regrouping an expression changes its
+// result. Overflow wraps. Nothing converts to or from a Fix implicitly.
+struct Fix {
+    static constexpr int FractionBits = 32;
+    static const Fix Zero;
+    static const Fix One;
+
+    std::int64_t Raw = 0;
+
+    constexpr Fix() = default;
+
+    static constexpr Fix FromRaw(std::int64_t raw) {
+        Fix value;
+        value.Raw = raw;
+        return value;
+    }
+    static constexpr Fix FromInt(int value) { return FromRaw(std::int64_t{value} << FractionBits); }
+    static Fix FromInt(std::floating_point auto) = delete;
+    static constexpr Fix Ratio(int numerator, int denominator) {
+        return FromInt(numerator) / FromInt(denominator);
+    }
+
+    // The exact root, rounded down. Throws for a negative value.
+    static Fix Sqrt(Fix value);
+
+    constexpr int Floor() const { return static_cast<int>(Raw >> FractionBits); }
+    constexpr Fix Squared() const { return *this * *this; }
+
+    // For showing a value; the simulation itself never leaves the integers.
+    constexpr double ToDouble() const { return static_cast<double>(Raw) * 0x1p-32; }
+    std::string ToString() const;
+
+    friend constexpr auto operator<=>(Fix, Fix) = default;
+
+    friend constexpr Fix operator+(Fix a, Fix b) { return Wrap(a.Bits() + b.Bits()); }
+    friend constexpr Fix operator-(Fix a, Fix b) { return Wrap(a.Bits() - b.Bits()); }
+    friend constexpr Fix operator-(Fix a) { return Wrap(0 - a.Bits()); }
+    friend constexpr Fix operator*(Fix a, Fix b) {
+        return FromRaw(static_cast<std::int64_t>((Wide{a.Raw} * b.Raw) >> FractionBits));
+    }
+    // Throws for a zero divisor and for a quotient that does not fit.
+    friend constexpr Fix operator/(Fix a, Fix b) {
+        if (b.Raw == 0) FailDivisionByZero();
+        const Wide quotient = (Wide{a.Raw} << FractionBits) / b.Raw;
+        if (quotient != static_cast<std::int64_t>(quotient)) FailOverflow();
+        return FromRaw(static_cast<std::int64_t>(quotient));
+    }
+
+    constexpr Fix& operator+=(Fix other) { return *this = *this + other; }
+    constexpr Fix& operator-=(Fix other) { return *this = *this - other; }
+
+private:
+    using Wide = __int128;
+
+    constexpr std::uint64_t Bits() const { return static_cast<std::uint64_t>(Raw); }
+    static constexpr Fix Wrap(std::uint64_t bits) {
+        return FromRaw(static_cast<std::int64_t>(bits));
+    }
+    [[noreturn]] static void FailDivisionByZero();
+    [[noreturn]] static void FailOverflow();
+};
+
+inline constexpr Fix Fix::Zero = Fix::FromRaw(0);
+inline constexpr Fix Fix::One = Fix::FromInt(1);
+
+}  // namespace kvr
