@@ -1,0 +1,20 @@
+// A hash map keyed by text that is searched with any string view, without a temporary copy.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace kvr {
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>()(text);
+    }
+};
+
+template <class Value>
+using StringMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
+
+}  // namespace kvr
