@@ -1,0 +1,60 @@
+// The square grid of cell centres on which navigation, sight and map derivation all work.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "sim/engine/sim_vec2.h"
+
+namespace kvr {
+
+struct GridDirection {
+    int dx;
+    int dy;
+
+    constexpr bool Diagonal() const { return dx != 0 && dy != 0; }
+    constexpr int Cost() const { return Diagonal() ? 14 : 10; }
+};
+
+// Searches try the directions in this order, and bit j of a link mask is direction j.
+inline constexpr std::array<GridDirection, 8> GridDirections{
+    {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+
+// The first centre lies one cell in from the map's corner. A cell's id is x + y * width.
+struct CellGrid {
+    constexpr CellGrid(int mapSize, int cellSize)
+        : cell(cellSize), width(std::max((mapSize - 2 * cellSize) / cellSize + 1, 0)) {}
+
+    constexpr int Total() const { return width * width; }
+    constexpr int Id(int x, int y) const { return x + y * width; }
+    constexpr int X(int id) const { return id % width; }
+    constexpr int Y(int id) const { return id / width; }
+    constexpr bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < width; }
+
+    constexpr SimVec2 Pos(int x, int y) const {
+        return SimVec2::FromInts(cell + cell * x, cell + cell * y);
+    }
+    constexpr SimVec2 Pos(int id) const { return Pos(X(id), Y(id)); }
+
+    // The nearest row or column, halves going up; beyond the grid, its border.
+    constexpr int Coord(Fix value) const {
+        const Fix origin = Fix::FromInt(cell);
+        if (value <= origin) return 0;
+        const Fix fromEdge = value - Fix::FromRaw(origin.Raw / 2);
+        return std::min(fromEdge.Floor() / cell, width - 1);
+    }
+    constexpr int Nearest(SimVec2 p) const { return Id(Coord(p.X), Coord(p.Y)); }
+
+    // The cost of the shortest route between two cells of an empty grid.
+    int Heuristic(int a, int b) const {
+        const int dx = std::abs(X(a) - X(b));
+        const int dy = std::abs(Y(a) - Y(b));
+        return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
+    }
+
+    int cell;
+    int width;
+};
+
+}  // namespace kvr
