@@ -34,7 +34,8 @@ SubtypeBonus BonusOf(std::string_view subtype) {
     return found == std::end(SubtypeBonuses) ? SubtypeBonus{} : *found;
 }
 
-const HeroDef* FindBy(std::span<const HeroDef> heroes, std::string HeroSheet::*key, std::string_view value) {
+const HeroDef* FindBy(std::span<const HeroDef> heroes, std::string HeroSheet::*key,
+                      std::string_view value) {
     const auto found = std::ranges::find(heroes, value, key);
     return found == heroes.end() ? nullptr : &*found;
 }

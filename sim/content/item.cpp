@@ -3,7 +3,8 @@
 namespace kvr {
 
 std::string_view ToString(ItemCategory category) {
-    constexpr std::string_view Names[] = {"Attack", "Energy", "Defense", "Movement", "Lifesteal", "Utility"};
+    constexpr std::string_view Names[] = {"Attack",   "Energy",    "Defense",
+                                          "Movement", "Lifesteal", "Utility"};
     return Names[static_cast<int>(category)];
 }
 
@@ -22,7 +23,8 @@ const Item* Item::Primary() const {
 }
 
 bool Item::IsHuntItem() const {
-    return Category == ItemCategory::Utility && Stacking && Stacking->Trigger == ItemTrigger::OnMonsterKill;
+    return Category == ItemCategory::Utility && Stacking &&
+           Stacking->Trigger == ItemTrigger::OnMonsterKill;
 }
 
 }  // namespace kvr

@@ -27,7 +27,7 @@ struct ItemActive {
     ActiveTrigger Trigger = ActiveTrigger::VidaBaixa;
     int ThresholdPct = 0;  // read for VidaBaixa only
     ActiveTarget Target = ActiveTarget::Proprio;
-    Fix Radius = Fix::Ratio(6, 1);
+    Fix Radius = Fix::FromInt(6);
     int Cooldown = 0;
     std::vector<Effect> Effects;
 };

@@ -15,7 +15,9 @@ using Order = std::vector<const Item*>;
 struct StockedShelf : content::ItemShelf {
     StockedShelf() {
         using namespace content;
-        for (const auto stock : {StockBasicParts, StockIntermediateParts, StockAttackItems, StockEnergyItems, StockLifestealItems, StockDefenseItems, StockMovementItems, StockUtilityItems}) {
+        for (const auto stock :
+             {StockBasicParts, StockIntermediateParts, StockAttackItems, StockEnergyItems,
+              StockLifestealItems, StockDefenseItems, StockMovementItems, StockUtilityItems}) {
             stock(*this);
         }
     }
@@ -112,15 +114,18 @@ std::vector<const Item*> Shop::BaseBuild(HeroRole role, DamageType dmg) {
 std::vector<const Item*> Shop::BuildOrderFor(HeroRole role, int variant, DamageType dmg) {
     Order order = BaseBuild(role, dmg);
     if (variant != 0) {
-        std::ranges::stable_sort(order, std::greater(), [](const Item* item) { return DefenseWeight(*item); });
+        std::ranges::stable_sort(order, std::greater(),
+                                 [](const Item* item) { return DefenseWeight(*item); });
     }
     return order;
 }
 
-std::vector<const Item*> Shop::BuildOrderFor(HeroRole role, int variant, const EnemyRead& inimigo, DamageType dmg) {
+std::vector<const Item*> Shop::BuildOrderFor(HeroRole role, int variant, const EnemyRead& inimigo,
+                                             DamageType dmg) {
     Order order = BuildOrderFor(role, variant, dmg);
     if (inimigo.HeavyControl) AnswerHeavyControl(order);
-    const bool carriesAntiHealing = role == HeroRole::Top || role == HeroRole::Bot || role == HeroRole::Jungle;
+    const bool carriesAntiHealing =
+        role == HeroRole::Top || role == HeroRole::Bot || role == HeroRole::Jungle;
     if (inimigo.Sustains && carriesAntiHealing) AnswerHealing(order);
     PlaceDefences(order, inimigo.KineticPct >= 50);
     return order;

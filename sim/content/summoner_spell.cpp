@@ -9,19 +9,23 @@ namespace kvr {
 using content::Cast;
 
 Ability SummonerSpell::Golpear() {
-    return Cast(TargetShape::Monster, {.name = "Golpear", .cooldown = 2100, .range = 45}, {Effect::Dano(420, DamageType::True)});
+    return Cast(TargetShape::Monster, {.name = "Golpear", .cooldown = 2100, .range = 45},
+                {Effect::Dano(420, DamageType::True)});
 }
 
 Ability SummonerSpell::Piscar() {
-    return Cast(TargetShape::Enemy, {.name = "Piscar", .cooldown = 2700, .range = 60}, {Effect::Avanco()});
+    return Cast(TargetShape::Enemy, {.name = "Piscar", .cooldown = 2700, .range = 60},
+                {Effect::Avanco()});
 }
 
 Ability SummonerSpell::Ignicao() {
-    return Cast(TargetShape::EnemyHero, {.name = "Ignição", .cooldown = 1800, .range = 35}, {Effect::Continuo(16, 150, 30, DamageType::True), Effect::CortaCura(50, 150)});
+    return Cast(TargetShape::EnemyHero, {.name = "Ignição", .cooldown = 1800, .range = 35},
+                {Effect::Continuo(16, 150, 30, DamageType::True), Effect::CortaCura(50, 150)});
 }
 
 Ability SummonerSpell::Purificar() {
-    return Cast(TargetShape::Self, {.name = "Purificar", .cooldown = 2400, .range = 1}, {Effect::Purificar()});
+    return Cast(TargetShape::Self, {.name = "Purificar", .cooldown = 2400, .range = 1},
+                {Effect::Purificar()});
 }
 
 std::vector<Ability> SummonerSpell::Todos() {

@@ -80,7 +80,8 @@ const TacticalModule* TacticalModuleCatalog::Find(std::string_view id) {
     return found == std::end(Modules) ? nullptr : found;
 }
 
-std::vector<const TacticalModule*> TacticalModuleCatalog::Resolve(std::span<const std::string> ids) {
+std::vector<const TacticalModule*> TacticalModuleCatalog::Resolve(
+    std::span<const std::string> ids) {
     if (ids.size() > MaxPerOperator) {
         throw ArgumentError(fmt::format("No máximo {} módulos táticos.", MaxPerOperator));
     }

@@ -1,7 +1,6 @@
 // What a player prepares before a match, and the ticket that turns two such teams into one.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,7 +22,6 @@ struct Item;
 
 // Whatever is left empty the match draws, or takes from the role's defaults.
 struct OperatorBuild {
-    static constexpr std::size_t MaxPhases = 3;
     static constexpr int MinWeight = 0;
     static constexpr int MaxWeight = 100;
 

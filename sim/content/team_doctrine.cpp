@@ -9,9 +9,9 @@ constexpr TeamDoctrine::IntentBias ConvergenciaTaticaBiases[] = {
     {Objective, 120}, {Fight, 75}, {Roam, 55}, {PushLane, -80}, {JungleFarm, -45}};
 constexpr TeamDoctrine::IntentBias PressaoFracionadaBiases[] = {
     {PushLane, 120}, {DefendTower, 80}, {JungleFarm, 40}, {Fight, -90}, {Objective, -85}};
-constexpr TeamDoctrine::IntentBias CustodiaDoAtivoBiases[] = {
-    {SaveAlly, 125}, {EscortCarry, 110}, {DefendTower, 45}, {Gank, -85}, {Ambush, -70},
-    {PushLane, -45}};
+constexpr TeamDoctrine::IntentBias CustodiaDoAtivoBiases[] = {{SaveAlly, 125},   {EscortCarry, 110},
+                                                              {DefendTower, 45}, {Gank, -85},
+                                                              {Ambush, -70},     {PushLane, -45}};
 constexpr TeamDoctrine::IntentBias CorteDeComandoBiases[] = {
     {Gank, 110}, {Ambush, 105}, {Fight, 75}, {Objective, -85}, {SaveAlly, -70}, {EscortCarry, -50}};
 
@@ -26,8 +26,9 @@ constexpr TeamDoctrine TeamDoctrines::AutonomiaOperacional = {
 constexpr TeamDoctrine TeamDoctrines::ConvergenciaTatica = {
     .Id = "convergencia-tatica",
     .Name = "Convergência Tática",
-    .Description = "Agrupa mais cedo para objetivos e combate, abrindo mão de pressão lateral e "
-                   "parte do farme.",
+    .Description =
+        "Agrupa mais cedo para objetivos e combate, abrindo mão de pressão lateral e "
+        "parte do farme.",
     .GroupRadiusDelta = 4,
     .biases = ConvergenciaTaticaBiases,
 };
@@ -35,8 +36,9 @@ constexpr TeamDoctrine TeamDoctrines::ConvergenciaTatica = {
 constexpr TeamDoctrine TeamDoctrines::PressaoFracionada = {
     .Id = "pressao-fracionada",
     .Name = "Pressão Fracionada",
-    .Description = "Mantém rotas e estruturas sob pressão, abrindo mão de presença em objetivos e "
-                   "lutas agrupadas.",
+    .Description =
+        "Mantém rotas e estruturas sob pressão, abrindo mão de presença em objetivos e "
+        "lutas agrupadas.",
     .GroupRadiusDelta = -3,
     .biases = PressaoFracionadaBiases,
 };
@@ -44,8 +46,9 @@ constexpr TeamDoctrine TeamDoctrines::PressaoFracionada = {
 constexpr TeamDoctrine TeamDoctrines::CustodiaDoAtivo = {
     .Id = "custodia-do-ativo",
     .Name = "Custódia do Ativo",
-    .Description = "Protege e acompanha o atirador em risco, abrindo mão de emboscadas e pressão "
-                   "agressiva de rota.",
+    .Description =
+        "Protege e acompanha o atirador em risco, abrindo mão de emboscadas e pressão "
+        "agressiva de rota.",
     .PrioritizeAlliedCarry = true,
     .biases = CustodiaDoAtivoBiases,
 };
@@ -53,8 +56,9 @@ constexpr TeamDoctrine TeamDoctrines::CustodiaDoAtivo = {
 constexpr TeamDoctrine TeamDoctrines::CorteDeComando = {
     .Id = "corte-de-comando",
     .Name = "Corte de Comando",
-    .Description = "Busca o atirador e o meio rivais em emboscadas, abrindo mão de objetivos "
-                   "neutros e cobertura defensiva.",
+    .Description =
+        "Busca o atirador e o meio rivais em emboscadas, abrindo mão de objetivos "
+        "neutros e cobertura defensiva.",
     .PrioritizeEnemyCarry = true,
     .biases = CorteDeComandoBiases,
 };
@@ -77,7 +81,9 @@ int TeamDoctrine::EnemyTargetPriority(HeroRole role) const {
 }
 
 std::span<const TeamDoctrine* const> TeamDoctrines::All() {
-    static constexpr const TeamDoctrine* all[] = {&AutonomiaOperacional, &ConvergenciaTatica, &PressaoFracionada, &CustodiaDoAtivo, &CorteDeComando};
+    static constexpr const TeamDoctrine* all[] = {&AutonomiaOperacional, &ConvergenciaTatica,
+                                                  &PressaoFracionada, &CustodiaDoAtivo,
+                                                  &CorteDeComando};
     return all;
 }
 

@@ -18,8 +18,17 @@ Fix R(int tenths) {
 }  // namespace
 
 Ability Cast(TargetShape shape, const AbilityRow& row, std::vector<Effect> effects) {
-    return Ability(std::string(row.name), shape, row.cooldown, R(row.range), std::move(effects),
-                   R(row.radius), row.cost, row.minTargets, R(row.speed), row.charges, row.intent);
+    return Ability({.name = std::string(row.name),
+                    .shape = shape,
+                    .cooldown = row.cooldown,
+                    .range = R(row.range),
+                    .effects = std::move(effects),
+                    .radius = R(row.radius),
+                    .custoDeCarga = row.cost,
+                    .minTargets = row.minTargets,
+                    .projectileSpeed = R(row.speed),
+                    .maxCharges = row.charges,
+                    .intent = row.intent});
 }
 
 Ability Tiro(const AbilityRow& row) {
@@ -31,7 +40,8 @@ Ability Area(const AbilityRow& row) {
 }
 
 Ability AreaAtordoante(const AbilityRow& row) {
-    return Cast(AreaAtEnemy, row, {Effect::Controle(CrowdControl::Stun, row.duration), Effect::Dano(row.power)});
+    return Cast(AreaAtEnemy, row,
+                {Effect::Controle(CrowdControl::Stun, row.duration), Effect::Dano(row.power)});
 }
 
 Ability Investida(const AbilityRow& row) {
@@ -64,7 +74,8 @@ Ability MissilDeMapa(AbilityRow row) {
 }
 
 Ability ChaoNegado(DamageType tipo, const AbilityRow& row) {
-    return Cast(AreaAtEnemy, row, {Effect::MarcarChao(row.power, /*atraso=*/0, row.radius, tipo, row.duration)});
+    return Cast(AreaAtEnemy, row,
+                {Effect::MarcarChao(row.power, /*atraso=*/0, row.radius, tipo, row.duration)});
 }
 
 }  // namespace kvr::content

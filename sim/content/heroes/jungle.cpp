@@ -157,7 +157,8 @@ HeroDef Vazamento() {
 }  // namespace
 
 std::vector<HeroDef> JungleHeroes() {
-    return {Estilete(), Enxerto(), Pastor(), Alcateia(), Moenda(), Bastiao(), Ancora(), Vazamento()};
+    return {Estilete(), Enxerto(), Pastor(), Alcateia(),
+            Moenda(),   Bastiao(), Ancora(), Vazamento()};
 }
 
 }  // namespace kvr::content
