@@ -1,0 +1,25 @@
+// The logical units of the match overlays: a screen 360 high, times the player's interface size.
+#pragma once
+
+#include "platform/math/vec2.h"
+
+namespace kvr {
+
+class UIScale {
+public:
+    // Replaces the scale taken from the screen's height while it is positive; for captures.
+    static inline float EscalaForcada = 0;
+
+    // Pixels for each logical unit.
+    static float Escala();
+    static float Largura();
+    static float Altura();
+
+    // What the rest of this GUI pass draws is in logical units.
+    static void Aplicar();
+
+    // Keeps the direction of the axes.
+    static Vec2 ParaLogico(Vec2 pontoDeTela) { return pontoDeTela / Escala(); }
+};
+
+}  // namespace kvr
