@@ -12,7 +12,8 @@ std::vector<TextRow> ParseTextRows(std::string_view file) {
     for (const std::string& line : Split(file, '\n')) {
         if (IsBlank(line) || line.starts_with('#')) continue;
         const std::vector<std::string> fields = Split(ReplaceAll(line, "\\n", "\n"), '"');
-        if (fields.size() != Count || IsBlank(fields[Key]) || !IsBlank(fields[Gap] + fields[Rest])) {
+        if (fields.size() != Count || IsBlank(fields[Key]) ||
+            !IsBlank(fields[Gap] + fields[Rest])) {
             throw DataError("Linha de texto malformada: " + line);
         }
         rows.push_back({Trim(fields[Key]), fields[Portuguese], fields[English]});

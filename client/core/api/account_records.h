@@ -1,4 +1,5 @@
-// What the server says of the account: session, profile, progression. Field names are the JSON keys.
+// What the server says of the account: session, profile, progression. Field names are the JSON
+// keys.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// The wording of every screen, in Portuguese and English. The texts are in data/texts/interface.txt.
+// The wording of every screen, in Portuguese and English. The texts are in
+// data/texts/interface.txt.
 #pragma once
 
 #include <string>

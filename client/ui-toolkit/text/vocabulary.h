@@ -23,8 +23,14 @@ struct ModuleFamily {
 // In the order of a build's slots.
 inline constexpr int SlotsPerModuleFamily = 10;
 inline constexpr std::array<ModuleFamily, 3> ModuleFamilies = {{
-    {.column = "Vermelha", .labelKey = "cor.ofensa", .colourKey = "approved.build.red", .glyph = 47},
-    {.column = "Verde", .labelKey = "cor.blindagem", .colourKey = "approved.build.green", .glyph = 12},
+    {.column = "Vermelha",
+     .labelKey = "cor.ofensa",
+     .colourKey = "approved.build.red",
+     .glyph = 47},
+    {.column = "Verde",
+     .labelKey = "cor.blindagem",
+     .colourKey = "approved.build.green",
+     .glyph = 12},
     {.column = "Azul", .labelKey = "cor.sistemas", .colourKey = "approved.build.blue", .glyph = 41},
 }};
 
