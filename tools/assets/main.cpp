@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "tools/assets/interface/interface.h"
 #include "tools/assets/packaged/packaged.h"
 
 namespace kvr::assets {
@@ -17,6 +18,7 @@ struct Group {
 
 constexpr Group Groups[] = {
     {"packaged", PackagedJobs},
+    {"interface", InterfaceJobs},
 };
 
 struct Options {

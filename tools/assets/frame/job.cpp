@@ -6,6 +6,10 @@
 
 namespace kvr::assets {
 
+Job PngJob(std::string resource, std::function<Bitmap()> draw) {
+    return {resource, [=](const Workshop& out) { out.WritePng(resource + ".png", draw()); }};
+}
+
 std::vector<std::string> RunJobs(const Jobs& jobs, const Workshop& workshop) {
     std::vector<std::string> failures(jobs.size());
     std::atomic<std::size_t> next = 0;

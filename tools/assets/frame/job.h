@@ -17,6 +17,9 @@ struct Job {
 
 using Jobs = std::vector<Job>;
 
+// The job that writes what `draw` returns as the texture of that resource path.
+Job PngJob(std::string resource, std::function<Bitmap()> draw);
+
 // Runs every job, whatever becomes of the others. Returns a message for each one that threw.
 std::vector<std::string> RunJobs(const Jobs& jobs, const Workshop& workshop);
 
