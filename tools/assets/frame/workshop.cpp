@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <stb_image_write.h>
 
+#include "base/error.h"
+
 namespace kvr::assets {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr std::string_view HandMadeFolder = "packaged";
 
 std::string Load(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path.string());
+    if (!file) throw IoError("cannot read " + path.string());
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();
@@ -26,7 +28,7 @@ void Save(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
     file.write(bytes.data(), std::ssize(bytes));
-    if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+    if (!file.flush()) throw IoError("cannot write " + path.string());
 }
 
 Workshop::Row Cells(const std::string& line) {
@@ -56,7 +58,7 @@ std::vector<Workshop::Row> Workshop::ReadTable(std::string_view path, std::size_
         Row row = Cells(line);
         if (row.empty() || row.front().starts_with('#')) continue;
         if (row.size() != columns) {
-            throw std::runtime_error(
+            throw DataError(
                 fmt::format("{}:{}: {} cells, expected {}", path, number, row.size(), columns));
         }
         rows.push_back(std::move(row));
@@ -80,7 +82,7 @@ void Workshop::WritePng(std::string_view file, const Bitmap& bitmap) const {
     std::string png;
     if (!stbi_write_png_to_func(append, &png, bitmap.width, bitmap.height, bitmap.channels,
                                 bitmap.pixels.data(), bitmap.width * bitmap.channels)) {
-        throw std::runtime_error(fmt::format("cannot encode {}", file));
+        throw IoError(fmt::format("cannot encode {}", file));
     }
     Write(file, png);
 }

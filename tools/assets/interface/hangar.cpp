@@ -25,7 +25,7 @@ constexpr float Horizon = 2000;
 
 constexpr Rgb Sunlight{1.0f, 0.6f, 0.27f};
 constexpr Rgb Dusk{0.27f, 0.15f, 0.055f};
-constexpr Rgb Gloom{0.085f, 0.1f, 0.11f};
+constexpr Rgb Gloom{0.092f, 0.1f, 0.104f};
 constexpr vec3 Door{0, 5, HangarSet::Length + 6};
 
 // Looks straight down the hangar, so that columns stay upright; the frame is shifted instead.
@@ -49,7 +49,8 @@ struct Sun {
 
     vec3 operator()(vec3 point) const {
         const vec3 p = point - vec3(0, 8, HangarSet::Length / 2);
-        return {0.5f + glm::dot(p, right) / 84, 0.5f + glm::dot(p, up) / 52, 500 + glm::dot(p, towards)};
+        return {0.5f + glm::dot(p, right) / 84, 0.5f + glm::dot(p, up) / 52,
+                500 + glm::dot(p, towards)};
     }
 };
 
@@ -59,19 +60,22 @@ struct Visibility {
     Grid<int> face;
 
     template <typename Projection>
-    Visibility(const HangarSet& set, const Projection& project, int width, int height, bool withFloor)
+    Visibility(const HangarSet& set, const Projection& project, int width, int height,
+               bool withFloor)
         : nearness(width, height), face(width, height, NoFace) {
         for (int i = 0; i < std::ssize(set.faces); ++i) {
             const SetFace& source = set.faces[i];
             if (source.finish == Finish::Floor && !withFloor) continue;
             std::array<vec3, 4> corners;
-            for (int c = 0; c < 4; ++c) corners[c] = project(source.corners[c]) * vec3(width, height, 1);
+            for (int c = 0; c < 4; ++c)
+                corners[c] = project(source.corners[c]) * vec3(width, height, 1);
             Fill(corners, i);
         }
     }
 
     void Fill(const std::array<vec3, 4>& corners, int index) {
-        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        const auto [top, bottom] =
+            std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
         for (int y = First(top, face.height); y < First(bottom, face.height); ++y) {
             vec3 left(1e9f), right(-1e9f);
             for (int c = 0; c < 4; ++c) {
@@ -82,7 +86,8 @@ struct Visibility {
                 if (crossing.x > right.x) right = crossing;
             }
             const float slope = (right.z - left.z) / (right.x - left.x);
-            for (int x = First(left.x, face.width), end = First(right.x, face.width); x < end; ++x) {
+            for (int x = First(left.x, face.width), end = First(right.x, face.width); x < end;
+                 ++x) {
                 const float near = left.z + (x + 0.5f - left.x) * slope;
                 if (near <= nearness(x, y)) continue;
                 nearness(x, y) = near;
@@ -92,7 +97,9 @@ struct Visibility {
     }
 
     // The first texel whose centre lies beyond `edge`.
-    static int First(float edge, int size) { return int(glm::clamp(edge + 0.5f, 0.0f, float(size))); }
+    static int First(float edge, int size) {
+        return int(glm::clamp(edge + 0.5f, 0.0f, float(size)));
+    }
 };
 
 Rgb Sky(vec3 ray) {
@@ -116,7 +123,8 @@ Rgb FloorColour(Rgb concrete, vec3 p, float grime) {
     const vec2 within = vec2(p.x, p.z) - slab * Slab;
     const float seam = glm::max(Band(within.x, 0.03f, 0.01f), Band(within.y, 0.05f, 0.03f));
     const float side = glm::abs(p.x);
-    const float paint = Band(side, 5.6f, 0.09f) + Band(side, 6.4f, 0.42f) * Stripe((p.z + side) * 0.6f);
+    const float paint =
+        Band(side, 5.6f, 0.09f) + Band(side, 6.4f, 0.42f) * Stripe((p.z + side) * 0.6f);
     const Rgb bare = concrete * (0.85f + 0.3f * Scatter(int(slab.x), int(slab.y), 3));
     return glm::mix(bare, Paint, paint * smoothstep(0.3f, 0.55f, grime)) * (1 - 0.7f * seam);
 }
@@ -163,10 +171,13 @@ private:
     }
 
     float SoftSunshine(vec3 p) const {
-        constexpr int Taps = 6;
+        constexpr int Taps = 10;
+        constexpr float Penumbra = 0.3f;
+        const glm::ivec2 speck(vec2(p.x + p.y, p.z) * 500.0f);
         float sum = 0;
         for (int i = 0; i < Taps; ++i) {
-            sum += Sunshine(p + 0.12f * (sun.right * (i / 2.5f - 1) + sun.up * (i * 5 % 3 - 1.0f)));
+            const vec2 tap(Scatter(speck.x, speck.y, i), (i + 0.5f) / Taps);
+            sum += Sunshine(p + Penumbra * (sun.right * (tap.x - 0.5f) + sun.up * (tap.y - 0.5f)));
         }
         return sum / Taps;
     }
@@ -174,9 +185,10 @@ private:
     Rgb Light(vec3 p, vec3 normal) const {
         const vec3 toDoor = Door - p;
         const float doorway = glm::max(0.0f, glm::dot(normal, glm::normalize(toDoor)) + 0.12f);
-        Rgb light = Gloom * (1 + 0.35f * normal.y) + Dusk * doorway * 2600.0f / (glm::dot(toDoor, toDoor) + 300);
+        Rgb light = Gloom * (1 + 0.35f * normal.y) +
+                    Dusk * doorway * 2600.0f / (glm::dot(toDoor, toDoor) + 300);
         if (const float facing = glm::dot(normal, sun.towards); facing > 0) {
-            light += Sunlight * 1.1f * facing * SoftSunshine(p + normal * 0.1f);
+            light += Sunlight * 0.9f * facing * SoftSunshine(p + normal * 0.2f);
         }
         for (const SetLamp& lamp : set.lamps) {
             const vec3 toLamp = lamp.position - p;
@@ -213,7 +225,8 @@ private:
         const vec3 ray = from.Ray(at);
         if (index == NoFace) return {Sky(ray), ray * Horizon};
         const SetFace& face = set.faces[index];
-        const float reach = glm::dot(face.corners[0] - from.eye, face.normal) / glm::dot(ray, face.normal);
+        const float reach =
+            glm::dot(face.corners[0] - from.eye, face.normal) / glm::dot(ray, face.normal);
         const vec3 p = from.eye + ray * (reach > 0 && reach < Horizon ? reach : Horizon);
         const float outdoors = glm::max(0.0f, p.z - HangarSet::Length - 1);
         if (outdoors > 0) return {glm::mix(Sky(ray), Dusk * 0.12f, glm::exp(-outdoors / 170)), p};
@@ -237,7 +250,8 @@ private:
         const Hit hit = Shade(camera, index, at);
         if (index == NoFace || set.faces[index].finish != Finish::Floor) return hit.colour;
         const Noise puddles{.cells = 14, .octaves = 5, .roughness = 0.62f, .seed = 5};
-        const float damp = smoothstep(0.42f, 0.62f, puddles(vec2(hit.point.x, hit.point.z) / 64.0f));
+        const float damp =
+            smoothstep(0.42f, 0.62f, puddles(vec2(hit.point.x, hit.point.z) / 64.0f));
         return hit.colour * (1 - 0.35f * damp) + mirrored.Sample(at) * (0.08f + 0.3f * damp);
     }
 
@@ -249,7 +263,8 @@ private:
             const int u = 2 * x + i % 2, v = 2 * y + i / 2;
             faces[i] = seen.face(u, v);
             const auto same = std::find(faces.begin(), faces.end(), faces[i]) - faces.begin();
-            colours[i] = same < i ? colours[same] : Sample(faces[i], seen.face.Centre(u, v), mirrored);
+            colours[i] =
+                same < i ? colours[same] : Sample(faces[i], seen.face.Centre(u, v), mirrored);
         }
         return (colours[0] + colours[1] + colours[2] + colours[3]) / 4.0f;
     }
@@ -260,11 +275,13 @@ private:
 
     // Darkens whatever lies deeper than its surroundings.
     Grid<float> Openness() const {
-        const auto nearness = Grid<float>::Of(Width / 4, Height / 4, [&](vec2 at) { return 1 / DepthAt(at); });
+        const auto nearness =
+            Grid<float>::Of(Width / 4, Height / 4, [&](vec2 at) { return 1 / DepthAt(at); });
         const Grid<float> around = nearness.Blurred(9, 9);
         return Grid<float>::Of(Width / 4, Height / 4, [&](vec2 at) {
             const float sunk = around.Sample(at) / nearness.Sample(at) - 1;
-            return 1 - 0.45f * smoothstep(0.0f, 0.12f, sunk) * (DepthAt(at) < HangarSet::Length - 0.01f);
+            return 1 - 0.45f * smoothstep(0.0f, 0.12f, sunk) *
+                           (DepthAt(at) < HangarSet::Length - 0.01f);
         });
     }
 
@@ -273,31 +290,37 @@ private:
         const vec3 ray = camera.Ray(at);
         const float depth = DepthAt(at), stride = depth / Steps;
         const float jitter = Scatter(int(at.x * Width), int(at.y * Height), 1);
-        Rgb sum = Gloom * 0.0011f * depth;
+        Rgb sum = Gloom * 0.0007f * depth;
         for (int i = 0; i < Steps; ++i) {
             const vec3 p = camera.eye + ray * ((i + jitter) * stride);
             const vec3 toDoor = Door - p;
             const float shaft = Sunshine(p) * smoothstep(12.0f, 18.0f, p.z);
-            sum += (Sunlight * 0.0036f * shaft + Dusk * 1.1f / (glm::dot(toDoor, toDoor) + 90)) * stride;
+            sum += (Sunlight * 0.0052f * shaft + Dusk * 0.8f / (glm::dot(toDoor, toDoor) + 90)) *
+                   stride;
         }
         for (const SetLamp& lamp : set.lamps) {
             if (lamp.position.z > depth + 1) continue;
             const vec3 miss = camera.eye + ray * lamp.position.z - lamp.position;
-            sum += glm::sqrt(lamp.light) * lamp.light / lamp.light.r * 0.007f / (glm::dot(miss, miss) + 0.16f);
+            sum += glm::sqrt(lamp.light) * lamp.light / lamp.light.r * 0.007f /
+                   (glm::dot(miss, miss) + 0.16f);
         }
         return sum;
     }
 
     Grid<Rgb> Dust() const {
-        return Grid<Rgb>::Of(Width / 4, Height / 4, [&](vec2 at) { return DustAlong(at); }).Blurred(2, 2);
+        return Grid<Rgb>::Of(Width / 4, Height / 4, [&](vec2 at) { return DustAlong(at); })
+            .Blurred(2, 2);
     }
 };
 
 // Highlights roll off early: pale text is drawn straight over this picture.
 Rgb Developed(Rgb light, vec2 at) {
-    constexpr float Exposure = 0.85f, Shoulder = 2.6f;
-    const float vignette = 1 - 0.72f * smoothstep(0.2f, 0.8f, glm::distance(at, vec2(0.54f, 0.52f)));
+    constexpr float Exposure = 1.15f, Shoulder = 2.3f, Toe = 0.012f, Saturation = 0.85f;
+    const float vignette =
+        1 - 0.72f * smoothstep(0.2f, 0.8f, glm::distance(at, vec2(0.54f, 0.52f)));
     light *= Exposure * vignette;
+    const float grey = glm::dot(light, Rgb(0.3f, 0.55f, 0.15f));
+    light = glm::mix(Rgb(grey), light, Saturation) * (grey + 0.002f) / (grey + Toe + 0.002f);
     return glm::pow(light / (1 + Shoulder * light.r), Rgb(1 / 2.2f));
 }
 

@@ -28,11 +28,11 @@ constexpr Coat Iron{{0.07f, 0.07f, 0.07f}};
 constexpr Coat Galvanised{{0.3f, 0.3f, 0.28f}};
 constexpr Coat Concrete{{0.24f, 0.23f, 0.2f}};
 constexpr Coat Cladding{{0.12f, 0.13f, 0.13f}, Finish::Corrugated};
-constexpr Coat Safety{{0.55f, 0.29f, 0.04f}};
+constexpr Coat Safety{{0.6f, 0.26f, 0.035f}};
 constexpr Coat Stripes{Safety.colour, Finish::Hazard};
-constexpr Coat Oxide{{0.3f, 0.1f, 0.05f}};
+constexpr Coat Oxide{{0.26f, 0.1f, 0.05f}};
 constexpr Coat Olive{{0.15f, 0.18f, 0.12f}};
-constexpr Coat Slate{{0.1f, 0.14f, 0.16f}};
+constexpr Coat Slate{{0.12f, 0.14f, 0.145f}};
 constexpr Coat Bulb{{1.5f, 0.85f, 0.3f}, Finish::Glowing};
 constexpr Coat Skyline{Iron.colour, Finish::Distant};
 
@@ -72,7 +72,8 @@ public:
             const float angle = glm::radians(180.0f * i / Planks);
             const float c = glm::cos(angle), s = glm::sin(angle);
             Block((from + to) / 2.0f,
-                  {(to - from) / 2.0f, (c * u + s * v) * radius, (c * v - s * u) * halfWidth}, coat);
+                  {(to - from) / 2.0f, (c * u + s * v) * radius, (c * v - s * u) * halfWidth},
+                  coat);
         }
     }
 
@@ -142,7 +143,8 @@ void AddSkyline(Carpenter& make) {
         const float z = 130 + 230 * draw(0);
         const vec3 foot((draw(1) - 0.4f) * z * 0.45f, 0, z);
         const bool chimney = i % 3 == 0;
-        const vec3 top = foot + vec3(0, z * (chimney ? 0.06f + 0.08f * draw(2) : 0.045f * draw(2)), 0);
+        const vec3 top =
+            foot + vec3(0, z * (chimney ? 0.06f + 0.08f * draw(2) : 0.045f * draw(2)), 0);
         make.Beam(foot, top + vec3(0, 1, 0), chimney ? 1.5f + draw(3) : 5 + 8 * draw(3), Skyline);
         if (chimney) make.Beam(top - vec3(0, 3, 0), top - vec3(0, 2.3f, 0), 3.4f, Skyline);
     }
@@ -150,7 +152,8 @@ void AddSkyline(Carpenter& make) {
 }
 
 void AddRib(Carpenter& make, float z) {
-    make.Truss({-HalfWidth, Ceiling - 2.4f, z}, {HalfWidth, Ceiling - 2.4f, z}, 2, 18, 0.45f, Girder);
+    make.Truss({-HalfWidth, Ceiling - 2.4f, z}, {HalfWidth, Ceiling - 2.4f, z}, 2, 18, 0.45f,
+               Girder);
     for (const float side : {-1.0f, 1.0f}) {
         const auto at = [&](float inset, float y, float dz) {
             return vec3(side * (HalfWidth - inset), y, z + dz);
@@ -169,7 +172,8 @@ void AddGallery(Carpenter& make, float side) {
         return vec3(side * (HalfWidth - inset), y, z);
     };
     make.Box(at(0, 5.7f, Near), at(3.8f, 6.1f, Length), Girder);
-    for (const float y : {6.65f, 7.2f}) make.Beam(at(3.7f, y, Near), at(3.7f, y, Length), 0.08f, Safety);
+    for (const float y : {6.65f, 7.2f})
+        make.Beam(at(3.7f, y, Near), at(3.7f, y, Length), 0.08f, Safety);
     for (float z = Near + 1; z < Length; z += 1.8f) {
         make.Beam(at(3.7f, 6.1f, z), at(3.7f, 7.2f, z), 0.08f, Safety);
     }
@@ -177,25 +181,29 @@ void AddGallery(Carpenter& make, float side) {
     make.Pipe(at(0.5f, 3.6f, Near), at(0.5f, 3.6f, Length), 0.22f, Oxide);
     make.Pipe(at(2.6f, 13.6f, Near), at(2.6f, 13.6f, Length), 0.55f, Galvanised);
     make.Box(at(1.9f, 11.2f, Near), at(2.7f, 11.9f, Length), Girder);
-    for (float z = FirstRib + Bay * 1.5f; z < Length - Bay; z += Bay) make.Lamp(at(3.1f, 5.3f, z), 9);
+    for (float z = FirstRib + Bay * 1.5f; z < Length - Bay; z += Bay)
+        make.Lamp(at(3.1f, 5.3f, z), 9);
 }
 
 void AddCrane(Carpenter& make) {
-    constexpr float Z = 34, Rail = 11.9f, Reach = HalfWidth - 2, Trolley = -4;
+    constexpr float Z = 34, Rail = 11.9f, Reach = HalfWidth - 2, Trolley = -6.5f;
     make.Box({-Reach, Rail, Z}, {Reach, Rail + 1.2f, Z + 0.8f}, Safety);
     make.Box({-Reach, Rail, Z + 2.4f}, {Reach, Rail + 1.2f, Z + 3.2f}, Safety);
     for (float x = -Reach; x < Reach; x += 2) {
         make.Box({x, Rail - 0.05f, Z - 0.1f}, {x + 0.12f, Rail + 1.25f, Z}, Safety);
     }
     make.Box({Trolley - 1.5f, Rail - 0.8f, Z - 0.3f}, {Trolley + 1.5f, Rail + 1.6f, Z + 3}, Girder);
-    make.Box({Trolley - 1.6f, Rail - 0.9f, Z - 0.4f}, {Trolley + 1.6f, Rail - 0.3f, Z + 3}, Stripes);
+    make.Box({Trolley - 1.6f, Rail - 0.9f, Z - 0.4f}, {Trolley + 1.6f, Rail - 0.3f, Z + 3},
+             Stripes);
     for (const float x : {Trolley - 0.3f, Trolley + 0.3f}) {
-        make.Beam({x, Rail, Z + 1}, {x, 8, Z + 1}, 0.06f, Iron);
+        make.Beam({x, Rail, Z + 1}, {x, 8, Z + 1}, 0.09f, Galvanised);
     }
     make.Pipe({Trolley, 7.8f, Z + 0.8f}, {Trolley, 7.8f, Z + 1.2f}, 0.5f, Safety);
-    const vec3 hook[] = {{0, 7.4f, 0}, {0, 6.9f, 0}, {-0.3f, 6.6f, 0}, {0, 6.3f, 0}, {0.3f, 6.6f, 0}};
+    const vec3 hook[] = {
+        {0, 7.4f, 0}, {0, 6.9f, 0}, {-0.3f, 6.6f, 0}, {0, 6.3f, 0}, {0.3f, 6.6f, 0}};
     for (std::size_t i = 1; i < std::size(hook); ++i) {
-        make.Beam(hook[i - 1] + vec3(Trolley, 0, Z + 1), hook[i] + vec3(Trolley, 0, Z + 1), 0.17f, Iron);
+        make.Beam(hook[i - 1] + vec3(Trolley, 0, Z + 1), hook[i] + vec3(Trolley, 0, Z + 1), 0.2f,
+                  Galvanised);
     }
 }
 

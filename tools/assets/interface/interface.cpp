@@ -21,9 +21,9 @@ struct PlatePaint {
 };
 
 constexpr PlatePaint PlatePaints[] = {
-    {"graphite-albedo-v3", palette::Graphite, 0.34f, 0.15f, 60, 1},
+    {"graphite-albedo-v3", palette::Graphite, 0.34f, 0.0f, 90, 1},
     {"graphite-albedo-v2", palette::Graphite * 1.2f, 0.6f, 1.0f, 320, 2},
-    {"ochre-albedo-v2", palette::Ochre, 0.24f, 0.6f, 140, 3},
+    {"ochre-albedo-v2", palette::Ochre, 0.24f, 0.35f, 220, 3},
 };
 
 Bitmap PlateAlbedo(const PlatePaint& paint) {
@@ -31,7 +31,8 @@ Bitmap PlateAlbedo(const PlatePaint& paint) {
     const Noise stains{.cells = 4, .octaves = 6, .roughness = 0.72f, .seed = paint.seed};
     const Noise grain{.cells = 128, .octaves = 2, .roughness = 0.9f, .seed = paint.seed + 10};
     const Noise chips{.cells = 26, .octaves = 4, .roughness = 0.62f, .seed = paint.seed + 20};
-    const Grid<float> scratches = Scratches{.count = paint.scratches, .seed = paint.seed}.Draw(Side);
+    const Grid<float> scratches =
+        Scratches{.count = paint.scratches, .seed = paint.seed}.Draw(Side);
     return ToBitmap(Grid<Rgb>::Of(Side, Side, [&](Point at) {
         const float stain = stains(at) - 0.5f;
         const Rgb coat = paint.colour * (1 + paint.mottling * (stain + 0.45f * (grain(at) - 0.5f)));
@@ -39,7 +40,7 @@ Bitmap PlateAlbedo(const PlatePaint& paint) {
         // Paint flakes where it is stained, and each flake has a dark lip.
         const float flake = chips(at) - 0.45f * stain + 0.07f * paint.chipping;
         const Rgb lipped = coat * (1 - 0.3f * glm::smoothstep(0.79f, 0.84f, flake));
-        const float bare = glm::max(glm::smoothstep(0.83f, 0.85f, flake),
+        const float bare = glm::max(0.55f * glm::smoothstep(0.83f, 0.85f, flake),
                                     (0.25f + 0.4f * paint.chipping) * scratches.Sample(at));
         return glm::mix(lipped, palette::Steel * 0.75f, bare);
     }));
@@ -47,12 +48,22 @@ Bitmap PlateAlbedo(const PlatePaint& paint) {
 
 // Quadrants in reading order: back, edit, a spare, ready.
 Bitmap CommandIcons() {
-    const Shape back = Shape::Polygon(
-        {{0.62f, 0.2f}, {0.74f, 0.32f}, {0.56f, 0.5f}, {0.74f, 0.68f}, {0.62f, 0.8f}, {0.32f, 0.5f}});
-    const Shape ready = Shape::Polygon(
-        {{0.14f, 0.53f}, {0.26f, 0.41f}, {0.41f, 0.56f}, {0.75f, 0.22f}, {0.87f, 0.34f}, {0.41f, 0.8f}});
-    const Shape gear = Typeface::Pictograms().Pictogram("cog").Fitted(Box::Around(Point(0.5f), 0.35f));
-    const Shape arrow = back.Moved({-0.16f, 0}) + Shape::Rectangle({{0.34f, 0.425f}, {0.84f, 0.575f}});
+    const Shape back = Shape::Polygon({{0.62f, 0.2f},
+                                       {0.74f, 0.32f},
+                                       {0.56f, 0.5f},
+                                       {0.74f, 0.68f},
+                                       {0.62f, 0.8f},
+                                       {0.32f, 0.5f}});
+    const Shape ready = Shape::Polygon({{0.14f, 0.53f},
+                                        {0.26f, 0.41f},
+                                        {0.41f, 0.56f},
+                                        {0.75f, 0.22f},
+                                        {0.87f, 0.34f},
+                                        {0.41f, 0.8f}});
+    const Shape gear =
+        Typeface::Pictograms().Pictogram("cog").Fitted(Box::Around(Point(0.5f), 0.35f));
+    const Shape arrow =
+        back.Moved({-0.16f, 0}) + Shape::Rectangle({{0.34f, 0.425f}, {0.84f, 0.575f}});
 
     Picture atlas(512);
     const Shape quadrants = arrow + gear.Moved({1, 0}) + ready.Moved({1, 1});

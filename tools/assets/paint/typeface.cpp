@@ -1,11 +1,11 @@
 #include "tools/assets/paint/typeface.h"
 
-#include <stdexcept>
-
 #include <ft2build.h>
 #include <glm/common.hpp>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+
+#include "base/error.h"
 
 namespace kvr::assets {
 namespace {
@@ -45,10 +45,14 @@ constexpr FT_Outline_Funcs Tracer{
             return 0;
         },
     .line_to = [](const FT_Vector* to, void* shape) { return AddCurve(shape, {to}); },
-    .conic_to = [](const FT_Vector* a, const FT_Vector* to,
-                   void* shape) { return AddCurve(shape, {a, to}); },
-    .cubic_to = [](const FT_Vector* a, const FT_Vector* b, const FT_Vector* to,
-                   void* shape) { return AddCurve(shape, {a, b, to}); },
+    .conic_to =
+        [](const FT_Vector* a, const FT_Vector* to, void* shape) {
+            return AddCurve(shape, {a, to});
+        },
+    .cubic_to =
+        [](const FT_Vector* a, const FT_Vector* b, const FT_Vector* to, void* shape) {
+            return AddCurve(shape, {a, b, to});
+        },
 };
 
 }  // namespace
@@ -65,7 +69,7 @@ struct Typeface::Face {
         Shape shape;
         if (glyph == 0 || FT_Load_Glyph(font, glyph, FT_LOAD_NO_SCALE) ||
             FT_Outline_Decompose(&font->glyph->outline, &Tracer, &shape)) {
-            throw std::runtime_error("the font has no glyph \"" + name + '"');
+            throw DataError("the font has no glyph \"" + name + '"');
         }
         return shape.Scaled(Point(Ems(1)), Point(0));
     }
@@ -73,7 +77,7 @@ struct Typeface::Face {
 
 Typeface::Typeface(const char* path) : face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, path, 0, &face->font)) {
-        throw std::runtime_error(std::string("cannot read the font ") + path);
+        throw IoError(std::string("cannot read the font ") + path);
     }
 }
 
