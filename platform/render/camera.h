@@ -1,0 +1,51 @@
+// The orthographic camera. It looks along its object's forward axis.
+#pragma once
+
+#include <optional>
+
+#include "platform/math/bounds.h"
+#include "platform/math/color.h"
+#include "platform/math/mat4.h"
+#include "platform/math/vec2.h"
+#include "platform/math/vec3.h"
+#include "platform/scene/component.h"
+
+namespace kvr {
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+
+    // Where it meets the plane y = height; none when it runs parallel to it or away from it.
+    std::optional<Vec3> HitLevel(float height) const;
+};
+
+// Viewport points run from (0, 0) at the bottom left to (1, 1), and ignore `mirrored`.
+class Camera final : public Component {
+public:
+    Camera();
+    ~Camera() override;
+
+    float orthographicSize = 5;  // half the visible height
+    float nearClip = 0.1f;
+    float farClip = 1000;
+    Color background{0, 0, 0, 1};
+    bool mirrored = false;  // the picture is flipped left to right
+
+    // The oldest running camera, which draws the frame; null when there is none.
+    static Camera* Main();
+
+    float Aspect() const;  // the screen's
+
+    // z is the distance in front of the camera.
+    Vec3 WorldToViewport(Vec3 world) const;
+    Ray ViewportRay(Vec2 viewport) const;
+
+    // World to OpenGL's clip space, for a picture of that aspect.
+    Mat4 ViewProjection(float aspect) const;
+};
+
+// Whether any of the box can lie inside the sides of an orthographic view.
+bool InView(const Mat4& viewProjection, const Bounds& box);
+
+}  // namespace kvr
