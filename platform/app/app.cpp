@@ -1,0 +1,97 @@
+#include "platform/app/app.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/app/input.h"
+#include "platform/app/routine.h"
+#include "platform/app/time.h"
+#include "platform/app/window.h"
+#include "platform/io/http.h"
+
+namespace kvr {
+namespace {
+
+struct AppState {
+    std::optional<int> exitCode;
+    int frameRate = 60;
+    bool sceneDrawing = true;
+};
+
+AppState state;
+
+void HandleWindowEvents() {
+    const window::Requests requests = window::PumpEvents();
+    if (requests.quit) App::Quit();
+}
+
+void Draw() {
+    ResumeRoutinesAtEndOfFrame();
+    window::Present();
+}
+
+void SleepOutFrame(const Stopwatch& frame) {
+    if (Time::IsVirtual() || state.frameRate <= 0) return;
+    const double left = 1.0 / state.frameRate - frame.Seconds();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+}  // namespace
+
+void App::Open() {
+    window::Open();
+}
+
+int App::Run() {
+    while (!state.exitCode) {
+        const Stopwatch frame;
+        Step();
+        SleepOutFrame(frame);
+    }
+    return *state.exitCode;
+}
+
+void App::Step() {
+    Time::BeginFrame();
+    if (window::IsOpen()) {
+        HandleWindowEvents();
+        window::BeginFrame();
+    }
+    Input::BeginFrame();
+    Http::Pump();
+
+    ResumeRoutinesAfterUpdate();
+
+    if (window::IsOpen()) {
+        Draw();
+    } else {
+        ResumeRoutinesAtEndOfFrame();
+    }
+}
+
+void App::Quit(int exitCode) {
+    if (!state.exitCode) state.exitCode = exitCode;
+}
+
+std::optional<int> App::RequestedExitCode() {
+    return state.exitCode;
+}
+
+int App::TargetFrameRate() {
+    return state.frameRate;
+}
+
+void App::SetTargetFrameRate(int framesPerSecond) {
+    state.frameRate = framesPerSecond;
+}
+
+void App::SetSceneDrawing(bool enabled) {
+    state.sceneDrawing = enabled;
+}
+
+void App::Reset() {
+    state = {};
+    Input::Reset();
+}
+
+}  // namespace kvr
