@@ -43,7 +43,8 @@ void Deliver(InputEvent event) {
     event.position = state.pointer;
 
     // Each event costs a GUI pass, and a fast mouse sends many moves in a frame.
-    if (event.kind == Kind::Move && !state.events.empty() && state.events.back().kind == Kind::Move) {
+    if (event.kind == Kind::Move && !state.events.empty() &&
+        state.events.back().kind == Kind::Move) {
         state.events.pop_back();
     }
     state.events.push_back(std::move(event));

@@ -12,9 +12,25 @@ enum class MouseButton { Left, Right, Middle };
 
 // Escape is the back key. The letters are those of the editing short-cuts.
 enum class Key {
-    None, Escape, Return, Tab, Backspace, Delete, Space,
-    Left, Right, Up, Down, Home, End, PageUp, PageDown,
-    A, C, V, X,
+    None,
+    Escape,
+    Return,
+    Tab,
+    Backspace,
+    Delete,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    A,
+    C,
+    V,
+    X,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

@@ -33,8 +33,9 @@ ProcessFacts& Process::Facts() {
 }
 
 bool Process::HasArgument(std::string_view wanted) {
-    return std::ranges::any_of(
-        Arguments(), [&](const std::string& argument) { return EqualsIgnoreCase(argument, wanted); });
+    return std::ranges::any_of(Arguments(), [&](const std::string& argument) {
+        return EqualsIgnoreCase(argument, wanted);
+    });
 }
 
 std::optional<std::string> Process::ArgumentValue(std::string_view prefix) {

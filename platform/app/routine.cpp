@@ -133,7 +133,8 @@ RoutineHandle RoutineGroup::Start(Routine routine) {
 }
 
 void RoutineGroup::StopAll() {
-    for (const std::uint64_t id : TasksWhere([&](const Task& task) { return task.group == this; })) {
+    for (const std::uint64_t id :
+         TasksWhere([&](const Task& task) { return task.group == this; })) {
         StopTask(id);
     }
 }

@@ -66,8 +66,8 @@ int Time::Frame() {
 }
 
 std::int64_t Time::UnixMilliseconds() {
-    const double seconds = IsVirtual() ? TheClock().calendarAtStart + Real()
-                                       : SecondsOf<std::chrono::system_clock>();
+    const double seconds =
+        IsVirtual() ? TheClock().calendarAtStart + Real() : SecondsOf<std::chrono::system_clock>();
     return static_cast<std::int64_t>(seconds * 1000);
 }
 

@@ -43,7 +43,8 @@ WindowState& State() {
 }
 
 [[noreturn]] void FailToOpen() {
-    throw IoError(fmt::format("Karvu Vellomar needs a display with OpenGL ES 3.0 ({}).", SDL_GetError()));
+    throw IoError(
+        fmt::format("Karvu Vellomar needs a display with OpenGL ES 3.0 ({}).", SDL_GetError()));
 }
 
 void AttachBuffer(GLuint buffer, GLenum format, GLenum attachment) {
@@ -84,7 +85,8 @@ void DescribeGraphics() {
 
 SDL_DisplayMode DisplayMode() {
     SDL_DisplayMode mode{.w = HeadlessDisplayWidth, .h = HeadlessDisplayHeight};
-    if (!State().headless) SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(State().window), &mode);
+    if (!State().headless)
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(State().window), &mode);
     return mode;
 }
 
@@ -113,10 +115,10 @@ void window::Open() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* const created = SDL_CreateWindow(
-        Process::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-        state.width, state.height,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* const created =
+        SDL_CreateWindow(Process::Facts().productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                         SDL_WINDOWPOS_CENTERED, state.width, state.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!created || !SDL_GL_CreateContext(created)) FailToOpen();
     SDL_GL_SetSwapInterval(0);  // the frame cap sets the pace
 

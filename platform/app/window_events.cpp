@@ -13,12 +13,16 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return},
-    {SDLK_KP_ENTER, Key::Return}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete}, {SDLK_SPACE, Key::Space}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End}, {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
-    {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_v, Key::V}, {SDLK_x, Key::X},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
+    {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete}, {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_a, Key::A},           {SDLK_c, Key::C},
+    {SDLK_v, Key::V},           {SDLK_x, Key::X},
 };
 
 Vec2 InPixels(int x, int y) {
@@ -66,11 +70,14 @@ Requests PumpEvents() {
             case SDL_KEYDOWN: PushKey(event.key); break;
             case SDL_TEXTINPUT: Input::Push({.kind = Kind::Text, .text = event.text.text}); break;
             case SDL_MOUSEMOTION:
-                Input::Push({.kind = Kind::Move, .position = InPixels(event.motion.x, event.motion.y)});
+                Input::Push(
+                    {.kind = Kind::Move, .position = InPixels(event.motion.x, event.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: PushButton(event.button); break;
-            case SDL_MOUSEWHEEL: Input::Push({.kind = Kind::Wheel, .wheel = event.wheel.preciseY}); break;
+            case SDL_MOUSEWHEEL:
+                Input::Push({.kind = Kind::Wheel, .wheel = event.wheel.preciseY});
+                break;
             case SDL_FINGERDOWN: PushTouch(event.tfinger, TouchPhase::Began); break;
             case SDL_FINGERMOTION: PushTouch(event.tfinger, TouchPhase::Moved); break;
             case SDL_FINGERUP: PushTouch(event.tfinger, TouchPhase::Ended); break;

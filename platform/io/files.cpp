@@ -25,7 +25,8 @@ void MakeFolder(const fs::path& folder, FileAccess access) {
     if (folder.empty()) return;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!error && access == FileAccess::OwnerOnly) fs::permissions(folder, fs::perms::owner_all, error);
+    if (!error && access == FileAccess::OwnerOnly)
+        fs::permissions(folder, fs::perms::owner_all, error);
     if (error) Fail(folder, error);
 }
 

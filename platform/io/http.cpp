@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -63,7 +64,8 @@ std::string Refusal(const HttpRequest& request) {
 // One exchange, under way from its construction until it ends or is destroyed.
 class Transfer {
 public:
-    explicit Transfer(const HttpRequest& request) : deadline(Time::Real() + request.timeoutSeconds) {
+    explicit Transfer(const HttpRequest& request)
+        : deadline(Time::Real() + request.timeoutSeconds) {
         Configure(request);
         curl_multi_add_handle(TheClient().multi, easy);
         TheClient().transfers.push_back(this);
@@ -182,7 +184,8 @@ void Http::Pump() {
     Client& client = TheClient();
     if (client.transfers.empty()) return;
     Advance(client);
-    while (Time::IsVirtual() && std::ranges::any_of(client.transfers, &Transfer::HoldsVirtualTime)) {
+    while (Time::IsVirtual() &&
+           std::ranges::any_of(client.transfers, &Transfer::HoldsVirtualTime)) {
         curl_multi_poll(client.multi, nullptr, 0, PollMilliseconds, nullptr);
         Advance(client);
     }

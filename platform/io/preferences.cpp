@@ -59,7 +59,8 @@ Store& TheStore() {
     try {
         if (const auto bytes = ReadFile(store.path)) store.values = Parse(*bytes);
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("[preferências] arquivo ilegível posto de lado: {}", error.what()));
+        Log::Warning(
+            fmt::format("[preferências] arquivo ilegível posto de lado: {}", error.what()));
         store.mayReplaceFile = SetAside(store.path);
     }
     return store;

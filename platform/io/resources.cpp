@@ -50,7 +50,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     std::vector<std::string> paths;
     if (!StaysInside(folder)) return paths;
     std::error_code missing;
-    for (const fs::path file : fs::directory_iterator(Locate(folder), missing)) {
+    for (const auto& entry : fs::directory_iterator(Locate(folder), missing)) {
+        const fs::path& file = entry.path();
         if (file.extension() == extension) paths.push_back(folder / file.stem());
     }
     std::ranges::sort(paths);

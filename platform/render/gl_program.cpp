@@ -13,7 +13,8 @@ namespace {
 using InfoLog = std::array<char, 2048>;
 
 // Gives the compiler's complaints, if any.
-std::string Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view source) {
+std::string Attach(GLuint program, GLenum stage, std::string_view prelude,
+                   std::string_view source) {
     const std::string text =
         fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", prelude, source);
     const char* const start = text.c_str();

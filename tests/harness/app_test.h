@@ -22,7 +22,8 @@ public:
     static void StepSeconds(double seconds);
 
     // False when the condition still does not hold after that much game-clock time.
-    [[nodiscard]] static bool StepUntil(const std::function<bool()>& condition, double seconds = 60);
+    [[nodiscard]] static bool StepUntil(const std::function<bool()>& condition,
+                                        double seconds = 60);
 
 protected:
     AppTest();
