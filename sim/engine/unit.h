@@ -309,13 +309,10 @@ private:
     void LayZone(const Effect& effect, DamageType type, SimVec2 center, Match& match) const;
     int AfterTenacity(int ticks) const;
     void SomarAtributo(StatKind qual, int v);
-    void TickAtributos();
-    void TickMarcas();
 
     void GatherStack(const Item& item);
     void FirePassive(const ItemPassive& passive, Unit* victim, Match& match);
-    void TickPassiveCooldowns();
-    bool AtivoVale(Match& match);
+    bool AtivoVale(const Match& match) const;
     void DispararAtivo(Match& match);
 
     void AnnounceCast(const std::string& name);
@@ -327,10 +324,11 @@ private:
     void PlanLaneWalk(Match& match);
     Fix ArrivalRadius(const Match& match) const;
     SimVec2 MovementWaypoint(Match& match, SimVec2 goal);
-    SimVec2 StepToward(SimVec2 from, SimVec2 target, Fix dt) const;
-    SimVec2 StepAlongLane(SimVec2 from, Fix dt);
+    SimVec2 StepToward(SimVec2 target) const;
+    SimVec2 StepAlongLane();
+    void WalkTo(SimVec2 to, const Match& match);
     bool HealInsteadOfAttacking(Match& match);
-    Unit* PickAttackTarget(Match& match);
+    Unit* PickAttackTarget(const Match& match) const;
     void StartAttackCooldown();
     bool IsSafeToRecall(const Match& match) const;
 
