@@ -13,8 +13,8 @@ using TriggerEntry = PersonalityPhaseTriggers::Entry;
 constexpr int TicksPerMinute = 60 * Match::TicksPerSecond;
 
 constexpr TriggerEntry Triggers[] = {
-    {AtMinute, "minuto", "Minuto da operação",
-     "Ativa quando o relógio alcança o minuto definido.", 30},
+    {AtMinute, "minuto", "Minuto da operação", "Ativa quando o relógio alcança o minuto definido.",
+     30},
     {AlliedTowersLost, "torres-aliadas-perdidas", "Torres aliadas perdidas",
      "Ativa após a equipe perder a quantidade definida de torres.", 9},
     {EnemyTowersLost, "torres-inimigas-perdidas", "Torres inimigas perdidas",
