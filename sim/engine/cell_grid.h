@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "sim/engine/sim_vec2.h"
@@ -51,6 +52,21 @@ struct CellGrid {
         const int dx = std::abs(X(a) - X(b));
         const int dy = std::abs(Y(a) - Y(b));
         return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
+    }
+
+    // The directions in which a step from (x, y) lands on an open cell without cutting the corner
+    // of a closed one, as a link mask.
+    template <class IsOpen>
+    std::uint8_t OpenDirections(int x, int y, IsOpen isOpen) const {
+        std::uint8_t mask = 0;
+        for (std::size_t j = 0; j < GridDirections.size(); ++j) {
+            const int toX = x + GridDirections[j].dx;
+            const int toY = y + GridDirections[j].dy;
+            if (!Inside(toX, toY) || !isOpen(toX, toY)) continue;
+            if (GridDirections[j].Diagonal() && !(isOpen(toX, y) && isOpen(x, toY))) continue;
+            mask |= 1 << j;
+        }
+        return mask;
     }
 
     int cell;

@@ -15,6 +15,8 @@ enum class CrowdControl { Stun, Slow, Root, Silence, Blind };
 enum class NeutralReward { None, Farm, BlueBuff, RedBuff, Dragon, Demon };
 enum class RewardKind { Farm, BlueBuff, RedBuff, DragonObj, DemonObj };
 
+inline constexpr TeamSide PlayingSides[] = {TeamSide::Team1, TeamSide::Team2};
+
 constexpr TeamSide Opponent(TeamSide side) {
     return side == TeamSide::Team1 ? TeamSide::Team2 : TeamSide::Team1;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,7 +23,7 @@
 
 namespace kvr {
 
-struct TeamBuild;
+class TeamBuild;
 
 // The same arguments give the same match, bit for bit, on every machine. One thread builds, steps
 // and reads a match. Across steps keep unit ids, never pointers or list positions.
@@ -35,6 +36,7 @@ public:
     static constexpr int TicksPerSecond = 30;
     static constexpr Fix Dt = Fix::Ratio(1, TicksPerSecond);
 
+    static constexpr Fix MinionBaseSpeed = Fix::Ratio(24, 10);
     static constexpr Fix MinionRange = Fix::Ratio(12, 10);
     static constexpr Fix MinionAcq = Fix::Ratio(26, 10);
     static constexpr Fix MinionSight = Fix::FromInt(4);
@@ -42,7 +44,7 @@ public:
 
     // Heroes and minions speed up with the size of the default map, whichever map is played.
     static Fix TravelScale();
-    static Fix MinionSpeed() { return Fix::Ratio(24, 10) * TravelScale(); }
+    static Fix MinionSpeed() { return MinionBaseSpeed * TravelScale(); }
 
     // The builds may be null and are read only here. Without a map, the default one is played.
     Match(int ticksPerSecond, int seed, const TeamBuild* time1 = nullptr,
@@ -132,6 +134,8 @@ public:
 
     // ---- The state of play
 
+    // Minions and monsters grow stronger every minute and a half.
+    int GrowthSteps() const { return Tick / 2700; }
     int DragonsTaken(TeamSide team) const { return SideOf(team).dragons; }
     int DemonsTaken(TeamSide team) const { return SideOf(team).demons; }
     bool MinionsEmpowered(TeamSide team) const { return SideOf(team).empowerTicks > 0; }
@@ -209,7 +213,6 @@ private:
 
     // match_setup.cpp
     void BuildStructures();
-    void AddNexus(TeamSide team);
     void AddTower(TeamSide team, SimVec2 pos, int lane, int tier);
     void AddInhibitor(TeamSide team, SimVec2 pos, int lane);
 
@@ -225,9 +228,7 @@ private:
     // match_deaths.cpp
     void ResolveDeaths();
     void ResolveHeroDeath(Unit& hero);
-    void GrantReward(const Unit& camp);
-    void ApplyTeamBuff(TeamSide team, int power, int ticks, int healPct);
-    void ApplyTeamPerm(TeamSide team, int perm);
+    void GrantReward(Unit& camp);
 
     // match_shop.cpp
     void ShopPhase();
@@ -259,6 +260,8 @@ private:
     std::deque<GroundZone> zones;
     std::vector<PendingInhibitor> pendingInhibitors;
     std::array<SideState, 2> sides;
+    // By hero id, for heroes whose build gave no purchase order; worked out when first needed.
+    mutable std::map<int, std::vector<const Item*>> adaptiveOrders;
 };
 
 }  // namespace kvr

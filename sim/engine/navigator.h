@@ -49,7 +49,6 @@ private:
 
     const Terrain& terrain;
     const UnitRegistry& units;
-    std::vector<const Unit*> solidStructures;
     std::optional<NavigationMesh> navigation;
     std::vector<NavigationMesh> laneNavigation;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "sim/engine/sim_vec2.h"
@@ -36,7 +36,7 @@ public:
 
 private:
     std::vector<WallSeg> walls;
-    std::map<std::int64_t, std::vector<int>> wallBuckets;
+    std::unordered_map<std::int64_t, std::vector<int>> wallBuckets;
 };
 
 }  // namespace kvr

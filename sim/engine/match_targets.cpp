@@ -1,0 +1,138 @@
+// The pickers with which units choose whom to hit, heal, shield, free or finish.
+#include <algorithm>
+#include <optional>
+
+#include "sim/engine/match.h"
+#include "sim/engine/nearest_unit.h"
+
+namespace kvr {
+namespace {
+
+constexpr int ShieldBelowPct = 90;
+constexpr Fix ContestaObjetivo = Fix::FromInt(12);
+constexpr int ContestedSmiteFactor = 3;
+
+// Of the living candidates in range that qualify: the highest rank, then the nearest.
+template <class Qualifies, class Rank>
+Unit* Pick(const Match::UnitList& candidates, SimVec2 from, Fix rangeSq, Qualifies qualifies,
+           Rank rank) {
+    NearestUnit best;
+    for (Unit* u : candidates) {
+        const Fix distanceSq = DistanceSq(u->Pos, from);
+        if (distanceSq <= rangeSq && u->Living() && qualifies(*u)) {
+            best.Offer(u, distanceSq, rank(*u));
+        }
+    }
+    return best.Get();
+}
+
+template <class Qualifies>
+Unit* Pick(const Match::UnitList& candidates, SimVec2 from, Fix rangeSq, Qualifies qualifies) {
+    return Pick(candidates, from, rangeSq, qualifies, [](const Unit&) { return 0; });
+}
+
+bool CanStrike(const Unit& attacker, const Unit* target, Fix rangeSq) {
+    return target && target->Living() && target->IsTargetable() &&
+           Match::AreEnemies(attacker, *target) && DistanceSq(target->Pos, attacker.Pos) <= rangeSq;
+}
+
+int ControlSeverity(const Unit& u) {
+    return (u.StunnedTicks > 0 ? 100 : 0) + (u.TauntTicks > 0 ? 90 : 0) +
+           (u.RootTicks > 0 ? 60 : 0) + (u.SilenceTicks > 0 ? 50 : 0) +
+           (u.BlindTicks > 0 ? 30 : 0) + (u.SlowTicks > 0 ? 10 : 0);
+}
+
+}  // namespace
+
+Unit* Match::NearestLivingHero(SimVec2 p) const {
+    NearestUnit nearest;
+    for (Unit* hero : Heroes()) {
+        if (hero->Living()) nearest.Offer(hero, DistanceSq(hero->Pos, p));
+    }
+    return nearest.Get();
+}
+
+Unit* Match::PickTowerTarget(const Unit& tower, Fix rangeSq) const {
+    if (tower.AggroTicks > 0) {
+        Unit* const aggressor = FindById(tower.AggroTargetId);
+        if (CanStrike(tower, aggressor, rangeSq)) return aggressor;
+    }
+    Unit* const minion = Pick(Units(), tower.Pos, rangeSq, [&](const Unit& u) {
+        return u.Type == UnitType::Minion && AreEnemies(u, tower);
+    });
+    return minion ? minion : FindNearestEnemy(tower, rangeSq);
+}
+
+Unit* Match::PickIndustrialObjectiveTarget(const Unit& objective, Fix rangeSq) const {
+    Unit* const current = FindById(objective.TargetId);
+    if (CanStrike(objective, current, rangeSq) && current->IsHero) return current;
+    return Pick(Heroes(), objective.Pos, rangeSq, [](const Unit& hero) {
+        return hero.Team != TeamSide::Neutral && hero.IsTargetable();
+    });
+}
+
+// A solid body is in range as soon as its edge is.
+Unit* Match::FindNearestEnemy(const Unit& self, Fix rangeSq) const {
+    const bool ignoresNeutrals = self.Type == UnitType::Minion || IsStructure(self.Type);
+    const Fix range = Fix::Sqrt(rangeSq);
+    NearestUnit nearest;
+    for (Unit* u : EnemyCandidates(self.Team)) {
+        if (!u->Living() || !u->IsTargetable()) continue;
+        if (ignoresNeutrals && u->Team == TeamSide::Neutral) continue;
+        const Fix footprint = StructureFootprint(*u);
+        const SimVec2 d = u->Pos - self.Pos;
+        const Fix limit = range + footprint + Fix::One;
+        if (d.X < -limit || d.X > limit || d.Y < -limit || d.Y > limit) continue;
+        const Fix reachSq = footprint > Fix::Zero ? (range + footprint).Squared() : rangeSq;
+        if (d.SqrMagnitude() <= reachSq) nearest.Offer(u, d.SqrMagnitude());
+    }
+    return nearest.Get();
+}
+
+Unit* Match::FindNearestEnemyHero(const Unit& self, Fix rangeSq) const {
+    return Pick(Heroes(), self.Pos, rangeSq, [&](const Unit& u) { return AreEnemies(u, self); });
+}
+
+Unit* Match::FindShieldTarget(const Unit& self, Fix rangeSq) const {
+    return Pick(Heroes(), self.Pos, rangeSq, [&](const Unit& u) {
+        return u.Team == self.Team && u.Shield <= 0 && u.HpBelow(ShieldBelowPct);
+    });
+}
+
+// The weakest enemy hero, but any that is running away before any that is not.
+Unit* Match::FindControlTarget(const Unit& self, Fix rangeSq) const {
+    const auto score = [&](const Unit& u) {
+        const int hpPct = u.MaxHp > 0 ? u.Hp * 100 / u.MaxHp : 0;
+        const bool fleeing = DistanceSq(u.Pos, self.Pos) > DistanceSq(u.PrevPos, self.Pos);
+        return (fleeing ? 220 : 100) - hpPct;
+    };
+    return Pick(
+        Heroes(), self.Pos, rangeSq, [&](const Unit& u) { return AreEnemies(u, self); }, score);
+}
+
+Unit* Match::FindControlledAlly(const Unit& self, Fix rangeSq) const {
+    const auto controlled = [&](const Unit& u) {
+        return u.Team == self.Team && !IsStructure(u.Type) && ControlSeverity(u) > 0;
+    };
+    return Pick(Units(), self.Pos, rangeSq, controlled,
+                [](const Unit& u) { return ControlSeverity(u) + (u.IsHero ? 200 : 0); });
+}
+
+Unit* Match::FindWoundedAlly(const Unit& self, Fix rangeSq) const {
+    const auto wounded = [&](const Unit& u) {
+        return u.Team == self.Team && &u != &self && !IsStructure(u.Type) && u.Hp < u.MaxHp;
+    };
+    return Pick(Units(), self.Pos, rangeSq, wounded, [](const Unit& u) { return u.IsHero ? 1 : 0; });
+}
+
+Unit* Match::AlvoDeGolpe(const Unit& self, const Ability& ability) const {
+    const auto worthIt = [&](const Unit& u) {
+        if (!IsObjective(u.Type) && u.Type != UnitType::Buff) return false;
+        const bool contested = EnemyHeroNear(self.Team, u.Pos, ContestaObjetivo);
+        return ability.DamagePower() * (contested ? ContestedSmiteFactor : 1) >= u.Hp;
+    };
+    return Pick(NeutralBodies(), self.Pos, ability.Range.Squared(), worthIt,
+                [](const Unit& u) { return IsObjective(u.Type) ? 1 : 0; });
+}
+
+}  // namespace kvr

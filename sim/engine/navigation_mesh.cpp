@@ -1,0 +1,138 @@
+#include "sim/engine/navigation_mesh.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "sim/engine/value_hash.h"
+
+namespace kvr {
+namespace {
+
+CellGrid GridOf(const MapSpec& map) {
+    if (map.NavigationCellSize <= 0) throw ArgumentError("NavigationCellSize deve ser positivo.");
+    return {map.Size.Floor(), map.NavigationCellSize};
+}
+
+// The nearest of the cells offered; of equally near ones, the lowest id.
+struct NearestCell {
+    void Offer(int cell, Fix cellDistanceSq) {
+        if (id >= 0 && std::tie(distanceSq, id) <= std::tie(cellDistanceSq, cell)) return;
+        id = cell;
+        distanceSq = cellDistanceSq;
+    }
+
+    int id = -1;
+    Fix distanceSq;
+};
+
+}  // namespace
+
+NavigationMesh::NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake)
+    : mapId(map.Id),
+      version(map.NavigationVersion),
+      grid(GridOf(map)),
+      blocked(std::move(blockedAtClearance)),
+      search(grid, GridSearch::TieBreak::NearerTargetThenLowerId) {
+    if (!blocked) throw ArgumentError("blockedAtClearance não pode faltar.");
+    baked = bake == Bake::Shared ? SharedBake(map) : BakeNow();
+}
+
+std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::BakeNow() const {
+    auto data = std::make_shared<BakedData>();
+    data->Walkable.resize(grid.Total());
+    data->Links.resize(grid.Total());
+    for (int id = 0; id < grid.Total(); ++id) data->Walkable[id] = !blocked(grid.Pos(id));
+
+    const auto walkable = [&](int x, int y) { return data->Walkable[grid.Id(x, y)] != 0; };
+    for (int id = 0; id < grid.Total(); ++id) {
+        if (!data->Walkable[id]) continue;
+        const int x = grid.X(id);
+        const int y = grid.Y(id);
+        const std::uint8_t open = grid.OpenDirections(x, y, walkable);
+        for (std::size_t j = 0; j < GridDirections.size(); ++j) {
+            if ((open >> j & 1) == 0) continue;
+            const SimVec2 neighbour = grid.Pos(x + GridDirections[j].dx, y + GridDirections[j].dy);
+            if (!blocked((grid.Pos(x, y) + neighbour) * Fix::Ratio(1, 2))) data->Links[id] |= 1 << j;
+        }
+    }
+    return data;
+}
+
+std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::SharedBake(
+    const MapSpec& map) const {
+    using Key = std::tuple<std::string, int, int, Fix, Fix>;
+    static std::mutex bakeLock;
+    static std::map<Key, std::shared_ptr<const BakedData>> bakedByVersion;
+
+    const std::lock_guard lock(bakeLock);
+    auto& entry = bakedByVersion[{mapId, version, grid.cell, map.Size, map.NavigationClearance}];
+    if (!entry) entry = BakeNow();
+    return entry;
+}
+
+int NavigationMesh::NodeCount() const {
+    return static_cast<int>(std::ranges::count(baked->Walkable, 1));
+}
+
+std::uint64_t NavigationMesh::Checksum() const {
+    ValueHash hash;
+    for (const char16_t unit : ToUtf16(mapId)) hash.Add(unit);
+    for (const int value : {version, grid.cell, grid.width}) hash.Add(value);
+    for (int id = 0; id < grid.Total(); ++id) hash.Add(baked->Walkable[id] + 2 * baked->Links[id]);
+    return hash.Value();
+}
+
+// Searches outward in square rings, clipped to the grid. A free point takes the nearest cell that
+// it can walk to, a blocked one simply the nearest.
+int NavigationMesh::Anchor(SimVec2 point, Fix radius, const PathTest& pathClear) const {
+    const int centerX = grid.Coord(point.X);
+    const int centerY = grid.Coord(point.Y);
+    const bool pointBlocked = blocked(point);
+    NearestCell nearest;
+    for (int ring = 0; ring < grid.width; ++ring) {
+        const int left = std::max(0, centerX - ring);
+        const int right = std::min(grid.width - 1, centerX + ring);
+        const int bottom = std::max(0, centerY - ring);
+        const int top = std::min(grid.width - 1, centerY + ring);
+        NearestCell reachable;
+        for (int y = bottom; y <= top; ++y) {
+            const int stride = y == bottom || y == top ? 1 : right - left;
+            for (int x = left; x <= right; x += stride) {
+                const int id = grid.Id(x, y);
+                if (!baked->Walkable[id]) continue;
+                const Fix distanceSq = DistanceSq(grid.Pos(x, y), point);
+                nearest.Offer(id, distanceSq);
+                if (pointBlocked || pathClear(point, grid.Pos(x, y), radius)) {
+                    reachable.Offer(id, distanceSq);
+                }
+            }
+        }
+        if (reachable.id >= 0) return reachable.id;
+    }
+    return nearest.id;
+}
+
+const std::vector<int>& NavigationMesh::Route(int start, int target) {
+    const auto [entry, isNew] = routes.try_emplace(std::int64_t{start} << 32 | target);
+    if (isNew) entry->second = search.Find(start, target, baked->Links);
+    return entry->second;
+}
+
+SimVec2 NavigationMesh::NextWaypoint(SimVec2 from, SimVec2 goal, Fix radius,
+                                     const PathTest& pathClear) {
+    const int start = Anchor(from, radius, pathClear);
+    const int target = Anchor(goal, radius, pathClear);
+    if (start < 0 || target < 0) return goal;
+
+    const std::vector<int>& route = Route(start, target);
+    for (auto i = std::ssize(route) - 1; i >= 1; --i) {
+        if (pathClear(from, grid.Pos(route[i]), radius)) return grid.Pos(route[i]);
+    }
+    return grid.Pos(start);
+}
+
+}  // namespace kvr
