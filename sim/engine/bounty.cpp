@@ -83,7 +83,8 @@ void AwardSupportFarmContribution(const Match& match, const Unit& dead, const Un
 void AwardFarmGold(const Match& match, const Unit& dead, int gold) {
     Unit* const lastHitter = KillerOf(match, dead);
     if (!lastHitter || !lastHitter->IsHero || lastHitter->IsDead) return;
-    Pay(*lastHitter, &Unit::FarmGoldEarned, gold * (Hunted(*lastHitter, dead) ? HuntGoldFactor : 1));
+    Pay(*lastHitter, &Unit::FarmGoldEarned,
+        gold * (Hunted(*lastHitter, dead) ? HuntGoldFactor : 1));
     if (dead.Type == UnitType::Minion) AwardSupportFarmContribution(match, dead, *lastHitter, gold);
 }
 
@@ -115,8 +116,9 @@ void AwardGold(const Match& match, const Unit& dead) {
     const int gold = BountyOf(dead).gold;
     if (dead.Type == UnitType::Hero) {
         if (Unit* const killer = KillerOf(match, dead)) Pay(*killer, &Unit::KillGoldEarned, gold);
-        ForEachAssistant(match, dead,
-                         [](Unit& assistant) { Pay(assistant, &Unit::KillGoldEarned, AssistGold); });
+        ForEachAssistant(match, dead, [](Unit& assistant) {
+            Pay(assistant, &Unit::KillGoldEarned, AssistGold);
+        });
     } else if (IsStructure(dead.Type) || IsObjective(dead.Type)) {
         for (Unit* hero : match.Heroes()) {
             if (SharesIn(*hero, dead)) Pay(*hero, &Unit::ObjectiveGoldEarned, gold);

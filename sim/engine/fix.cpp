@@ -34,8 +34,12 @@ std::string Fix::ToString() const {
     return text == "-0" ? "0" : text;
 }
 
-void Fix::FailDivisionByZero() { throw ArgumentError("Divisão de Fix por zero."); }
+void Fix::FailDivisionByZero() {
+    throw ArgumentError("Divisão de Fix por zero.");
+}
 
-void Fix::FailOverflow() { throw ArgumentError("O quociente não cabe em um Fix."); }
+void Fix::FailOverflow() {
+    throw ArgumentError("O quociente não cabe em um Fix.");
+}
 
 }  // namespace kvr

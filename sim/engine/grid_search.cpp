@@ -25,7 +25,8 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
             if ((links[id] >> j & 1) == 0) continue;
             const GridDirection step = GridDirections[j];
             const int next = id + grid.Id(step.dx, step.dy);
-            Reach(next, node.cost + step.Cost() + (penalty.empty() ? 0 : penalty[next]), id, target);
+            Reach(next, node.cost + step.Cost() + (penalty.empty() ? 0 : penalty[next]), id,
+                  target);
         }
     }
     return {};

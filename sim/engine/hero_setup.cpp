@@ -18,9 +18,9 @@ constexpr Fix HeroAcq = Fix::FromInt(5);
 constexpr Fix HeroSight = Fix::FromInt(11);
 
 Unit& AddHeroFromDef(Match& match, TeamSide team, const HeroDef& def, SimVec2 basePos) {
-    Unit& hero = match.Add(UnitType::Hero, team, basePos, def.Hp, def.Dmg, def.AtkPeriod,
-                           def.Speed() * Match::TravelScale(), def.Range(),
-                           std::max(def.Range(), HeroAcq));
+    Unit& hero =
+        match.Add(UnitType::Hero, team, basePos, def.Hp, def.Dmg, def.AtkPeriod,
+                  def.Speed() * Match::TravelScale(), def.Range(), std::max(def.Range(), HeroAcq));
     hero.IsHero = true;
     hero.Role = def.Role;
     hero.LaneId = Match::LaneForRole(def.Role);

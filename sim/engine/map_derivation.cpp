@@ -30,7 +30,9 @@ constexpr int CampsPerSide = 2;
     throw StateError(fmt::format("Mapa '{}': {}", def.Id, reason));
 }
 
-bool AboveDiagonal(SimVec2 p) { return p.Y > p.X; }
+bool AboveDiagonal(SimVec2 p) {
+    return p.Y > p.X;
+}
 
 bool SegmentoLivre(SimVec2 de, SimVec2 ate, const PointTest& forbidden) {
     return !forbidden(de) && !SampledLine(de, ate).AnyBetween(ThinLineStep, forbidden) &&
@@ -155,7 +157,9 @@ std::vector<SimVec2> CampCandidates(const MapDefinition& def, const WalkGrid& gr
     return candidates;
 }
 
-MapaPontoDto ToMapPoint(SimVec2 p) { return {.X = p.X.Floor(), .Y = p.Y.Floor()}; }
+MapaPontoDto ToMapPoint(SimVec2 p) {
+    return {.X = p.X.Floor(), .Y = p.Y.Floor()};
+}
 
 }  // namespace
 

@@ -33,6 +33,8 @@ public:
     static Selva DerivarSelva(const MapDefinition& def, const PointTest& bloqueado);
 };
 
-constexpr SimVec2 ToSimVec2(MapaPontoDto point) { return SimVec2::FromInts(point.X, point.Y); }
+constexpr SimVec2 ToSimVec2(MapaPontoDto point) {
+    return SimVec2::FromInts(point.X, point.Y);
+}
 
 }  // namespace kvr

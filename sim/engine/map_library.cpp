@@ -53,7 +53,9 @@ const MapDefinition& MapLibrary::Obter(std::string_view id) {
     return found->second;
 }
 
-bool MapLibrary::Existe(std::string_view id) { return GarantirCache().contains(id); }
+bool MapLibrary::Existe(std::string_view id) {
+    return GarantirCache().contains(id);
+}
 
 std::vector<std::string> MapLibrary::Disponiveis() {
     std::vector<std::string> ids;

@@ -54,8 +54,9 @@ MapSpec MapSpec::FromDefinition(const MapDefinition& def, SimVec2 objetivoA, Sim
 SimVec2 MapSpec::HeroSpawn(TeamSide side, int slot) const {
     if (!SeparateFountains) return Fountain(side);
     const int place = FloorMod(slot, SpawnSlots);
-    const SimVec2 spot = Team1Fountain + (NavigationVersion >= RowSpawnVersion ? RowOffset(place)
-                                                                               : RingOffsets[place]);
+    const SimVec2 spot =
+        Team1Fountain +
+        (NavigationVersion >= RowSpawnVersion ? RowOffset(place) : RingOffsets[place]);
     return side == TeamSide::Team1 ? spot : MirrorAcross(Size, spot);
 }
 

@@ -47,7 +47,9 @@ void TakeBuff(Unit& hero, int Unit::*timer) {
     hero.PermPower += BuffPermPower;
 }
 
-int RespawnDelay(int tick, int level) { return tick / 60 + 22 * level + 210; }
+int RespawnDelay(int tick, int level) {
+    return tick / 60 + 22 * level + 210;
+}
 
 }  // namespace
 

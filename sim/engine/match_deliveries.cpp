@@ -17,8 +17,8 @@ constexpr int SummonAtkPeriod = 30;
 Unit& Match::SummonFor(const Unit& owner, int hp, int dmg, int lifeTicks) {
     const SimVec2 beside = owner.Pos + SimVec2::FromInts(1, 0);
     Unit& summon =
-        Add(UnitType::Minion, owner.Team, navigator.ResolveMove(owner.Pos, beside, SummonRadius), hp,
-            dmg, SummonAtkPeriod, MinionSpeed(), MinionRange, MinionAcq);
+        Add(UnitType::Minion, owner.Team, navigator.ResolveMove(owner.Pos, beside, SummonRadius),
+            hp, dmg, SummonAtkPeriod, MinionSpeed(), MinionRange, MinionAcq);
     summon.SightRadius = MinionSight;
     summon.LaneId = owner.LaneId;
     summon.SummonTicks = lifeTicks;

@@ -94,7 +94,8 @@ int Match::TeamKills(TeamSide team) const {
 bool Match::LanePushed(TeamSide team, int lane) const {
     return std::ranges::any_of(Units(), [&](const Unit* u) {
         return Stands(*u, UnitType::Minion, team) && u->LaneId == lane &&
-               DistanceSq(u->Pos, Map().Base(Opponent(team))) < DistanceSq(u->Pos, Map().Base(team));
+               DistanceSq(u->Pos, Map().Base(Opponent(team))) <
+                   DistanceSq(u->Pos, Map().Base(team));
     });
 }
 

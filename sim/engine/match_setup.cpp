@@ -45,8 +45,12 @@ struct Placement {
 };
 
 // The two round differently, and a structure one raw unit aside plays another match.
-Placement AtPercent(int pct) { return {Fix::Ratio(pct, 100), Fix::Ratio(100 - pct, 100)}; }
-Placement AtFraction(Fix fraction) { return {fraction, Fix::One - fraction}; }
+Placement AtPercent(int pct) {
+    return {Fix::Ratio(pct, 100), Fix::Ratio(100 - pct, 100)};
+}
+Placement AtFraction(Fix fraction) {
+    return {fraction, Fix::One - fraction};
+}
 
 Placement OuterTowers(const MapSpec& map, int lane) {
     if (!map.SeparateFountains) return AtPercent(46);
@@ -92,8 +96,8 @@ Match::Match(int ticksPerSecond, int seed, const TeamBuild* time1, const TeamBui
 
 Unit& Match::Add(UnitType type, TeamSide team, SimVec2 pos, int hp, int dmg, int atk, Fix speed,
                  Fix range, Fix acquire) {
-    return units.Add(
-        std::make_unique<Unit>(units.NextId(), type, team, pos, hp, dmg, atk, speed, range, acquire));
+    return units.Add(std::make_unique<Unit>(units.NextId(), type, team, pos, hp, dmg, atk, speed,
+                                            range, acquire));
 }
 
 void Match::BuildStructures() {

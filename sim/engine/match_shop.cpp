@@ -11,7 +11,9 @@ constexpr int PassiveGold = 4;
 constexpr int MaxStepsPerVisit = 4;
 constexpr Fix ShopRadius = Fix::FromInt(8);
 
-bool Controls(const Ability& ability) { return ability.Has(EffectKind::Control); }
+bool Controls(const Ability& ability) {
+    return ability.Has(EffectKind::Control);
+}
 
 // A kit is read only as far as its first controlling ability.
 bool Sustains(const Unit& hero) {

@@ -122,7 +122,8 @@ Unit* Match::FindWoundedAlly(const Unit& self, Fix rangeSq) const {
     const auto wounded = [&](const Unit& u) {
         return u.Team == self.Team && &u != &self && !IsStructure(u.Type) && u.Hp < u.MaxHp;
     };
-    return Pick(Units(), self.Pos, rangeSq, wounded, [](const Unit& u) { return u.IsHero ? 1 : 0; });
+    return Pick(Units(), self.Pos, rangeSq, wounded,
+                [](const Unit& u) { return u.IsHero ? 1 : 0; });
 }
 
 Unit* Match::AlvoDeGolpe(const Unit& self, const Ability& ability) const {

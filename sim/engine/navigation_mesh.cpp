@@ -56,7 +56,8 @@ std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::BakeNow() const
         for (std::size_t j = 0; j < GridDirections.size(); ++j) {
             if ((open >> j & 1) == 0) continue;
             const SimVec2 neighbour = grid.Pos(x + GridDirections[j].dx, y + GridDirections[j].dy);
-            if (!blocked((grid.Pos(x, y) + neighbour) * Fix::Ratio(1, 2))) data->Links[id] |= 1 << j;
+            if (!blocked((grid.Pos(x, y) + neighbour) * Fix::Ratio(1, 2)))
+                data->Links[id] |= 1 << j;
         }
     }
     return data;

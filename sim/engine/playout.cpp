@@ -25,8 +25,9 @@ void FoldHero(ValueHash& hash, const Unit& hero) {
 
 void FoldState(ValueHash& hash, const Match& match) {
     for (const Unit* u : match.Units()) {
-        Fold(hash, {u->Id, u->Pos.X.Raw, u->Pos.Y.Raw, u->Hp, u->TargetId,
-                    u->Invulnerable | u->Fortified << 1 | match.CanSee(Opponent(u->Team), *u) << 2});
+        Fold(hash,
+             {u->Id, u->Pos.X.Raw, u->Pos.Y.Raw, u->Hp, u->TargetId,
+              u->Invulnerable | u->Fortified << 1 | match.CanSee(Opponent(u->Team), *u) << 2});
     }
     for (const Unit* hero : match.Heroes()) FoldHero(hash, *hero);
     for (const Projectile& shot : match.Projectiles()) Fold(hash, {shot.Pos.X.Raw, shot.Pos.Y.Raw});

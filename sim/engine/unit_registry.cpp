@@ -33,6 +33,8 @@ void UnitRegistry::RemoveAt(std::size_t index) {
     removed.push_back(std::move(byId[unit->Id]));
 }
 
-void UnitRegistry::FreeRemoved() { removed.clear(); }
+void UnitRegistry::FreeRemoved() {
+    removed.clear();
+}
 
 }  // namespace kvr

@@ -34,7 +34,8 @@ std::vector<int> WalkGrid::Caminho(Half half, std::span<const int> pena) const {
     if (inicio < 0 || alvo < 0) return {};
 
     const auto acceptable = [&](int x, int y) {
-        return Caminhavel(Id(x, y)) && (half == Half::Both || (half == Half::Top ? y >= x : x >= y));
+        return Caminhavel(Id(x, y)) &&
+               (half == Half::Both || (half == Half::Top ? y >= x : x >= y));
     };
     std::vector<std::uint8_t> links(Total());
     for (int id = 0; id < Total(); ++id) links[id] = OpenDirections(X(id), Y(id), acceptable);

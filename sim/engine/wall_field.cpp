@@ -8,7 +8,9 @@
 namespace kvr {
 namespace {
 
-int ObstacleCell(Fix v) { return static_cast<int>(v.Raw >> 35); }
+int ObstacleCell(Fix v) {
+    return static_cast<int>(v.Raw >> 35);
+}
 std::int64_t ObstacleKey(int x, int y) {
     return (std::int64_t{x} << 32) | static_cast<std::uint32_t>(y);
 }
@@ -56,8 +58,9 @@ bool WallField::BlockedAt(SimVec2 p, Fix radius) const {
         return std::ranges::any_of(walls, [&](const WallSeg& w) { return Overlaps(w, p, radius); });
     }
     const auto bucket = wallBuckets.find(ObstacleKey(ObstacleCell(p.X), ObstacleCell(p.Y)));
-    return bucket != wallBuckets.end() &&
-           std::ranges::any_of(bucket->second, [&](int i) { return Overlaps(walls[i], p, radius); });
+    return bucket != wallBuckets.end() && std::ranges::any_of(bucket->second, [&](int i) {
+               return Overlaps(walls[i], p, radius);
+           });
 }
 
 bool WallField::CaminhoLivre(SimVec2 de, SimVec2 ate) const {
