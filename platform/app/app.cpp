@@ -5,8 +5,10 @@
 
 #include "platform/app/input.h"
 #include "platform/app/routine.h"
+#include "platform/app/screen.h"
 #include "platform/app/time.h"
 #include "platform/app/window.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/io/http.h"
 
 namespace kvr {
@@ -40,6 +42,7 @@ void SleepOutFrame(const Stopwatch& frame) {
 
 void App::Open() {
     window::Open();
+    if (!Screen::IsHeadless()) AudioMixer::OpenDevice();
 }
 
 int App::Run() {
@@ -48,6 +51,7 @@ int App::Run() {
         Step();
         SleepOutFrame(frame);
     }
+    AudioMixer::CloseDevice();
     return *state.exitCode;
 }
 
@@ -59,6 +63,7 @@ void App::Step() {
     }
     Input::BeginFrame();
     Http::Pump();
+    AudioMixer::Advance(Time::UnscaledDelta());
 
     ResumeRoutinesAfterUpdate();
 

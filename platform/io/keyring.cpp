@@ -22,8 +22,11 @@ SecretCollection* OpenCollection() {
     // Without this address the library would start a message bus of its own.
     if (!Process::Environment("DBUS_SESSION_BUS_ADDRESS")) return nullptr;
     g_autoptr(GError) error = nullptr;
+    g_autoptr(SecretService) service =
+        secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    Check(error);
     SecretCollection* const collection = secret_collection_for_alias_sync(
-        nullptr, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+        service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
     Check(error);
     return collection;
 }
@@ -36,7 +39,8 @@ void RequireUnlocked() {
 
     g_autoptr(GError) error = nullptr;
     GList only{.data = collection};
-    const int unlocked = secret_service_unlock_sync(nullptr, &only, nullptr, nullptr, &error);
+    const int unlocked = secret_service_unlock_sync(secret_collection_get_service(collection),
+                                                    &only, nullptr, nullptr, &error);
     Check(error);
     if (unlocked < 1) throw IoError("Chaveiro do sistema bloqueado.");
 }
