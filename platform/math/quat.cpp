@@ -40,6 +40,11 @@ Quat Slerp(Quat from, Quat to, float fraction) {
     return Normalized(glm::slerp(Normalized(from), Normalized(to), Clamp01(fraction)));
 }
 
+Quat Nlerp(Quat from, Quat to, float fraction) {
+    const float share = Clamp01(fraction);
+    return Normalized(from * (1 - share) + to * (glm::dot(from, to) < 0 ? -share : share));
+}
+
 Quat Normalized(Quat rotation) {
     const float length = glm::length(rotation);
     return length > 0.00001f ? rotation / length : NoRotation;

@@ -25,6 +25,9 @@ Quat FromToRotation(Vec3 from, Vec3 to);
 // The short way round; the fraction is clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float fraction);
 
+// The same path as Slerp at a slightly uneven pace, and much cheaper: for poses.
+Quat Nlerp(Quat from, Quat to, float fraction);
+
 // Of unit length; no rotation for an all-zero value.
 Quat Normalized(Quat rotation);
 

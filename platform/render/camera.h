@@ -8,7 +8,8 @@
 #include "platform/math/mat4.h"
 #include "platform/math/vec2.h"
 #include "platform/math/vec3.h"
-#include "platform/scene/component.h"
+#include "platform/scene/listed.h"
+#include "platform/scene/scene_object.h"
 
 namespace kvr {
 
@@ -21,11 +22,8 @@ struct Ray {
 };
 
 // Viewport points run from (0, 0) at the bottom left to (1, 1), and ignore `mirrored`.
-class Camera final : public Component {
+class Camera final : public Component, public Listed<Camera> {
 public:
-    Camera();
-    ~Camera() override;
-
     float orthographicSize = 5;  // half the visible height
     float nearClip = 0.1f;
     float farClip = 1000;
@@ -39,11 +37,16 @@ public:
 
     // z is the distance in front of the camera.
     Vec3 WorldToViewport(Vec3 world) const;
-    Ray ViewportRay(Vec2 viewport) const;
+    Ray ViewportRay(Vec2 viewport) const { return ViewportRay(viewport, Aspect()); }
+    Ray ViewportRay(Vec2 viewport, float aspect) const;
 
     // World to OpenGL's clip space, for a picture of that aspect.
     Mat4 ViewProjection(float aspect) const;
 };
+
+// World to clip space for a box given along the turned axes. Clip space is left-handed like the
+// world, so nothing is flipped and front faces stay clockwise.
+Mat4 OrthographicView(Quat facing, const Bounds& volume);
 
 // Whether any of the box can lie inside the sides of an orthographic view.
 bool InView(const Mat4& viewProjection, const Bounds& box);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/math/color.h"
 #include "platform/render/texture.h"
-#include "platform/scene/component.h"
+#include "platform/scene/listed.h"
+#include "platform/scene/scene_object.h"
 
 namespace kvr {
 
@@ -23,12 +23,9 @@ struct LightSettings {
 
 // Suns and spots shine along their object's forward axis. The picture takes the oldest sun, and of
 // the other lights the few nearest to its centre.
-class Light final : public Component, public LightSettings {
+class Light final : public Component, public Listed<Light>, public LightSettings {
 public:
-    explicit Light(const LightSettings& settings);
-    ~Light() override;
-
-    static const std::vector<Light*>& All();
+    explicit Light(const LightSettings& settings) : LightSettings(settings) {}
 };
 
 struct Atmosphere {
@@ -42,7 +39,10 @@ struct Atmosphere {
     // A panorama shown where nothing else is drawn; without one, the camera's background.
     std::shared_ptr<Texture> sky;
 
-    static Atmosphere& Current();
+    static Atmosphere& Current() {
+        static Atmosphere current;
+        return current;
+    }
 };
 
 }  // namespace kvr

@@ -7,6 +7,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/listed.h"
 #include "platform/scene/scene_object.h"
 
 namespace kvr {
@@ -14,17 +15,16 @@ namespace kvr {
 class GeometryWriter;
 
 // Anything the camera draws. Clearing `enabled` hides it and leaves its object running.
-class Renderer : public Component {
+class Renderer : public Component, public Listed<Renderer> {
 public:
-    Renderer();
-    ~Renderer() override;
-
     // Shared with whoever else holds it. Nothing is drawn without one.
     MaterialRef material;
     // Replaces the material's colour for this renderer alone.
     std::optional<Color> tint;
-    // Only opaque, depth-tested materials cast shadows.
     bool castShadows = true;
+
+    // Only lit, opaque, depth-tested materials do, whatever `castShadows` says.
+    bool CastsShadows() const;
 
     // A material that this renderer shares with no other: the first call copies the shared one.
     Material& OwnMaterial();
@@ -32,11 +32,12 @@ public:
     virtual Bounds WorldBounds() const = 0;
     virtual void Write(GeometryWriter& out) const = 0;
 
-    // Every renderer that exists, oldest first.
-    static const std::vector<Renderer*>& All();
-
 private:
+    friend class StaticGeometry;
+    friend class DrawList;
+
     MaterialRef own;
+    bool merged = false;
 };
 
 class MeshRenderer : public Renderer {
