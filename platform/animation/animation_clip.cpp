@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/string_map.h"
 #include "platform/app/log.h"
 #include "platform/io/resources.h"
 #include "platform/render/gltf_file.h"
@@ -57,7 +56,8 @@ ClipRef ReadClip(const GltfFile& file, const tinygltf::Animation& source) {
         const std::vector<float> times = file.Scalars(sampler.input);
         if (!std::is_sorted(times.begin(), times.end())) throw DataError("Quadros fora de ordem.");
         clip.length = std::max(clip.length, times.back());
-        BoneTrack& track = TrackOf(clip, GltfFile::At(file.content.nodes, channel.target_node).name);
+        BoneTrack& track =
+            TrackOf(clip, GltfFile::At(file.content.nodes, channel.target_node).name);
         if (channel.target_path == "translation") {
             ReadKeys(times, file.Vectors(sampler.output), track.positions);
         } else if (channel.target_path == "rotation") {
@@ -94,10 +94,9 @@ void BoneTrack::Sample(float time, Placement& into) const {
 }
 
 const std::vector<ClipRef>& AnimationClip::LoadFolder(std::string_view folder) {
-    static StringMap<std::vector<ClipRef>> folders;
-    auto found = folders.find(folder);
-    if (found == folders.end()) found = folders.emplace(folder, ReadFolder(folder)).first;
-    return found->second;
+    static ResourceCache<std::vector<ClipRef>> folders;
+    return *folders.Get(folder,
+                        [&] { return std::make_shared<std::vector<ClipRef>>(ReadFolder(folder)); });
 }
 
 }  // namespace kvr

@@ -10,9 +10,9 @@ namespace kvr {
 namespace {
 
 // In the order of HumanBone.
-constexpr std::array<std::string_view, 8> BoneNames{
-    "Hips",     "Spine",         "LeftUpperLeg",  "LeftLowerLeg",
-    "LeftFoot", "RightUpperLeg", "RightLowerLeg", "RightFoot"};
+constexpr std::array<std::string_view, 8> BoneNames{"Hips",          "Spine",    "LeftUpperLeg",
+                                                    "LeftLowerLeg",  "LeftFoot", "RightUpperLeg",
+                                                    "RightLowerLeg", "RightFoot"};
 
 // Beyond the view's edge a shadow can still be seen, and the camera has yet to move this frame.
 constexpr float ViewMargin = 1.5f;
@@ -46,7 +46,7 @@ SceneObject* SkeletonAnimator::Bone(HumanBone bone) const {
 
 void SkeletonAnimator::Animate() {
     if (manual) return;
-    Advance(Time::DeltaTime());
+    Advance(Time::Delta());
     posed = false;
     if (Seen()) Pose();
 }

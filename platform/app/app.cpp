@@ -4,12 +4,16 @@
 #include <thread>
 
 #include "platform/app/input.h"
+#include "platform/app/log.h"
 #include "platform/app/routine.h"
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/io/http.h"
+#include "platform/render/light.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/scene/scene.h"
 
 namespace kvr {
 namespace {
@@ -24,10 +28,13 @@ AppState state;
 
 void HandleWindowEvents() {
     const window::Requests requests = window::PumpEvents();
+    if (requests.pause) Scene::NotifyPause(true);
+    if (requests.resume) Scene::NotifyPause(false);
     if (requests.quit) App::Quit();
 }
 
 void Draw() {
+    if (state.sceneDrawing) LogExceptions("cena", SceneRenderer::DrawFrame);
     ResumeRoutinesAtEndOfFrame();
     window::Present();
 }
@@ -51,6 +58,8 @@ int App::Run() {
         Step();
         SleepOutFrame(frame);
     }
+    Scene::NotifyQuit();
+    Scene::Reset();
     AudioMixer::CloseDevice();
     return *state.exitCode;
 }
@@ -65,13 +74,17 @@ void App::Step() {
     Http::Pump();
     AudioMixer::Advance(Time::UnscaledDelta());
 
+    Scene::Update();
     ResumeRoutinesAfterUpdate();
+    Scene::Animate();
+    Scene::LateUpdate();
 
     if (window::IsOpen()) {
         Draw();
     } else {
         ResumeRoutinesAtEndOfFrame();
     }
+    Scene::FreeDestroyed();
 }
 
 void App::Quit(int exitCode) {
@@ -95,6 +108,8 @@ void App::SetSceneDrawing(bool enabled) {
 }
 
 void App::Reset() {
+    Scene::Reset();
+    Atmosphere::Current() = {};
     state = {};
     Input::Reset();
 }

@@ -68,8 +68,10 @@ void DrawList::AddOverlaid(std::vector<Item> items, const FrameView& view) {
 void DrawList::AddScenery(StaticGeometry& scenery, const FrameView& view) {
     for (const StaticGeometry::Layer& layer : scenery.Layers()) {
         for (const StaticGeometry::Cell& cell : layer.cells) {
-            if (layer.surface.castShadows ? view.SeesWithShadow(cell.bounds) : view.Sees(cell.bounds)) {
-                Append(opaque, {layer.surface, &scenery, cell.firstIndex, cell.indexCount}, SceneryGap);
+            if (layer.surface.castShadows ? view.SeesWithShadow(cell.bounds)
+                                          : view.Sees(cell.bounds)) {
+                Append(opaque, {layer.surface, &scenery, cell.firstIndex, cell.indexCount},
+                       SceneryGap);
             }
         }
     }

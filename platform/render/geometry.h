@@ -26,7 +26,7 @@ struct Geometry {
 // The part of a material that cannot be folded into vertices.
 struct Surface {
     Shading shading = Shading::Lit;
-    std::shared_ptr<Texture> texture;
+    TextureRef texture;
     std::shared_ptr<const TerrainLayers> terrain;
     bool blended = false;
     bool twoSided = false;

@@ -1,5 +1,6 @@
 #include "platform/render/gltf_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -48,7 +49,7 @@ float ReadNumber(const unsigned char* at, const tinygltf::Accessor& accessor) {
 }  // namespace
 
 std::optional<GltfFile> GltfFile::Load(std::string_view path) {
-    const auto bytes = Resources::ReadBytes(std::string(path) + ".glb");
+    const auto bytes = Resources::Read(path, ".glb");
     if (!bytes) return std::nullopt;
     GltfFile file;
     std::string error;

@@ -1,8 +1,6 @@
 // Lights, and the air around them: ambient light, fog and sky.
 #pragma once
 
-#include <memory>
-
 #include "platform/math/color.h"
 #include "platform/render/texture.h"
 #include "platform/scene/listed.h"
@@ -33,11 +31,13 @@ struct Atmosphere {
     Color ambientSky{0.5f, 0.5f, 0.5f, 1};
     Color ambientEquator{0.4f, 0.4f, 0.4f, 1};
     Color ambientGround{0.2f, 0.2f, 0.2f, 1};
+    // Scales all light, ambient and direct, but no emission.
+    float exposure = 1;
     // Exponential-squared, with distance counted from the nearest ground in view.
     float fogDensity = 0;
     Color fogColor{0.5f, 0.5f, 0.5f, 1};
     // A panorama shown where nothing else is drawn; without one, the camera's background.
-    std::shared_ptr<Texture> sky;
+    TextureRef sky;
 
     static Atmosphere& Current() {
         static Atmosphere current;

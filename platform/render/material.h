@@ -20,9 +20,9 @@ enum class Shading {
 
 // Four tiling layers, mixed by a map that covers the whole ground.
 struct TerrainLayers {
-    std::shared_ptr<Texture> base, path, arena, rock;
-    std::shared_ptr<Texture> splat;  // red: path; green and alpha: arena; blue: rock
-    float span = 1;                  // the texture coordinate at which the map ends
+    TextureRef base, path, arena, rock;
+    TextureRef splat;  // red: path; green and alpha: arena; blue: rock
+    float span = 1;    // where the map ends, in scaled texture coordinates
 };
 
 struct Material {
@@ -34,7 +34,7 @@ struct Material {
     Color emission{0, 0, 0, 1};  // added to the lit colour
     float metallic = 0;
     float glossiness = 0.5f;
-    std::shared_ptr<Texture> texture;
+    TextureRef texture;
     float textureScale = 1;
     std::shared_ptr<const TerrainLayers> terrain;
     bool vertexColors = false;  // multiplied by the mesh's colours

@@ -32,7 +32,8 @@ void ComputeNormals(Mesh& mesh) {
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corners = std::span(mesh.indices).subspan(i, 3);
         const Vec3 a = mesh.positions[corners[0]];
-        const Vec3 face = glm::cross(mesh.positions[corners[1]] - a, mesh.positions[corners[2]] - a);
+        const Vec3 face =
+            glm::cross(mesh.positions[corners[1]] - a, mesh.positions[corners[2]] - a);
         for (const std::uint32_t corner : corners) mesh.normals[corner] += face;
     }
     for (Vec3& normal : mesh.normals) normal = normal == Vec3(0) ? WorldUp : glm::normalize(normal);
@@ -50,7 +51,8 @@ MeshRef MakeCube() {
                                      up * (uv.y - Radius));
             mesh.uvs.push_back(uv);
         }
-        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+            mesh.indices.push_back(first + corner);
     }
     return MakeMesh(std::move(mesh));
 }
@@ -79,7 +81,8 @@ MeshRef Lathe(std::string name, const std::vector<LatheRing>& rings) {
             if (!joined || side == Sides) continue;
             const std::uint32_t top = row * Stride + side;
             const std::uint32_t bottom = top - Stride;
-            mesh.indices.insert(mesh.indices.end(), {bottom, top, top + 1, bottom, top + 1, bottom + 1});
+            mesh.indices.insert(mesh.indices.end(),
+                                {bottom, top, top + 1, bottom, top + 1, bottom + 1});
         }
     }
     return MakeMesh(std::move(mesh));

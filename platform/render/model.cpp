@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "base/string_map.h"
 #include "platform/app/log.h"
+#include "platform/io/resources.h"
 #include "platform/render/gltf_file.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -36,7 +36,8 @@ public:
         : file(file), content(file.content), positionOf(content.nodes.size(), -1) {}
 
     std::vector<Model::Node> Read() {
-        for (const int root : GltfFile::At(content.scenes, std::max(content.defaultScene, 0)).nodes) {
+        for (const int root :
+             GltfFile::At(content.scenes, std::max(content.defaultScene, 0)).nodes) {
             ReadNode(root, -1);
         }
         for (Model::Node& node : nodes) {
@@ -134,24 +135,23 @@ private:
     std::vector<Model::Node> nodes;
 };
 
-std::optional<Model> ReadModel(std::string_view path) {
+std::shared_ptr<const Model> ReadModel(std::string_view path) {
     try {
         const std::optional<GltfFile> file = GltfFile::Load(path);
-        if (!file) return std::nullopt;
-        return Model{std::string(path.substr(path.rfind('/') + 1)), ModelReader(*file).Read()};
+        if (!file) return nullptr;
+        return std::make_shared<const Model>(std::string(path.substr(path.rfind('/') + 1)),
+                                             ModelReader(*file).Read());
     } catch (const DataError& error) {
         Log::Error("[modelo] " + std::string(path) + ": " + error.what());
-        return std::nullopt;
+        return nullptr;
     }
 }
 
 }  // namespace
 
 const Model* Model::Load(std::string_view path) {
-    static StringMap<std::optional<Model>> models;
-    auto found = models.find(path);
-    if (found == models.end()) found = models.emplace(path, ReadModel(path)).first;
-    return found->second ? &*found->second : nullptr;
+    static ResourceCache<const Model> models;
+    return models.Get(path, [&] { return ReadModel(path); }).get();
 }
 
 SceneObject& Model::Instantiate(SceneObject* parent, const Placement& placement) const {
@@ -179,7 +179,8 @@ std::optional<Bounds> Model::MeshBounds() const {
     std::optional<Bounds> total;
     std::vector<Mat4> toRoot;
     for (const Node& node : nodes) {
-        toRoot.push_back((node.parent < 0 ? Mat4(1) : toRoot[node.parent]) * node.placement.Matrix());
+        toRoot.push_back((node.parent < 0 ? Mat4(1) : toRoot[node.parent]) *
+                         node.placement.Matrix());
         for (const Part& part : node.parts) {
             Accumulate(total, part.mesh->bounds.Transformed(toRoot.back()));
         }

@@ -14,7 +14,8 @@ float Evaluate(const std::vector<CurveKey>& curve, float time) {
     for (std::size_t i = 1; i < curve.size(); ++i) {
         const CurveKey from = curve[i - 1];
         const CurveKey to = curve[i];
-        if (time <= to.time) return Lerp(from.value, to.value, InverseLerp(from.time, to.time, time));
+        if (time <= to.time)
+            return Lerp(from.value, to.value, InverseLerp(from.time, to.time, time));
     }
     return curve.back().value;
 }
@@ -40,7 +41,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Animate() {
-    const float seconds = Time::DeltaTime();
+    const float seconds = Time::Delta();
     for (Particle& particle : particles) {
         particle.age += seconds;
         particle.velocity.y -= Gravity * recipe.gravity * seconds;

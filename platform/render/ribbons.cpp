@@ -50,7 +50,7 @@ void Trail::Awake() {
 }
 
 void Trail::LateUpdate() {
-    for (Sample& sample : samples) sample.age += Time::DeltaTime();
+    for (Sample& sample : samples) sample.age += Time::Delta();
     // One expired sample stays, as the point of the tail.
     while (samples.size() > 1 && samples[1].age >= lifetime) samples.erase(samples.begin());
     const Vec3 head = Object().Position();

@@ -48,13 +48,13 @@ void Set(const GlProgram& program, const char* name, const std::vector<glm::vec4
 constexpr std::array Samplers{"baseMap", "pathMap", "arenaMap", "rockMap", "splatMap", "shadowMap"};
 static_assert(Samplers.size() == ScenePrograms::ShadowUnit + 1);
 
-void BindTerrain(const GlProgram& program, const TerrainLayers& terrain, float textureScale) {
+void BindTerrain(const GlProgram& program, const TerrainLayers& terrain) {
     int unit = 0;
     for (const TextureRef& layer :
          {terrain.base, terrain.path, terrain.arena, terrain.rock, terrain.splat}) {
         (layer ? layer : Texture::White())->Bind(unit++);
     }
-    Set(program, "splatScale", textureScale);
+    Set(program, "splatScale", 1 / terrain.span);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void ScenePrograms::Use(const Surface& surface) {
     }
     const GlProgram& program = Select(lit ? "lit" : "unlit", defines);
     if (surface.texture) surface.texture->Bind(0);
-    if (surface.terrain) BindTerrain(program, *surface.terrain, 1 / surface.terrain->span);
+    if (surface.terrain) BindTerrain(program, *surface.terrain);
 }
 
 void ScenePrograms::UseForShadows() {
@@ -98,8 +98,8 @@ void ScenePrograms::UseForSky(const Texture& sky) {
 const GlProgram& ScenePrograms::Select(const std::string& shader, const std::string& defines) {
     Variant& variant = variants[shader + defines];
     if (!variant.program) {
-        variant.program =
-            std::make_unique<GlProgram>(Source(shader + ".vert"), Source(shader + ".frag"), defines);
+        variant.program = std::make_unique<GlProgram>(Source(shader + ".vert"),
+                                                      Source(shader + ".frag"), defines);
     }
     variant.program->Use();
     if (std::exchange(variant.picture, picture) != picture) SetPictureUniforms(*variant.program);

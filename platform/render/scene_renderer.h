@@ -15,21 +15,15 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
-    // Draws the main camera's picture over the whole bound framebuffer; nothing without a camera.
-    static void DrawFrame(int width, int height);
+    // Draws the main camera's picture over the window, at Screen::RenderScale; nothing without a
+    // camera. It is antialiased unless OpenGL runs in software.
+    static void DrawFrame();
 
-    // The camera's picture alone, opaque.
+    // The camera's picture alone, antialiased and opaque.
     static Image RenderToImage(const Camera& camera, int width, int height);
-
-    // The frame is drawn at this fraction of the window's size and stretched. Needs no window.
-    static void SetRenderScale(float scale);
-    static float RenderScale();
 
     // Of the last picture drawn.
     static RenderStats Stats();
-
-    // Frees what lives in the graphics context, before the context goes.
-    static void Shutdown();
 };
 
 }  // namespace kvr

@@ -64,8 +64,8 @@ void StaticGeometry::AddLayer(const Surface& surface, const Geometry& source) {
         const Bounds box = Bounds::Around(std::array{at(0), at(1), at(2)});
         const Vec3 cell = box.Center() / CellSide;
         const bool wide = std::max(box.Size().x, box.Size().z) > CellSide;
-        Filling& filling =
-            cells[wide ? std::array{1, 0, 0} : std::array{0, FloorToInt(cell.z), FloorToInt(cell.x)}];
+        Filling& filling = cells[wide ? std::array{1, 0, 0}
+                                      : std::array{0, FloorToInt(cell.z), FloorToInt(cell.x)}];
         Accumulate(filling.bounds, box);
         for (const std::uint32_t corner : corners) filling.indices.push_back(firstVertex + corner);
     }
@@ -75,12 +75,14 @@ void StaticGeometry::AddLayer(const Surface& surface, const Geometry& source) {
     for (const auto& [key, filling] : cells) {
         layer.cells.push_back({*filling.bounds, static_cast<std::uint32_t>(pending.indices.size()),
                                static_cast<std::uint32_t>(filling.indices.size())});
-        pending.indices.insert(pending.indices.end(), filling.indices.begin(), filling.indices.end());
+        pending.indices.insert(pending.indices.end(), filling.indices.begin(),
+                               filling.indices.end());
     }
 }
 
 const GlGeometry& StaticGeometry::Buffers() {
-    if (!pending.indices.empty()) buffers.Upload(std::exchange(pending, {}), GlGeometry::Use::Often);
+    if (!pending.indices.empty())
+        buffers.Upload(std::exchange(pending, {}), GlGeometry::Use::Often);
     return buffers;
 }
 

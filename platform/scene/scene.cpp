@@ -33,7 +33,7 @@ void Guarded(const Component& component, Hook hook) {
     try {
         hook();
     } catch (const std::exception& error) {
-        Log::Error("[cena] falha em " + component.Object().name + ": " + error.what());
+        Log::Exception(component.Object().name, error);
     }
 }
 
@@ -97,11 +97,12 @@ void Scene::RunAll(void (Component::*hook)()) {
 
 void Scene::Update() {
     for (TimedDestroy& timer : State().timers) {
-        timer.secondsLeft -= Time::DeltaTime();
+        timer.secondsLeft -= Time::Delta();
         if (timer.object && timer.secondsLeft <= 0) timer.object->Destroy();
     }
-    std::erase_if(State().timers,
-                  [](const TimedDestroy& timer) { return !timer.object || timer.secondsLeft <= 0; });
+    std::erase_if(State().timers, [](const TimedDestroy& timer) {
+        return !timer.object || timer.secondsLeft <= 0;
+    });
     RunAll(&Component::Update);
 }
 
