@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include "tools/assets/interface/interface.h"
+#include "tools/assets/icons/icons.h"
+#include "tools/assets/textures/textures.h"
 #include "tools/assets/packaged/packaged.h"
 
 namespace kvr::assets {
@@ -19,6 +21,8 @@ struct Group {
 constexpr Group Groups[] = {
     {"packaged", PackagedJobs},
     {"interface", InterfaceJobs},
+    {"icons", IconJobs},
+    {"textures", TextureJobs},
 };
 
 struct Options {

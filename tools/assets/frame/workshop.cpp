@@ -8,6 +8,7 @@
 #include <stb_image_write.h>
 
 #include "base/error.h"
+#include "base/numbers.h"
 
 namespace kvr::assets {
 namespace {
@@ -41,6 +42,11 @@ Workshop::Row Cells(const std::string& line) {
 }
 
 }  // namespace
+
+float Number(std::string_view cell) {
+    if (const std::optional<double> number = ParseDouble(cell)) return float(*number);
+    throw DataError(fmt::format("\"{}\" is not a number", cell));
+}
 
 Workshop::Workshop(std::string dataFolder, std::string resourceFolder)
     : dataFolder(std::move(dataFolder)), resourceFolder(std::move(resourceFolder)) {}

@@ -17,6 +17,9 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
+// The number in a cell of a table. Throws when it holds anything else.
+float Number(std::string_view cell);
+
 // Safe to use from many threads. Every operation throws when a file cannot be read or written.
 class Workshop {
 public:

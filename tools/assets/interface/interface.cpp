@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "tools/assets/interface/emblems.h"
 #include "tools/assets/interface/hangar.h"
+#include "tools/assets/interface/sprites.h"
 #include "tools/assets/paint/grid.h"
 #include "tools/assets/paint/noise.h"
 #include "tools/assets/paint/picture.h"
@@ -103,7 +105,13 @@ Jobs InterfaceJobs(const Workshop&) {
         PngJob("UI/CommandDeck/squad-background", HangarBackdrop),
         PngJob("UI/CommandDeck/command-icons", CommandIcons),
         PngJob("UI/CommandDeck/reading-scrim-v2", ReadingScrim),
+        PngJob("UI/CommandDeck/Season/rank-insignia", RankInsignia),
+        PngJob("UI/CommandDeck/Season/reward-crate", RewardCrate),
+        PngJob("Icones/Marca/marca-logo", PaintedLogo),
+        PngJob("Icones/Marca/marca-logo-real", LogoMask),
+        PngJob("Icones/Marca/marca-wordmark", WordmarkMask),
         {"plate swatches", WritePlateSwatches},
+        {"frame sprites", WriteFrameSprites},
     };
     for (const PlatePaint& paint : PlatePaints) {
         jobs.push_back(PngJob(fmt::format("UI/IndustrialProcedural/{}", paint.name),

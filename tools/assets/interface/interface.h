@@ -1,4 +1,4 @@
-// The textures without which no screen draws: the command deck's set and the plates' paints.
+// The screens' own pictures: the command deck's set, the plates' paints, emblems and frames.
 #pragma once
 
 #include "tools/assets/frame/job.h"

@@ -110,7 +110,7 @@ Shape Typeface::Lettering(std::string_view ascii, float tracking) const {
 
 Shape Typeface::Pictogram(const std::string& name) const {
     const FT_UInt glyph = FT_Get_Name_Index(face->font, name.c_str());
-    return face->Trace(glyph, name).Moved({0, face->Ems(face->font->ascender)});
+    return face->Trace(glyph, name);
 }
 
 }  // namespace kvr::assets

@@ -20,7 +20,7 @@ public:
     // One unit to the em, on the baseline y = 0. `tracking` is added after each letter.
     Shape Lettering(std::string_view ascii, float tracking) const;
 
-    // Inside the unit square, with the margin its designer gave it. Throws for an unknown name.
+    // About one unit across. Throws for an unknown name.
     Shape Pictogram(const std::string& name) const;
 
 private:
