@@ -5,10 +5,10 @@
 
 #include <fmt/core.h>
 
-#include "tools/assets/interface/interface.h"
 #include "tools/assets/icons/icons.h"
-#include "tools/assets/textures/textures.h"
+#include "tools/assets/interface/interface.h"
 #include "tools/assets/packaged/packaged.h"
+#include "tools/assets/textures/textures.h"
 
 namespace kvr::assets {
 namespace {

@@ -112,11 +112,12 @@ private:
             }
         }
 
-        const std::pair<std::string, Rgb> protocols[] = {{"prot-golpear", palette::Amber},
-                                                         {"prot-piscar", SteelBlue},
-                                                         {"prot-ignicao", Ember},
-                                                         {"prot-purificar", Verdigris}};
-        for (const auto& [key, colour] : protocols) {
+        constexpr std::pair<std::string_view, Rgb> Protocols[] = {{"Golpear", palette::Amber},
+                                                                  {"Piscar", SteelBlue},
+                                                                  {"Ignição", Ember},
+                                                                  {"Purificar", Verdigris}};
+        for (const auto& [name, colour] : Protocols) {
+            const std::string key = ProtocolIconKey(name);
             const Tile tile = MakeTile(recipes.For(key)[1], colour);
             Add("Protocolos/" + key, [=] { return ProtocolTile(tile); });
         }

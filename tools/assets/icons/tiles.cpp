@@ -77,7 +77,7 @@ Bitmap AbilityTile(const Tile& tile, bool ultimate) {
     if (ultimate) {
         picture.FillInside(plate, Shape::HazardStripes(Outer, 0.17f), {palette::Soot, 0.92f});
         picture.Outline(face, 0.03f, palette::Soot);
-        picture.Plate(face, Paint::Lit(tile.colour), Bevel);
+        picture.Plate(face, Paint::Lit(glm::mix(tile.colour, Enamel(tile.colour), 0.55f)), Bevel);
         picture.Weather(0.9f, tile.seed);
         DrawDark(picture, mark);
     } else {
@@ -103,15 +103,13 @@ Bitmap ModuleTile(const Tile& tile) {
 
 Bitmap ProtocolTile(const Tile& tile) {
     const Shape collar = Shape::Circle(Middle, 0.48f);
-    const Shape button = Shape::Circle(Middle, 0.39f);
+    const Shape button = Shape::Circle(Middle, 0.37f);
     Picture picture(Side);
     picture.Plate(collar, Paint::Lit(Gunmetal), Bevel);
-    for (int i = 0; i < 8; ++i) {
-        const Shape notch = Shape::Rectangle({{0.42f, 0}, {0.58f, 0.2f}}).Turned(45.0f * i, Middle);
-        picture.FillInside(collar, notch, {tile.colour, 0.85f});
-    }
+    const Shape bolts = Shape::Regular(6, Middle, 0.432f);
+    for (const Point at : bolts.contours[0]) picture.Bolt(at, 0.03f);
     DrawWell(picture, button, tile.colour, 0.75f);
-    picture.Outline(button, 0.02f, palette::Soot);
+    picture.Outline(button, 0.025f, Enamel(tile.colour));
     picture.Weather(0.9f, tile.seed);
     DrawPale(picture, Centred(tile.pictogram, 0.25f), tile.colour);
     return picture.ToBitmap();

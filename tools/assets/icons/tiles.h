@@ -20,7 +20,7 @@ Bitmap ItemTile(const Tile& tile, const Shape& badge, int tier);
 Bitmap AbilityTile(const Tile& tile, bool ultimate);
 // A hexagonal cartridge.
 Bitmap ModuleTile(const Tile& tile);
-// A round push button in a striped collar.
+// A round push button in a bolted collar.
 Bitmap ProtocolTile(const Tile& tile);
 // White on transparent, for the screens to tint.
 Bitmap Stencil(const Shape& pictogram);

@@ -74,7 +74,8 @@ void DrawCrateSide(Picture& picture, const CrateFace& face, float light) {
                   palette::Graphite * 1.2f * light, -Bevel);
     const Shape skirt = face({0, 0.83f}, {1, 1});
     picture.Plate(skirt, palette::Ochre * light, Bevel / 2);
-    picture.FillInside(skirt, face(Shape::HazardStripes({{0, 0.83f}, {1, 1}}, 0.2f)), palette::Soot);
+    picture.FillInside(skirt, face(Shape::HazardStripes({{0, 0.83f}, {1, 1}}, 0.2f)),
+                       palette::Soot);
     picture.Plate(face({0, 0}, {1, 0.2f}), Paint::Lit(palette::Ochre * light), Bevel);
     for (const float x : {0.0f, 0.89f}) {
         picture.Plate(face({x, 0}, {x + 0.11f, 1}), Paint::Lit(palette::Steel * light), Bevel);
@@ -181,7 +182,8 @@ Bitmap RewardCrate() {
         picture.Plate(lid({x, 0}, {x + 0.11f, 1}), palette::Steel * 1.35f, Bevel);
     }
     for (const float x : {0.22f, 0.7f}) {
-        picture.Plate(front({x, 0.1f}, {x + 0.08f, 0.33f}), Paint::Lit(palette::Steel * 1.4f), Bevel);
+        picture.Plate(front({x, 0.1f}, {x + 0.08f, 0.33f}), Paint::Lit(palette::Steel * 1.4f),
+                      Bevel);
     }
     picture.Fill(front((Nut() + Monogram()).Scaled({0.33f, 0.41f}, {0.5f, 0.55f})), palette::Amber);
     picture.Plate(side({0.32f, 0.47f}, {0.68f, 0.56f}), palette::Steel * 0.9f, Bevel * 0.7f);

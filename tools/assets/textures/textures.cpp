@@ -70,7 +70,7 @@ Texel Earth(vec2 at) {
     const float stone = Pebbles(at, 80, 0.04f + 0.4f * gravel);
     const float shadow = Pebbles(at - 0.0022f, 80, 0.04f + 0.4f * gravel) * (1 - stone);
     const float crack = Cracks(at, 13, 5) * (1 - gravel);
-    const Rgb dust = glm::mix(Rgb(0.88f, 0.84f, 0.78f), Rgb(0.79f, 0.79f, 0.77f), gravel);
+    const Rgb dust = glm::mix(Rgb(0.88f, 0.84f, 0.78f), Rgb(0.8f, 0.78f, 0.74f), gravel);
     const float shade = 1 + 0.36f * drift + 0.12f * Grit(at) + 0.1f * stone - 0.3f * shadow;
     return {dust * (shade - 0.16f * crack), 4 * drift + stone - crack};
 }
@@ -79,18 +79,19 @@ Texel Metal(vec2 at) {
     static const Grid<float> scratches = Scratches{.count = 150, .longest = 0.3f}.Draw(512);
     const float stain = Around({.cells = 3, .octaves = 6, .roughness = 0.7f, .seed = 6}, at);
     const float brushed = Around({.cells = 5, .octaves = 3, .seed = 7}, at * vec2(1, 14));
-    const float pitting = Noise{.cells = 20, .roughness = 0.7f, .seed = 8}(at) - 0.5f * stain;
+    const float pitting = Noise{.cells = 20, .roughness = 0.7f, .seed = 8}(at)-0.5f * stain;
     const float rust = smoothstep(0.68f, 0.85f, pitting);
     const float scratch = scratches.Sample(at);
     const Rgb steel(0.87f + 0.2f * stain + 0.05f * brushed + 0.12f * scratch);
-    return {glm::mix(steel, Rgb(0.68f, 0.57f, 0.47f), 0.7f * rust), stain - 0.4f * (scratch + rust)};
+    return {glm::mix(steel, Rgb(0.68f, 0.57f, 0.47f), 0.7f * rust),
+            stain - 0.4f * (scratch + rust)};
 }
 
 Texel Lichen(vec2 at) {
     const Texel earth = Earth(at);
     const float growth = Noise{.cells = 7, .octaves = 5, .roughness = 0.75f, .seed = 10}(at);
     const float cover = smoothstep(0.48f, 0.6f, growth);
-    const Rgb crust = Rgb(0.36f, 0.37f, 0.25f) * (1 + 0.4f * Grit(at));
+    const Rgb crust = Rgb(0.36f, 0.35f, 0.26f) * (1 + 0.4f * Grit(at));
     return {glm::mix(earth.colour * Rgb(0.46f, 0.41f, 0.34f), crust, cover), earth.height + cover};
 }
 
@@ -105,7 +106,8 @@ Texel Arena(vec2 at) {
     const glm::ivec2 cell(at * Lozenges);
     vec2 p = glm::fract(at * Lozenges) - 0.5f;
     if ((cell.x + cell.y) % 2) p.x = -p.x;
-    const float tread = 1 - smoothstep(0.5f, 1.0f, glm::length(vec2((p.x + p.y) * 1.5f, (p.x - p.y) * 5)));
+    const float tread =
+        1 - smoothstep(0.5f, 1.0f, glm::length(vec2((p.x + p.y) * 1.5f, (p.x - p.y) * 5)));
     const float seam = 1 - smoothstep(0.002f, 0.008f, ToJoint(at, 1));
     const Texel metal = Metal(at);
     return {metal.colour * Rgb(0.43f, 0.42f, 0.39f) * (1 + 0.18f * tread - 0.5f * seam),
@@ -147,7 +149,8 @@ Rgb Sky(vec2 at) {
     colour += Rgb(0.3f, 0.22f, 0.1f) / (1 + 160 * sun * sun);
 
     const float cloud = Around({.cells = 7, .octaves = 6, .roughness = 0.55f}, at * vec2(1, 3));
-    colour *= 1 + 0.5f * cloud * smoothstep(0.0f, 0.15f, altitude) * (1 - smoothstep(0.5f, 0.9f, altitude));
+    colour *= 1 + 0.5f * cloud * smoothstep(0.0f, 0.15f, altitude) *
+                      (1 - smoothstep(0.5f, 0.9f, altitude));
 
     for (const int range : {1, 2}) {
         const float ridge = Noise{.cells = 17 - 4 * range, .octaves = 5, .seed = range}({at.x, 0});
