@@ -11,7 +11,7 @@ namespace kvr {
 
 class CatalogoCodec {
 public:
-    // Throws on a foreign or damaged file. Bytes after the last list are ignored.
+    // Throws DataError on a foreign or damaged file. Bytes after the last list are ignored.
     static Catalogo Desserializar(std::span<const std::uint8_t> bytes);
 
     static std::vector<std::uint8_t> Serializar(const Catalogo& catalogo);

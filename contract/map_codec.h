@@ -9,7 +9,7 @@ namespace kvr {
 
 class MapCodec {
 public:
-    // Throws FormatError, or OverflowError for a number that does not fit its field.
+    // Throws DataError with a sentence that names the fault.
     static MapDefinition Ler(std::string_view json);
 };
 

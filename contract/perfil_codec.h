@@ -14,7 +14,7 @@ class PerfilCodec {
 public:
     static constexpr int VersaoAtual = 6;
 
-    // Migrates the profile, then writes the current version. Throws InvalidDataError with the
+    // Migrates the profile, then writes the current version. Throws DataError with the
     // sentence of Recusa rather than write a record that could not be read back.
     static std::vector<std::uint8_t> Serializar(PerfilDto& perfil);
     static std::vector<std::uint8_t> SerializarLegadoV1(const PerfilDto& perfil);

@@ -11,12 +11,12 @@ namespace kvr {
 
 class ReplayCodec {
 public:
-    // Throws on a foreign, newer or damaged file; nothing partial is returned.
+    // Throws DataError on a foreign, newer or damaged file; nothing partial is returned.
     static Replay Desserializar(std::span<const std::uint8_t> bytes);
 
     // Frames go in rising tick order, each naming a unit at most once. They are delta-coded from an
     // empty table, so the file stands alone; the order of the units within a frame is not kept.
-    // Throws ArgumentError for a summary that the reader would refuse.
+    // Throws DataError for a summary that the reader would refuse.
     static std::vector<std::uint8_t> Serializar(const Replay& replay);
 };
 
