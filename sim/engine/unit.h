@@ -36,6 +36,7 @@ public:
     // LastCastTicks holds exactly this value during the tick of a cast.
     static constexpr int CastDisplayTicks = 45;
     static constexpr int RecallChannelTicks = 90;
+    static constexpr Fix MaxMeleeRange = Fix::FromInt(3);
 
     struct Dot {
         int PerTick;
@@ -59,7 +60,7 @@ public:
     // match resolves deaths. Living is the test for "can act and be acted on".
     bool Alive() const { return Hp > 0; }
     bool Living() const { return Hp > 0 && !IsDead; }
-    bool IsRanged() const { return AtkRange > Fix::FromInt(3); }
+    bool IsRanged() const { return AtkRange > MaxMeleeRange; }
     bool Recalling() const { return RecallTicks > 0; }
     bool IsTargetable() const { return !Invulnerable && ImmuneTicks <= 0; }
     bool Silenced() const { return SilenceTicks > 0; }

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "tools/assets/catalogue/catalogue.h"
 #include "tools/assets/icons/icons.h"
 #include "tools/assets/interface/interface.h"
 #include "tools/assets/packaged/packaged.h"
@@ -19,10 +20,8 @@ struct Group {
 };
 
 constexpr Group Groups[] = {
-    {"packaged", PackagedJobs},
-    {"interface", InterfaceJobs},
-    {"icons", IconJobs},
-    {"textures", TextureJobs},
+    {"packaged", PackagedJobs}, {"catalogue", CatalogueJobs}, {"interface", InterfaceJobs},
+    {"icons", IconJobs},        {"textures", TextureJobs},
 };
 
 struct Options {
