@@ -111,8 +111,10 @@ const Unit* HeroAI::GankTarget(const Match& match, const Unit& hero, SimVec2 own
     for (Unit* prey : match.Heroes()) {
         if (!Within(prey->Pos, hero.Pos, gankRadius)) continue;
         if (!IsVisibleFoe(match, hero.Team, *prey)) continue;
-        const bool exposed = DistanceSq(prey->Pos, ownBase) < ExposedDistanceRatioSq * DistanceSq(prey->Pos, foeBase);
-        if (!exposed || CountOwnHeroesNear(match, prey->Team, prey->Pos, NearAllyRadius) > 1) continue;
+        const bool exposed = DistanceSq(prey->Pos, ownBase) <
+                             ExposedDistanceRatioSq * DistanceSq(prey->Pos, foeBase);
+        if (!exposed || CountOwnHeroesNear(match, prey->Team, prey->Pos, NearAllyRadius) > 1)
+            continue;
         best.Offer(prey, DistanceSq(prey->Pos, hero.Pos), doctrine.EnemyTargetPriority(prey->Role));
     }
     return best.Get();
@@ -191,7 +193,8 @@ const Unit* HeroAI::NearestEnemyStructureOnLane(const Match& match, const Unit& 
         if (structure->Team != Opponent(hero.Team)) continue;
         if (!structure->Alive() || !structure->IsTargetable()) continue;
         const bool onLane = structure->Type != UnitType::Nexus && structure->LaneId == hero.LaneId;
-        best.Offer(structure, DistanceSq(structure->Pos, hero.Pos) + (onLane ? Fix::Zero : OffLanePenalty));
+        best.Offer(structure,
+                   DistanceSq(structure->Pos, hero.Pos) + (onLane ? Fix::Zero : OffLanePenalty));
     }
     return best.Get();
 }
@@ -216,7 +219,7 @@ const Unit* HeroAI::VisibleObjective(const Match& match, const Unit& hero) {
 
 const Unit* HeroAI::NearestAliveBuff(const Match& match, const Unit& hero) {
     return Nearest(match.NeutralBodies(), hero,
-                [](const Unit& unit) { return unit.Type == UnitType::Buff && unit.Alive(); });
+                   [](const Unit& unit) { return unit.Type == UnitType::Buff && unit.Alive(); });
 }
 
 const Unit* HeroAI::NearestAliveCamp(const Match& match, const Unit& hero) {

@@ -43,18 +43,22 @@ Career Play(const OperatorBuild& build, std::string_view teamDoctrine = "") {
     return career;
 }
 
-// Cares for nothing but structures, and for nothing but camps.
-constexpr HeroPersonality Sieger{0, 0, 0, 0, 100, 0};
-constexpr HeroPersonality Farmer{0, 100, 0, 0, 0, 0};
+constexpr HeroPersonality Sieger{.Farming = 0, .Objectives = 100};
+constexpr HeroPersonality Farmer{.Farming = 100, .Objectives = 0};
+
+// Under a doctrine that does not itself bind the jungler to its camps.
+OperatorBuild Jungler(const HeroPersonality& weights) {
+    return {.Role = HeroRole::Jungle, .Personality = weights, .DoctrineId = "jungle-cacada"};
+}
 
 TEST(BuildsMatter, WeightsDecideWhatAJunglerSpendsItsTimeOn) {
-    const Career farmer = Play({.Role = HeroRole::Jungle, .Personality = Farmer});
-    const Career sieger = Play({.Role = HeroRole::Jungle, .Personality = Sieger});
+    const Career farmer = Play(Jungler(Farmer));
+    const Career sieger = Play(Jungler(Sieger));
     EXPECT_GT(farmer.TicksOn(HeroIntent::JungleFarm), 2 * sieger.TicksOn(HeroIntent::JungleFarm));
 }
 
 TEST(BuildsMatter, APhaseChangesTheHeroFromItsTriggerOnAndNotBefore) {
-    OperatorBuild build{.Role = HeroRole::Jungle, .Personality = Farmer};
+    OperatorBuild build = Jungler(Farmer);
     const Career steady = Play(build);
     build.PersonalityPhases = {{PersonalityPhaseTrigger::AtMinute, 1, Sieger}};
     const Career phased = Play(build);

@@ -50,7 +50,7 @@ TEST_F(HeroDecision, MaintenanceHoldsFromRunningLowUntilToppedUp) {
     const struct {
         int hp, energy;
         bool goesHome;
-    } course[] = {{320, 15, false}, {319, 15, true}, {919, 100, true}, {1000, 84, true},
+    } course[] = {{320, 15, false}, {319, 15, true},  {919, 100, true}, {1000, 84, true},
                   {920, 85, false}, {500, 50, false}, {1000, 14, true}};
     for (const auto [hp, energy, goesHome] : course) {
         hero.Hp = hp;
@@ -117,10 +117,10 @@ TEST_F(HeroDecision, FightsWhenStrongerRecklessOrBacked) {
 TEST_F(HeroDecision, BiasesAddUpAndNothingPositiveMeansRetreat) {
     hero.TeamDoctrine = &TeamDoctrines::ConvergenciaTatica;
     hero.TacticalModules = {TacticalModuleCatalog::Find("baliza-retorno")};
-    doctrine.PressureBias = 6;
+    doctrine.PressureBias = 7;
     Decide();
     EXPECT_EQ(hero.DecisionReason, "intenção PushLane (pontuação 1)");
-    doctrine.PressureBias = 5;
+    doctrine.PressureBias = 6;
     EXPECT_EQ(Decide(), Retreat);
     EXPECT_EQ(hero.DecisionReason, "nenhuma intenção viável, recuando");
     EXPECT_EQ(hero.DecisionTargetId, -1);

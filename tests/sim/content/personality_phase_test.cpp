@@ -67,10 +67,9 @@ TEST_F(PhaseTriggers, EachSideReadsTheSameMatchFromItsOwnPointOfView) {
     EXPECT_EQ(activeFor(ours),
               (std::set{AlliedTowersLost, EnemyTeamKills, EnemyInhibitorsLost, AllyNexusExposed,
                         EnemyAdcDead, LaneTopPushed, OperatorLevel, OperatorEnergyFull}));
-    EXPECT_EQ(activeFor(theirs),
-              (std::set{EnemyTowersLost, AllyTeamKills, AllyInhibitorsLost, EnemyNexusExposed,
-                        AlliedAdcDead, LaneTopPressed, OperatorLevel, OperatorEnergyFull,
-                        OperatorLowHp}));
+    EXPECT_EQ(activeFor(theirs), (std::set{EnemyTowersLost, AllyTeamKills, AllyInhibitorsLost,
+                                           EnemyNexusExposed, AlliedAdcDead, LaneTopPressed,
+                                           OperatorLevel, OperatorEnergyFull, OperatorLowHp}));
 }
 
 }  // namespace
