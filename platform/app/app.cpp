@@ -10,8 +10,6 @@
 #include "platform/app/time.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
-#include "platform/gui/gui.h"
-#include "platform/gui/passes.h"
 #include "platform/io/http.h"
 #include "platform/render/light.h"
 #include "platform/render/scene_renderer.h"
@@ -35,16 +33,8 @@ void HandleWindowEvents() {
     if (requests.quit) App::Quit();
 }
 
-void RunGuiComponents() {
-    for (Component* component : Scene::GuiComponents()) {
-        const gui::StateScope scope;
-        Scene::RunGui(*component);
-    }
-}
-
 void Draw() {
     if (state.sceneDrawing) LogExceptions("cena", SceneRenderer::DrawFrame);
-    gui::RunPasses(Input::Events(), RunGuiComponents);
     ResumeRoutinesAtEndOfFrame();
     window::Present();
 }
@@ -122,7 +112,6 @@ void App::Reset() {
     Atmosphere::Current() = {};
     state = {};
     Input::Reset();
-    gui::Reset();
 }
 
 }  // namespace kvr

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int Channels = sizeof(Color32);
 
-// The decoder knows other formats too, which the game has no reason to expose it to.
-bool IsPngOrJpeg(ByteView encoded) {
-    return AsText(encoded).starts_with("\x89PNG") || AsText(encoded).starts_with("\xFF\xD8");
-}
-
 // Files begin with the top row.
 void FlipRows(Image& image) {
     for (int y = 0; y < image.height / 2; ++y) {
@@ -34,18 +29,9 @@ void Image::MakeOpaque() {
     for (Color32& pixel : pixels) pixel.a = 255;
 }
 
-std::optional<ImageSize> PeekImageSize(ByteView encoded) {
-    ImageSize size;
-    if (!IsPngOrJpeg(encoded) ||
-        !stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &size.width,
-                               &size.height, nullptr)) {
-        return std::nullopt;
-    }
-    return size;
-}
-
 std::optional<Image> DecodeImage(ByteView encoded) {
-    if (!IsPngOrJpeg(encoded)) return std::nullopt;
+    // The decoder knows other formats too, which the game has no reason to expose it to.
+    if (!PeekImageSize(encoded)) return std::nullopt;
     ImageSize size;
     stbi_uc* const decoded = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()),
                                                    &size.width, &size.height, nullptr, Channels);

@@ -77,10 +77,7 @@ void Match::ResolveDeaths() {
         structureFell |= IsStructure(dead.Type);
         units.RemoveAt(i);
     }
-    if (structureFell) {
-        navigator.BuildNavigationMesh();
-        structuresChanged = true;
-    }
+    if (structureFell && Map().SeparateFountains) navigator.BuildNavigationMesh();
 }
 
 void Match::ResolveHeroDeath(Unit& hero) {

@@ -1,6 +1,5 @@
 // One tick of a match. The order of the phases, and of the units within each, decides the result.
 #include <algorithm>
-#include <utility>
 
 #include "sim/content/hero_ai.h"
 #include "sim/engine/match.h"
@@ -52,12 +51,12 @@ void Match::Step() {
     }
     waves.MaybeSpawnWave(*this, terrain);
     if (Tick % DecisionPeriod == 0) {
-        locator.WhileStill([this] { UpdateVision(); });
+        UpdateVision();
         RunHeroAI();
     }
     RunUnitPhases();
     ResolveDeaths();
-    if (std::exchange(structuresChanged, false)) RefreshStructureVulnerability();
+    RefreshStructureVulnerability();
     units.FreeRemoved();
 
     if (!HasNexus(TeamSide::Team1)) {
@@ -69,14 +68,12 @@ void Match::Step() {
 
 void Match::RunUnitPhases() {
     RunPass(Units(), [](Unit& u) { u.BeginTick(); });
-    RunPass(Heroes(), [this](Unit& u) { u.PlanRecall(*this); });
-    locator.WhileStill([this] { RunPass(Units(), [this](Unit& u) { u.PlanMove(*this); }); });
+    RunPass(Units(), [this](Unit& u) { u.PlanRecall(*this); });
+    RunPass(Units(), [this](Unit& u) { u.PlanMove(*this); });
     RunPass(Units(), [](Unit& u) { u.CommitMove(); });
-    locator.WhileStill([this] {
-        UpdateFortification();
-        RunPass(Units(), [this](Unit& u) { u.PlanAttack(*this); });
-        RunPass(Heroes(), [this](Unit& u) { u.PlanCast(*this); });
-    });
+    UpdateFortification();
+    RunPass(Units(), [this](Unit& u) { u.PlanAttack(*this); });
+    RunPass(Units(), [this](Unit& u) { u.PlanCast(*this); });
     RunPass(Units(), [this](Unit& u) { u.ApplyDash(*this); });
     RunPass(Units(), [this](Unit& u) { u.TickDots(*this); });
     StepProjectiles();
@@ -96,8 +93,7 @@ void Match::HandleRespawns() {
         if (pending.dueTick > Tick) continue;
         pendingInhibitors.erase(pendingInhibitors.begin() + i);
         AddInhibitor(pending.team, pending.pos, pending.lane);
-        navigator.BuildNavigationMesh();
-        structuresChanged = true;
+        if (Map().SeparateFountains) navigator.BuildNavigationMesh();
     }
 }
 
@@ -134,7 +130,7 @@ void Match::UpdateFortification() {
 }
 
 void Match::RefreshStructureVulnerability() {
-    for (Unit* u : Structures()) {
+    for (Unit* u : Units()) {
         switch (u->Type) {
             case UnitType::Nexus: u->Invulnerable = !AnyInhibitorDown(u->Team); break;
             case UnitType::Inhibitor:

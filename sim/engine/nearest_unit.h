@@ -1,31 +1,29 @@
 // Keeps the nearest of the units offered to it.
 #pragma once
 
-#include <cstdint>
-#include <tuple>
-
-#include "sim/engine/unit.h"
+#include "sim/engine/fix.h"
 
 namespace kvr {
 
-// Of equally near units the lowest id wins, which is also the earliest in any list of the match.
+class Unit;
+
+// Of equally near units the first stays. Lists are in id order, so that is also the lowest id.
 class NearestUnit {
 public:
     // Nearness decides only between units of the same rank; a higher rank always wins.
     void Offer(Unit* unit, Fix distanceSq, int rank = 0) {
-        const Key key(-rank, distanceSq.Raw, unit->Id);
-        if (best && bestKey < key) return;
+        if (best && (rank < bestRank || (rank == bestRank && distanceSq >= bestDistanceSq))) return;
         best = unit;
-        bestKey = key;
+        bestDistanceSq = distanceSq;
+        bestRank = rank;
     }
 
     Unit* Get() const { return best; }
 
 private:
-    using Key = std::tuple<int, std::int64_t, int>;
-
     Unit* best = nullptr;
-    Key bestKey;
+    Fix bestDistanceSq;
+    int bestRank = 0;
 };
 
 }  // namespace kvr

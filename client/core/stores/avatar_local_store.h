@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/bytes.h"
+
 namespace kvr {
 
 class Texture;
@@ -38,6 +40,8 @@ public:
     static void Invalidar();
 
     static std::string CaminhoPersistido();
+    // Reads a file that the player chose, unless it is too large to be an avatar.
+    static ProblemaDeAvatar LerArquivo(const std::string& caminho, Bytes& bytes);
 };
 
 }  // namespace kvr
