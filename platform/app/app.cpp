@@ -10,6 +10,8 @@
 #include "platform/app/time.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/gui/gui.h"
+#include "platform/gui/passes.h"
 #include "platform/io/http.h"
 #include "platform/render/light.h"
 #include "platform/render/scene_renderer.h"
@@ -33,8 +35,16 @@ void HandleWindowEvents() {
     if (requests.quit) App::Quit();
 }
 
+void RunGuiComponents() {
+    for (Component* component : Scene::GuiComponents()) {
+        const gui::StateScope scope;
+        Scene::RunGui(*component);
+    }
+}
+
 void Draw() {
     if (state.sceneDrawing) LogExceptions("cena", SceneRenderer::DrawFrame);
+    gui::RunPasses(Input::Events(), RunGuiComponents);
     ResumeRoutinesAtEndOfFrame();
     window::Present();
 }
@@ -112,6 +122,7 @@ void App::Reset() {
     Atmosphere::Current() = {};
     state = {};
     Input::Reset();
+    gui::Reset();
 }
 
 }  // namespace kvr

@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -36,8 +37,17 @@ const TextureRef& Texture::White() {
 void Texture::SetPixels(Image image) {
     width = image.width;
     height = image.height;
+    opaque = std::ranges::all_of(image.pixels, [](Color32 pixel) { return pixel.a == 255; });
     pending = std::move(image);
     samplingStale = true;
+}
+
+void Texture::Patch(int x, int y, const Image& part) {
+    Bind(0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    part.pixels.data());
+    opaque = false;
+    samplingStale = filter == TextureFilter::Trilinear;
 }
 
 void Texture::SetWrap(TextureWrap mode) {

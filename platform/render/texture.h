@@ -32,7 +32,12 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
+    // No pixel lets anything show through.
+    bool Opaque() const { return opaque; }
+
     void SetPixels(Image image);
+    // Replaces the pixels from that column and row on. Needs the window, and binds it to unit 0.
+    void Patch(int x, int y, const Image& part);
     void SetWrap(TextureWrap mode);
     void SetFilter(TextureFilter mode);
 
@@ -43,6 +48,7 @@ private:
     std::string name;
     int width = 0;
     int height = 0;
+    bool opaque = false;
     TextureFilter filter;
     TextureWrap wrap;
 

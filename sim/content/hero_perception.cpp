@@ -1,11 +1,11 @@
 // What the hero AI can find out about the match.
 
 #include <algorithm>
-#include <utility>
 
 #include "sim/content/hero_ai.h"
 #include "sim/content/team_doctrine.h"
 #include "sim/engine/match.h"
+#include "sim/engine/nearest_unit.h"
 
 namespace kvr {
 namespace {
@@ -34,23 +34,13 @@ int Count(const Match::UnitList& units, Qualifies qualifies) {
     return count;
 }
 
-// The qualifying unit with the smallest key. Lists are in id order, so ties go to the lowest id.
-template <class Key, class Qualifies>
-const Unit* Best(const Match::UnitList& units, Key keyOf, Qualifies qualifies) {
-    const Unit* best = nullptr;
-    decltype(keyOf(*best)) bestKey{};
-    for (const Unit* unit : units) {
-        if (!qualifies(*unit)) continue;
-        const auto key = keyOf(*unit);
-        if (best && !(key < bestKey)) continue;
-        best = unit;
-        bestKey = key;
+template <class Qualifies>
+const Unit* Nearest(const Match::UnitList& units, const Unit& to, Qualifies qualifies) {
+    NearestUnit nearest;
+    for (Unit* unit : units) {
+        if (qualifies(*unit)) nearest.Offer(unit, DistanceSq(unit->Pos, to.Pos));
     }
-    return best;
-}
-
-auto DistanceTo(const Unit& from) {
-    return [&from](const Unit& unit) { return DistanceSq(unit.Pos, from.Pos); };
+    return nearest.Get();
 }
 
 bool IsEnemyOf(const Unit& unit, TeamSide team) {
@@ -110,22 +100,24 @@ std::optional<SimVec2> HeroAI::SaidaDeZona(const Match& match, const Unit& hero)
 }
 
 const Unit* HeroAI::NearestVisibleEnemyHero(const Match& match, const Unit& unit, Fix radius) {
-    return Best(match.Heroes(), DistanceTo(unit), [&](const Unit& foe) {
+    return Nearest(match.Heroes(), unit, [&](const Unit& foe) {
         return Within(foe.Pos, unit.Pos, radius) && IsVisibleFoe(match, unit.Team, foe);
     });
 }
 
 const Unit* HeroAI::GankTarget(const Match& match, const Unit& hero, SimVec2 ownBase,
                                SimVec2 foeBase, Fix gankRadius, const TeamDoctrine& doctrine) {
-    const auto rank = [&](const Unit& prey) {
-        return std::pair(-doctrine.EnemyTargetPriority(prey.Role), DistanceSq(prey.Pos, hero.Pos));
-    };
-    return Best(match.Heroes(), rank, [&](const Unit& prey) {
-        return Within(prey.Pos, hero.Pos, gankRadius) && IsVisibleFoe(match, hero.Team, prey) &&
-               DistanceSq(prey.Pos, ownBase) <
-                   ExposedDistanceRatioSq * DistanceSq(prey.Pos, foeBase) &&
-               CountOwnHeroesNear(match, prey.Team, prey.Pos, NearAllyRadius) <= 1;
-    });
+    NearestUnit best;
+    for (Unit* prey : match.Heroes()) {
+        if (!Within(prey->Pos, hero.Pos, gankRadius)) continue;
+        if (!IsVisibleFoe(match, hero.Team, *prey)) continue;
+        const bool exposed = DistanceSq(prey->Pos, ownBase) <
+                             ExposedDistanceRatioSq * DistanceSq(prey->Pos, foeBase);
+        if (!exposed || CountOwnHeroesNear(match, prey->Team, prey->Pos, NearAllyRadius) > 1)
+            continue;
+        best.Offer(prey, DistanceSq(prey->Pos, hero.Pos), doctrine.EnemyTargetPriority(prey->Role));
+    }
+    return best.Get();
 }
 
 bool HeroAI::FutileChase(const Match& match, const Unit& hero, const Unit& target) {
@@ -159,18 +151,18 @@ const Unit* HeroAI::FindAlly(const Match& match, TeamSide team, HeroRole role) {
 
 const Unit* HeroAI::AllyInDanger(const Match& match, const Unit& hero,
                                  const TeamDoctrine& doctrine) {
-    const auto rank = [&](const Unit& ally) {
-        return std::pair(-doctrine.AllyTargetPriority(ally.Role), DistanceSq(ally.Pos, hero.Pos));
-    };
-    return Best(match.Heroes(), rank, [&](const Unit& ally) {
-        return Pct(ally.Hp, ally.MaxHp) < AllyInDangerBelowPct &&
-               IsEngagedAlly(match, hero, ally, RescueRadius);
-    });
+    NearestUnit best;
+    for (Unit* ally : match.Heroes()) {
+        if (Pct(ally->Hp, ally->MaxHp) >= AllyInDangerBelowPct) continue;
+        if (!IsEngagedAlly(match, hero, *ally, RescueRadius)) continue;
+        best.Offer(ally, DistanceSq(ally->Pos, hero.Pos), doctrine.AllyTargetPriority(ally->Role));
+    }
+    return best.Get();
 }
 
 const Unit* HeroAI::AllyUnderPressureOtherLane(const Match& match, const Unit& hero,
                                                Fix gankRadius) {
-    return Best(match.Heroes(), DistanceTo(hero), [&](const Unit& ally) {
+    return Nearest(match.Heroes(), hero, [&](const Unit& ally) {
         return ally.LaneId >= 0 && ally.LaneId != hero.LaneId &&
                IsEngagedAlly(match, hero, ally, gankRadius);
     });
@@ -187,7 +179,7 @@ const Unit* HeroAI::EnemyNexus(const Match& match, TeamSide team) {
 }
 
 const Unit* HeroAI::OwnTowerUnderThreat(const Match& match, const Unit& hero) {
-    return Best(match.Structures(), DistanceTo(hero), [&](const Unit& tower) {
+    return Nearest(match.Structures(), hero, [&](const Unit& tower) {
         return tower.Type == UnitType::Tower && tower.Team == hero.Team && tower.Alive() &&
                Pct(tower.Hp, tower.MaxHp) < TowerThreatenedBelowPct &&
                (tower.DamagedRecentlyTicks > 0 ||
@@ -196,24 +188,27 @@ const Unit* HeroAI::OwnTowerUnderThreat(const Match& match, const Unit& hero) {
 }
 
 const Unit* HeroAI::NearestEnemyStructureOnLane(const Match& match, const Unit& hero) {
-    const auto rank = [&](const Unit& structure) {
-        const bool onLane = structure.Type != UnitType::Nexus && structure.LaneId == hero.LaneId;
-        return DistanceSq(structure.Pos, hero.Pos) + (onLane ? Fix::Zero : OffLanePenalty);
-    };
-    return Best(match.Structures(), rank, [&](const Unit& structure) {
-        return structure.Team == Opponent(hero.Team) && structure.Alive() &&
-               structure.IsTargetable();
-    });
+    NearestUnit best;
+    for (Unit* structure : match.Structures()) {
+        if (structure->Team != Opponent(hero.Team)) continue;
+        if (!structure->Alive() || !structure->IsTargetable()) continue;
+        const bool onLane = structure->Type != UnitType::Nexus && structure->LaneId == hero.LaneId;
+        best.Offer(structure,
+                   DistanceSq(structure->Pos, hero.Pos) + (onLane ? Fix::Zero : OffLanePenalty));
+    }
+    return best.Get();
 }
 
 const Unit* HeroAI::MostAdvancedAllyMinionOnLane(const Match& match, const Unit& hero,
                                                  SimVec2 ownBase) {
     if (hero.LaneId < 0) return nullptr;
-    const auto rank = [&](const Unit& minion) { return -DistanceSq(minion.Pos, ownBase); };
-    return Best(match.Units(), rank, [&](const Unit& unit) {
-        return unit.LaneId == hero.LaneId && unit.Type == UnitType::Minion &&
-               unit.Team == hero.Team && unit.Alive();
-    });
+    NearestUnit farthest;
+    for (Unit* unit : match.Units()) {
+        if (unit->LaneId != hero.LaneId || unit->Team != hero.Team) continue;
+        if (unit->Type != UnitType::Minion || !unit->Alive()) continue;
+        farthest.Offer(unit, -DistanceSq(unit->Pos, ownBase));
+    }
+    return farthest.Get();
 }
 
 const Unit* HeroAI::VisibleObjective(const Match& match, const Unit& hero) {
@@ -223,12 +218,12 @@ const Unit* HeroAI::VisibleObjective(const Match& match, const Unit& hero) {
 }
 
 const Unit* HeroAI::NearestAliveBuff(const Match& match, const Unit& hero) {
-    return Best(match.NeutralBodies(), DistanceTo(hero),
-                [](const Unit& unit) { return unit.Type == UnitType::Buff && unit.Alive(); });
+    return Nearest(match.NeutralBodies(), hero,
+                   [](const Unit& unit) { return unit.Type == UnitType::Buff && unit.Alive(); });
 }
 
 const Unit* HeroAI::NearestAliveCamp(const Match& match, const Unit& hero) {
-    return Best(match.NeutralBodies(), DistanceTo(hero), [](const Unit& unit) {
+    return Nearest(match.NeutralBodies(), hero, [](const Unit& unit) {
         return (unit.Type == UnitType::JungleCamp || unit.Type == UnitType::Buff) && unit.Alive();
     });
 }

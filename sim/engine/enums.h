@@ -17,6 +17,11 @@ enum class RewardKind { Farm, BlueBuff, RedBuff, DragonObj, DemonObj };
 
 inline constexpr TeamSide PlayingSides[] = {TeamSide::Team1, TeamSide::Team2};
 
+// For arrays that hold something of each playing side.
+constexpr int SideIndex(TeamSide side) {
+    return side == TeamSide::Team1 ? 0 : 1;
+}
+
 constexpr TeamSide Opponent(TeamSide side) {
     return side == TeamSide::Team1 ? TeamSide::Team2 : TeamSide::Team1;
 }

@@ -1,31 +1,10 @@
 #include "sim/engine/fix.h"
 
-#include <bit>
-
 #include <fmt/core.h>
 
 #include "base/error.h"
 
 namespace kvr {
-
-Fix Fix::Sqrt(Fix value) {
-    if (value.Raw < 0) throw ArgumentError("Sqrt de Fix negativo.");
-    if (value.Raw == 0) return Zero;
-    const std::uint64_t bits = value.Bits();
-    std::uint64_t root = 0;
-    std::uint64_t remainder = 0;
-    for (int shift = (static_cast<int>(std::bit_width(bits)) - 1) & ~1; shift >= -FractionBits;
-         shift -= 2) {
-        remainder = remainder * 4 + (shift >= 0 ? (bits >> shift) & 3 : 0);
-        const std::uint64_t candidate = root * 4 + 1;
-        root *= 2;
-        if (remainder >= candidate) {
-            remainder -= candidate;
-            ++root;
-        }
-    }
-    return Wrap(root);
-}
 
 std::string Fix::ToString() const {
     std::string text = fmt::format("{:.4f}", ToDouble());
@@ -36,6 +15,10 @@ std::string Fix::ToString() const {
 
 void Fix::FailDivisionByZero() {
     throw ArgumentError("Divisão de Fix por zero.");
+}
+
+void Fix::FailNegativeRoot() {
+    throw ArgumentError("Sqrt de Fix negativo.");
 }
 
 void Fix::FailOverflow() {

@@ -1,6 +1,7 @@
 // The simulation's only fractional number: 64 bits, 32 of them after the point.
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -27,11 +28,19 @@ struct Fix {
     static constexpr Fix FromInt(int value) { return FromRaw(std::int64_t{value} << FractionBits); }
     static Fix FromInt(std::floating_point auto) = delete;
     static constexpr Fix Ratio(int numerator, int denominator) {
-        return FromInt(numerator) / FromInt(denominator);
+        if (denominator == 0) FailDivisionByZero();
+        return FromRaw(FromInt(numerator).Raw / denominator);
     }
 
     // The exact root, rounded down. Throws for a negative value.
-    static Fix Sqrt(Fix value);
+    static Fix Sqrt(Fix value) {
+        if (value.Raw < 0) FailNegativeRoot();
+        // The processor's root is off by far less than one raw unit, so rounding it to the nearest
+        // gives the answer or one more. Integers settle which: no machine can disagree.
+        const double estimate = std::sqrt(static_cast<double>(value.Raw)) * 0x1p16;
+        const auto root = static_cast<std::int64_t>(estimate + 0.5);
+        return FromRaw(root - (Wide{root} * root > Wide{value.Raw} << FractionBits ? 1 : 0));
+    }
 
     constexpr int Floor() const { return static_cast<int>(Raw >> FractionBits); }
     constexpr Fix Squared() const { return *this * *this; }
@@ -68,6 +77,7 @@ private:
     }
     [[noreturn]] static void FailDivisionByZero();
     [[noreturn]] static void FailOverflow();
+    [[noreturn]] static void FailNegativeRoot();
 };
 
 inline constexpr Fix Fix::Zero = Fix::FromRaw(0);

@@ -1,6 +1,8 @@
 // The geometric facts of the map a match is played on: bases, fountains, pits, grid parameters.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "sim/engine/enums.h"
@@ -27,6 +29,11 @@ struct MapSpec {
     }
     Fix FountainRadius() const { return Fix::FromInt(SeparateFountains ? 6 : 9); }
 
+    // Structures and objectives are solid discs on maps with separate fountains; otherwise zero.
+    Fix Footprint(UnitType type) const {
+        return SeparateFountains ? Footprints[static_cast<std::size_t>(type)] : Fix::Zero;
+    }
+
     // Slots 0 to 4 are Top, Mid, Bot, Support and Jungle.
     SimVec2 HeroSpawn(TeamSide side, int slot) const;
 
@@ -43,6 +50,17 @@ struct MapSpec {
     bool SeparateFountains = false;
     SimVec2 BaronPit;
     SimVec2 DragonPit;
+
+private:
+    static constexpr auto Footprints = [] {
+        std::array<Fix, static_cast<std::size_t>(UnitType::Buff) + 1> byType{};
+        byType[static_cast<std::size_t>(UnitType::Tower)] = Fix::Ratio(18, 10);
+        byType[static_cast<std::size_t>(UnitType::Inhibitor)] = Fix::One;
+        byType[static_cast<std::size_t>(UnitType::Nexus)] = Fix::FromInt(3);
+        byType[static_cast<std::size_t>(UnitType::Dragon)] = Fix::Ratio(6, 10);
+        byType[static_cast<std::size_t>(UnitType::Demon)] = Fix::Ratio(6, 10);
+        return byType;
+    }();
 };
 
 }  // namespace kvr

@@ -18,6 +18,7 @@
 #include "sim/engine/navigator.h"
 #include "sim/engine/terrain.h"
 #include "sim/engine/unit.h"
+#include "sim/engine/unit_locator.h"
 #include "sim/engine/unit_registry.h"
 #include "sim/engine/vision.h"
 
@@ -82,7 +83,7 @@ public:
 
     // ---- Movement
 
-    Fix StructureFootprint(const Unit& u) const { return navigator.Footprint(u.Type); }
+    Fix StructureFootprint(const Unit& u) const { return Map().Footprint(u.Type); }
     bool BlockedAt(SimVec2 p, Fix radius = Fix::Zero) const {
         return terrain.walls.BlockedAt(p, radius);
     }
@@ -130,7 +131,7 @@ public:
     bool IsVisibleForRender(TeamSide viewer, const Unit& u) const {
         return IsStructure(u.Type) || CanSee(viewer, u);
     }
-    void UpdateVision() { vision.Update(terrain, units); }
+    void UpdateVision() { vision.Update(terrain, units, locator); }
 
     // ---- The state of play
 
@@ -207,8 +208,8 @@ private:
         SimVec2 pos;
     };
 
-    SideState& SideOf(TeamSide team) { return sides[team == TeamSide::Team1 ? 0 : 1]; }
-    const SideState& SideOf(TeamSide team) const { return sides[team == TeamSide::Team1 ? 0 : 1]; }
+    SideState& SideOf(TeamSide team) { return sides[SideIndex(team)]; }
+    const SideState& SideOf(TeamSide team) const { return sides[SideIndex(team)]; }
     const Unit* NexusOf(TeamSide team) const;
 
     // match_setup.cpp
@@ -245,12 +246,17 @@ private:
     void Detonate(const GroundZone& zone);
     void ExpireSummons();
 
+    // match_targets.cpp
+    template <class Preferred>
+    Unit* NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const;
+
     // match_queries.cpp
     void CallForHelp(const Unit& attacker, const Unit& victim);
 
     const Terrain terrain;
     UnitRegistry units;
-    Navigator navigator{terrain, units};
+    UnitLocator locator{terrain.map, units};
+    Navigator navigator{terrain, units, locator};
     Vision vision;
     Jungle jungle;
     MinionWaves waves;
@@ -259,6 +265,7 @@ private:
     std::deque<Projectile> projectiles;
     std::deque<GroundZone> zones;
     std::vector<PendingInhibitor> pendingInhibitors;
+    bool structuresChanged = false;  // during this step
     std::array<SideState, 2> sides;
     // By hero id, for heroes whose build gave no purchase order; worked out when first needed.
     mutable std::map<int, std::vector<const Item*>> adaptiveOrders;

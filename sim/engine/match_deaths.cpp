@@ -77,7 +77,10 @@ void Match::ResolveDeaths() {
         structureFell |= IsStructure(dead.Type);
         units.RemoveAt(i);
     }
-    if (structureFell && Map().SeparateFountains) navigator.BuildNavigationMesh();
+    if (structureFell) {
+        navigator.BuildNavigationMesh();
+        structuresChanged = true;
+    }
 }
 
 void Match::ResolveHeroDeath(Unit& hero) {

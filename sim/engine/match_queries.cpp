@@ -101,10 +101,10 @@ bool Match::LanePushed(TeamSide team, int lane) const {
 
 bool Match::HasEnemyMinionInZone(const Unit& structure) const {
     const Fix reach = structure.AtkRange > Fix::Zero ? structure.AtkRange : TowerRange;
-    return std::ranges::any_of(Units(), [&](const Unit* u) {
-        return u->Type == UnitType::Minion && u->Living() && AreEnemies(*u, structure) &&
-               Within(u->Pos, structure.Pos, reach);
-    });
+    const auto inZone = [&](const Unit& u) {
+        return u.Type == UnitType::Minion && u.Living() && Within(u.Pos, structure.Pos, reach);
+    };
+    return locator.AnyNear(Opponent(structure.Team), Box::Around(structure.Pos, reach), inZone);
 }
 
 bool Match::EnemyHeroNear(TeamSide team, SimVec2 pos, Fix radius) const {

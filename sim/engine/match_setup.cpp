@@ -87,7 +87,7 @@ Match::Match(int ticksPerSecond, int seed, const TeamBuild* time1, const TeamBui
              const MapDefinition& mapa)
     : Seed(seed), terrain(AtSupportedRate(ticksPerSecond, mapa)), combatRng(seed ^ CombatSeedMask) {
     BuildStructures();
-    navigator.BuildNavigationMesh();
+    locator.WhileStill([this] { navigator.BuildNavigationMesh(); });
     jungle.BuildJungle(*this, terrain);
     BuildHeroes(*this, time1, time2);
     RefreshStructureVulnerability();

@@ -1,5 +1,6 @@
 // One tick of a match. The order of the phases, and of the units within each, decides the result.
 #include <algorithm>
+#include <utility>
 
 #include "sim/content/hero_ai.h"
 #include "sim/engine/match.h"
@@ -51,12 +52,12 @@ void Match::Step() {
     }
     waves.MaybeSpawnWave(*this, terrain);
     if (Tick % DecisionPeriod == 0) {
-        UpdateVision();
+        locator.WhileStill([this] { UpdateVision(); });
         RunHeroAI();
     }
     RunUnitPhases();
     ResolveDeaths();
-    RefreshStructureVulnerability();
+    if (std::exchange(structuresChanged, false)) RefreshStructureVulnerability();
     units.FreeRemoved();
 
     if (!HasNexus(TeamSide::Team1)) {
@@ -68,12 +69,14 @@ void Match::Step() {
 
 void Match::RunUnitPhases() {
     RunPass(Units(), [](Unit& u) { u.BeginTick(); });
-    RunPass(Units(), [this](Unit& u) { u.PlanRecall(*this); });
-    RunPass(Units(), [this](Unit& u) { u.PlanMove(*this); });
+    RunPass(Heroes(), [this](Unit& u) { u.PlanRecall(*this); });
+    locator.WhileStill([this] { RunPass(Units(), [this](Unit& u) { u.PlanMove(*this); }); });
     RunPass(Units(), [](Unit& u) { u.CommitMove(); });
-    UpdateFortification();
-    RunPass(Units(), [this](Unit& u) { u.PlanAttack(*this); });
-    RunPass(Units(), [this](Unit& u) { u.PlanCast(*this); });
+    locator.WhileStill([this] {
+        UpdateFortification();
+        RunPass(Units(), [this](Unit& u) { u.PlanAttack(*this); });
+        RunPass(Heroes(), [this](Unit& u) { u.PlanCast(*this); });
+    });
     RunPass(Units(), [this](Unit& u) { u.ApplyDash(*this); });
     RunPass(Units(), [this](Unit& u) { u.TickDots(*this); });
     StepProjectiles();
@@ -93,7 +96,8 @@ void Match::HandleRespawns() {
         if (pending.dueTick > Tick) continue;
         pendingInhibitors.erase(pendingInhibitors.begin() + i);
         AddInhibitor(pending.team, pending.pos, pending.lane);
-        if (Map().SeparateFountains) navigator.BuildNavigationMesh();
+        navigator.BuildNavigationMesh();
+        structuresChanged = true;
     }
 }
 
@@ -130,7 +134,7 @@ void Match::UpdateFortification() {
 }
 
 void Match::RefreshStructureVulnerability() {
-    for (Unit* u : Units()) {
+    for (Unit* u : Structures()) {
         switch (u->Type) {
             case UnitType::Nexus: u->Invulnerable = !AnyInhibitorDown(u->Team); break;
             case UnitType::Inhibitor:

@@ -1,7 +1,4 @@
 // The pickers with which units choose whom to hit, heal, shield, free or finish.
-#include <algorithm>
-#include <optional>
-
 #include "sim/engine/match.h"
 #include "sim/engine/nearest_unit.h"
 
@@ -44,6 +41,30 @@ int ControlSeverity(const Unit& u) {
 
 }  // namespace
 
+// A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
+template <class Preferred>
+Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
+    const Fix range = Fix::Sqrt(rangeSq);
+    NearestUnit nearest;
+    const auto consider = [&](Unit& u) {
+        const Fix footprint = StructureFootprint(u);
+        const Fix distanceSq = DistanceSq(u.Pos, self.Pos);
+        if (distanceSq > (footprint > Fix::Zero ? (range + footprint).Squared() : rangeSq)) return;
+        if (u.Living() && (preferred(u) || u.IsTargetable())) {
+            nearest.Offer(&u, distanceSq, preferred(u) ? 1 : 0);
+        }
+    };
+
+    const Box box = Box::Around(self.Pos, range);
+    locator.ForEachNear(Opponent(self.Team), box, consider);
+    if (self.Team == TeamSide::Neutral) {
+        locator.ForEachNear(TeamSide::Team2, box, consider);
+    } else if (self.Type != UnitType::Minion && !IsStructure(self.Type)) {
+        locator.ForEachNear(TeamSide::Neutral, box, consider);
+    }
+    return nearest.Get();
+}
+
 Unit* Match::NearestLivingHero(SimVec2 p) const {
     NearestUnit nearest;
     for (Unit* hero : Heroes()) {
@@ -57,10 +78,8 @@ Unit* Match::PickTowerTarget(const Unit& tower, Fix rangeSq) const {
         Unit* const aggressor = FindById(tower.AggroTargetId);
         if (CanStrike(tower, aggressor, rangeSq)) return aggressor;
     }
-    Unit* const minion = Pick(Units(), tower.Pos, rangeSq, [&](const Unit& u) {
-        return u.Type == UnitType::Minion && AreEnemies(u, tower);
-    });
-    return minion ? minion : FindNearestEnemy(tower, rangeSq);
+    // Minions first, even those that cannot be targeted.
+    return NearestEnemy(tower, rangeSq, [](const Unit& u) { return u.Type == UnitType::Minion; });
 }
 
 Unit* Match::PickIndustrialObjectiveTarget(const Unit& objective, Fix rangeSq) const {
@@ -71,22 +90,8 @@ Unit* Match::PickIndustrialObjectiveTarget(const Unit& objective, Fix rangeSq) c
     });
 }
 
-// A solid body is in range as soon as its edge is.
 Unit* Match::FindNearestEnemy(const Unit& self, Fix rangeSq) const {
-    const bool ignoresNeutrals = self.Type == UnitType::Minion || IsStructure(self.Type);
-    const Fix range = Fix::Sqrt(rangeSq);
-    NearestUnit nearest;
-    for (Unit* u : EnemyCandidates(self.Team)) {
-        if (!u->Living() || !u->IsTargetable()) continue;
-        if (ignoresNeutrals && u->Team == TeamSide::Neutral) continue;
-        const Fix footprint = StructureFootprint(*u);
-        const SimVec2 d = u->Pos - self.Pos;
-        const Fix limit = range + footprint + Fix::One;
-        if (d.X < -limit || d.X > limit || d.Y < -limit || d.Y > limit) continue;
-        const Fix reachSq = footprint > Fix::Zero ? (range + footprint).Squared() : rangeSq;
-        if (d.SqrMagnitude() <= reachSq) nearest.Offer(u, d.SqrMagnitude());
-    }
-    return nearest.Get();
+    return NearestEnemy(self, rangeSq, [](const Unit&) { return false; });
 }
 
 Unit* Match::FindNearestEnemyHero(const Unit& self, Fix rangeSq) const {

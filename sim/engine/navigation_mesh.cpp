@@ -38,29 +38,48 @@ NavigationMesh::NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearanc
       blocked(std::move(blockedAtClearance)),
       search(grid, GridSearch::TieBreak::NearerTargetThenLowerId) {
     if (!blocked) throw ArgumentError("blockedAtClearance não pode faltar.");
-    baked = bake == Bake::Shared ? SharedBake(map) : BakeNow();
+    baked = bake == Bake::Shared ? SharedBake(map) : BakeWhole();
 }
 
-std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::BakeNow() const {
-    auto data = std::make_shared<BakedData>();
-    data->Walkable.resize(grid.Total());
-    data->Links.resize(grid.Total());
-    for (int id = 0; id < grid.Total(); ++id) data->Walkable[id] = !blocked(grid.Pos(id));
-
-    const auto walkable = [&](int x, int y) { return data->Walkable[grid.Id(x, y)] != 0; };
-    for (int id = 0; id < grid.Total(); ++id) {
-        if (!data->Walkable[id]) continue;
-        const int x = grid.X(id);
-        const int y = grid.Y(id);
-        const std::uint8_t open = grid.OpenDirections(x, y, walkable);
-        for (std::size_t j = 0; j < GridDirections.size(); ++j) {
-            if ((open >> j & 1) == 0) continue;
-            const SimVec2 neighbour = grid.Pos(x + GridDirections[j].dx, y + GridDirections[j].dy);
-            if (!blocked((grid.Pos(x, y) + neighbour) * Fix::Ratio(1, 2)))
-                data->Links[id] |= 1 << j;
-        }
+void NavigationMesh::BakeRegion(BakedData& data, const Box& region) const {
+    // One cell more on every side, since a cell's links depend on its neighbours.
+    const int left = std::max(grid.Coord(region.low.X) - 1, 0);
+    const int right = std::min(grid.Coord(region.high.X) + 1, grid.width - 1);
+    const int bottom = std::max(grid.Coord(region.low.Y) - 1, 0);
+    const int top = std::min(grid.Coord(region.high.Y) + 1, grid.width - 1);
+    for (int y = bottom; y <= top; ++y) {
+        for (int x = left; x <= right; ++x) data.Walkable[grid.Id(x, y)] = !blocked(grid.Pos(x, y));
     }
-    return data;
+    for (int y = bottom; y <= top; ++y) {
+        for (int x = left; x <= right; ++x) data.Links[grid.Id(x, y)] = LinksOf(data, x, y);
+    }
+}
+
+std::uint8_t NavigationMesh::LinksOf(const BakedData& data, int x, int y) const {
+    const auto walkable = [&](int atX, int atY) { return data.Walkable[grid.Id(atX, atY)] != 0; };
+    if (!walkable(x, y)) return 0;
+    std::uint8_t links = grid.OpenDirections(x, y, walkable);
+    for (std::size_t j = 0; j < GridDirections.size(); ++j) {
+        if ((links >> j & 1) == 0) continue;
+        const SimVec2 neighbour = grid.Pos(x + GridDirections[j].dx, y + GridDirections[j].dy);
+        if (blocked((grid.Pos(x, y) + neighbour) * Fix::Ratio(1, 2))) links ^= 1 << j;
+    }
+    return links;
+}
+
+std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::BakeWhole() const {
+    const std::vector<std::uint8_t> cells(grid.Total());
+    BakedData data{.Walkable = cells, .Links = cells};
+    BakeRegion(data, {.low = grid.Pos(0, 0), .high = grid.Pos(grid.width, grid.width)});
+    return std::make_shared<const BakedData>(std::move(data));
+}
+
+void NavigationMesh::Rebake(const Box& changed) {
+    BakedData data = *baked;
+    BakeRegion(data, changed);
+    if (data == *baked) return;
+    baked = std::make_shared<const BakedData>(std::move(data));
+    routes.clear();
 }
 
 std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::SharedBake(
@@ -71,7 +90,7 @@ std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::SharedBake(
 
     const std::lock_guard lock(bakeLock);
     auto& entry = bakedByVersion[{mapId, version, grid.cell, map.Size, map.NavigationClearance}];
-    if (!entry) entry = BakeNow();
+    if (!entry) entry = BakeWhole();
     return entry;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sim/engine/box_index.h"
 #include "sim/engine/cell_grid.h"
 #include "sim/engine/grid_search.h"
 #include "sim/engine/map_spec.h"
@@ -30,6 +31,9 @@ public:
     // route, the cell where the body enters the mesh.
     SimVec2 NextWaypoint(SimVec2 from, SimVec2 goal, Fix radius, const PathTest& pathClear);
 
+    // Brings the bake up to date after the blocking test has changed its answers inside the box.
+    void Rebake(const Box& changed);
+
     const std::string& MapId() const { return mapId; }
     int Version() const { return version; }
     int NodeCount() const;
@@ -39,9 +43,13 @@ private:
     struct BakedData {
         std::vector<std::uint8_t> Walkable;
         std::vector<std::uint8_t> Links;
+
+        bool operator==(const BakedData&) const = default;
     };
 
-    std::shared_ptr<const BakedData> BakeNow() const;
+    void BakeRegion(BakedData& data, const Box& region) const;
+    std::uint8_t LinksOf(const BakedData& data, int x, int y) const;
+    std::shared_ptr<const BakedData> BakeWhole() const;
     std::shared_ptr<const BakedData> SharedBake(const MapSpec& map) const;
     int Anchor(SimVec2 point, Fix radius, const PathTest& pathClear) const;
     const std::vector<int>& Route(int start, int target);

@@ -22,10 +22,31 @@ MapSpec LaneSpec(MapSpec map, int lane) {
 
 }  // namespace
 
-Navigator::Navigator(const Terrain& terrain, const UnitRegistry& units)
-    : terrain(terrain), units(units) {}
+Navigator::Navigator(const Terrain& terrain, const UnitRegistry& units, const UnitLocator& locator)
+    : terrain(terrain), units(units), locator(locator) {}
 
+// Only the cells around a body that has come, gone or moved since the last bake can differ.
 void Navigator::BuildNavigationMesh() {
+    std::vector<Disc> discs = SolidDiscs();
+    if (navigation) {
+        RebakeAround(bakedDiscs, discs);
+        RebakeAround(discs, bakedDiscs);
+    } else {
+        CreateMeshes();
+    }
+    bakedDiscs = std::move(discs);
+}
+
+std::vector<Navigator::Disc> Navigator::SolidDiscs() const {
+    std::vector<Disc> discs;
+    if (!terrain.map.SeparateFountains) return discs;
+    for (const Unit* body : units.Solids()) {
+        if (body->Living()) discs.push_back({body->Pos, terrain.map.Footprint(body->Type)});
+    }
+    return discs;
+}
+
+void Navigator::CreateMeshes() {
     using Bake = NavigationMesh::Bake;
     const MapSpec& map = terrain.map;
     navigation.emplace(
@@ -33,7 +54,6 @@ void Navigator::BuildNavigationMesh() {
         map.SeparateFountains ? Bake::Private : Bake::Shared);
     if (!map.SeparateFountains) return;
 
-    laneNavigation.clear();
     for (int lane = 0; lane < LaneCount; ++lane) {
         const auto blocked = [this, lane](SimVec2 p) {
             return !terrain.InLane(p, lane, LaneMeshHalfWidth) ||
@@ -43,35 +63,49 @@ void Navigator::BuildNavigationMesh() {
     }
 }
 
+void Navigator::RebakeAround(std::span<const Disc> discs, std::span<const Disc> except) {
+    for (const Disc& disc : discs) {
+        if (std::ranges::find(except, disc) != except.end()) continue;
+        navigation->Rebake(Box::Around(disc.center, disc.radius + terrain.map.NavigationClearance));
+        for (NavigationMesh& mesh : laneNavigation) {
+            mesh.Rebake(Box::Around(disc.center, disc.radius + LaneMeshClearance));
+        }
+    }
+}
+
+bool Navigator::Overlaps(const Unit& body, SimVec2 p, Fix radius) const {
+    return DistanceSq(p, body.Pos) < (terrain.map.Footprint(body.Type) + radius).Squared() &&
+           body.Living();
+}
+
 bool Navigator::BlockedForMovement(SimVec2 p, Fix radius) const {
-    if (terrain.walls.BlockedAt(p, radius)) return true;
-    if (!terrain.map.SeparateFountains) return false;
-    const auto overlaps = [&](const Unit* body) {
-        const Fix footprint = Footprint(body->Type);
-        if (!body->Living() || footprint <= Fix::Zero) return false;
-        const Fix reach = footprint + radius;
-        const Fix limit = reach + Fix::One;
-        const SimVec2 d = p - body->Pos;
-        if (d.X < -limit || d.X > limit || d.Y < -limit || d.Y > limit) return false;
-        return d.SqrMagnitude() < reach.Squared();
-    };
-    return std::ranges::any_of(units.Structures(), overlaps) ||
-           std::ranges::any_of(units.NeutralBodies(), overlaps);
+    const auto inTheWay = [&](const Unit& body) { return Overlaps(body, p, radius); };
+    return terrain.walls.BlockedAt(p, radius) ||
+           (terrain.map.SeparateFountains &&
+            locator.AnySolidNear(Box::Around(p, radius), inTheWay));
 }
 
 bool Navigator::NeutralAt(SimVec2 p, Fix radius) const {
-    return std::ranges::any_of(units.NeutralBodies(), [&](const Unit* body) {
-        return body->Living() &&
-               DistanceSq(body->Pos, p) < (Footprint(body->Type) + radius).Squared();
+    return locator.AnyNear(TeamSide::Neutral, Box::Around(p, radius), [&](const Unit& body) {
+        return !IsStructure(body.Type) && Overlaps(body, p, radius);
     });
+}
+
+bool Navigator::BlockedBetween(SimVec2 from, SimVec2 to, Fix step, Fix radius) const {
+    const SampledLine line(from, to);
+    const auto inTheWay = [&](const Unit& body) {
+        return line.AnyNear(step, body.Pos, body.Pos, terrain.map.Footprint(body.Type) + radius,
+                            [&](SimVec2 p) { return Overlaps(body, p, radius); });
+    };
+    return (terrain.map.SeparateFountains &&
+            locator.AnySolidNear(Box::Around(from, to, radius), inTheWay)) ||
+           terrain.walls.BlocksBetween(line, step, radius);
 }
 
 bool Navigator::PathClear(SimVec2 from, SimVec2 to, Fix radius) const {
     if (BlockedForMovement(to, radius) && !NeutralAt(to, radius)) return false;
     const Fix step = radius > Fix::Zero ? radius : ThinLineStep;
-    if (Within(to, from, step)) return true;
-    return !SampledLine(from, to).AnyBetween(
-        step, [&](SimVec2 p) { return BlockedForMovement(p, radius); });
+    return Within(to, from, step) || !BlockedBetween(from, to, step, radius);
 }
 
 SimVec2 Navigator::ResolveMove(SimVec2 from, SimVec2 to, Fix radius) const {
@@ -89,20 +123,10 @@ SimVec2 Navigator::NavSubTarget(SimVec2 from, SimVec2 goal, Fix radius) {
 SimVec2 Navigator::LaneSubTarget(SimVec2 from, SimVec2 goal, Fix radius, int lane) {
     if (lane < 0 || lane >= std::ssize(laneNavigation)) return NavSubTarget(from, goal, radius);
     const auto clear = [this, lane](SimVec2 a, SimVec2 b, Fix r) {
-        return PathClear(a, b, r) && StaysInLane(a, b, r, lane);
+        return PathClear(a, b, r) && terrain.corridors[lane].ContainsLine(a, b, LaneHalfWidth - r);
     };
     return clear(from, goal, radius) ? goal
                                      : laneNavigation[lane].NextWaypoint(from, goal, radius, clear);
-}
-
-bool Navigator::StaysInLane(SimVec2 from, SimVec2 to, Fix radius, int lane) const {
-    const SimVec2 span = to - from;
-    const int intervals = (span.Magnitude() * Fix::FromInt(2)).Floor() | 1;
-    for (int i = 0; i <= intervals; ++i) {
-        const SimVec2 sample = from + span * Fix::Ratio(i, intervals);
-        if (!terrain.InLane(sample, lane, LaneHalfWidth - radius)) return false;
-    }
-    return true;
 }
 
 }  // namespace kvr

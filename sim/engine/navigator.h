@@ -2,34 +2,23 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "sim/engine/navigation_mesh.h"
 #include "sim/engine/terrain.h"
+#include "sim/engine/unit_locator.h"
 #include "sim/engine/unit_registry.h"
 
 namespace kvr {
 
 class Navigator {
 public:
-    Navigator(const Terrain& terrain, const UnitRegistry& units);
+    Navigator(const Terrain& terrain, const UnitRegistry& units, const UnitLocator& locator);
 
     // Bakes the meshes around the bodies that stand now.
     void BuildNavigationMesh();
     const NavigationMesh& Mesh() const { return *navigation; }
-
-    // Structures and objectives are solid discs on maps with separate fountains; otherwise zero.
-    Fix Footprint(UnitType type) const {
-        if (!terrain.map.SeparateFountains) return Fix::Zero;
-        switch (type) {
-            case UnitType::Tower: return Fix::Ratio(18, 10);
-            case UnitType::Inhibitor: return Fix::One;
-            case UnitType::Nexus: return Fix::FromInt(3);
-            case UnitType::Dragon:
-            case UnitType::Demon: return Fix::Ratio(6, 10);
-            default: return Fix::Zero;
-        }
-    }
 
     bool BlockedForMovement(SimVec2 p, Fix radius) const;
 
@@ -44,11 +33,24 @@ public:
     SimVec2 LaneSubTarget(SimVec2 from, SimVec2 goal, Fix radius, int lane);
 
 private:
+    struct Disc {
+        SimVec2 center;
+        Fix radius;
+
+        bool operator==(const Disc&) const = default;
+    };
+
+    std::vector<Disc> SolidDiscs() const;
+    void CreateMeshes();
+    void RebakeAround(std::span<const Disc> discs, std::span<const Disc> except);
+    bool Overlaps(const Unit& body, SimVec2 p, Fix radius) const;
     bool NeutralAt(SimVec2 p, Fix radius) const;
-    bool StaysInLane(SimVec2 from, SimVec2 to, Fix radius, int lane) const;
+    bool BlockedBetween(SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
 
     const Terrain& terrain;
     const UnitRegistry& units;
+    const UnitLocator& locator;
+    std::vector<Disc> bakedDiscs;
     std::optional<NavigationMesh> navigation;
     std::vector<NavigationMesh> laneNavigation;
 };

@@ -1,29 +1,31 @@
 // Keeps the nearest of the units offered to it.
 #pragma once
 
-#include "sim/engine/fix.h"
+#include <cstdint>
+#include <tuple>
+
+#include "sim/engine/unit.h"
 
 namespace kvr {
 
-class Unit;
-
-// Of equally near units the first stays. Lists are in id order, so that is also the lowest id.
+// Of equally near units the lowest id wins, which is also the earliest in any list of the match.
 class NearestUnit {
 public:
     // Nearness decides only between units of the same rank; a higher rank always wins.
     void Offer(Unit* unit, Fix distanceSq, int rank = 0) {
-        if (best && (rank < bestRank || (rank == bestRank && distanceSq >= bestDistanceSq))) return;
+        const Key key(-rank, distanceSq.Raw, unit->Id);
+        if (best && bestKey < key) return;
         best = unit;
-        bestDistanceSq = distanceSq;
-        bestRank = rank;
+        bestKey = key;
     }
 
     Unit* Get() const { return best; }
 
 private:
+    using Key = std::tuple<int, std::int64_t, int>;
+
     Unit* best = nullptr;
-    Fix bestDistanceSq;
-    int bestRank = 0;
+    Key bestKey;
 };
 
 }  // namespace kvr

@@ -11,7 +11,7 @@ OcclusionGrid::OcclusionGrid(int size, int cell, std::span<const WallSeg> walls)
     for (int id = 0; id < grid.Total(); ++id) {
         const SimVec2 center = grid.Pos(id);
         occluded[id] = std::ranges::any_of(walls, [&](const WallSeg& wall) {
-            return wall.Height > EyeHeight && wall.DistSqTo(center) < wall.HalfWidth.Squared();
+            return wall.Height > EyeHeight && wall.Overlaps(center, Fix::Zero);
         });
     }
 }

@@ -1,6 +1,9 @@
 // The points at which a straight line is tested against walls, bodies and sight cells.
 #pragma once
 
+#include <algorithm>
+
+#include "sim/engine/box_index.h"
 #include "sim/engine/sim_vec2.h"
 
 namespace kvr {
@@ -8,7 +11,7 @@ namespace kvr {
 // Every sample is worked out from the start. Adding up steps, or intersecting shapes exactly, would
 // round differently and so change how matches play out.
 struct SampledLine {
-    SampledLine(SimVec2 from, SimVec2 to) : from(from), length((to - from).Magnitude()) {
+    SampledLine(SimVec2 from, SimVec2 to) : from(from), to(to), length((to - from).Magnitude()) {
         if (length > Fix::Zero) direction = (to - from) * (Fix::One / length);
     }
 
@@ -17,15 +20,39 @@ struct SampledLine {
     // Whether the test holds at some multiple of the step that lies strictly between the ends.
     template <class Test>
     bool AnyBetween(Fix step, Test test) const {
-        for (Fix t = step; t < length; t += step) {
+        return AnyInStretch(step, step, length, test);
+    }
+
+    // The same for a test that can hold only within `reach` of the segment from a to b: samples
+    // that are plainly farther away are skipped.
+    template <class Test>
+    bool AnyNear(Fix step, SimVec2 a, SimVec2 b, Fix reach, Test test) const {
+        const Fix pad = reach + RoundingMargin;
+        const Fix asideA = Aside(a);
+        const Fix asideB = Aside(b);
+        if (std::min(asideA, asideB) > pad || std::max(asideA, asideB) < -pad) return false;
+
+        const Fix start = std::max(std::min(Along(a), Along(b)) - pad, step);
+        const Fix end = std::min(std::max(Along(a), Along(b)) + pad, length);
+        return AnyInStretch(step, Fix::FromRaw(start.Raw - start.Raw % step.Raw), end, test);
+    }
+
+    SimVec2 from;
+    SimVec2 to;
+    Fix length;
+    SimVec2 direction;
+
+private:
+    Fix Along(SimVec2 p) const { return SimVec2::Dot(p - from, direction); }
+    Fix Aside(SimVec2 p) const { return SimVec2::Dot(p - from, {-direction.Y, direction.X}); }
+
+    template <class Test>
+    bool AnyInStretch(Fix step, Fix first, Fix end, Test test) const {
+        for (Fix t = first; t < end; t += step) {
             if (test(At(t))) return true;
         }
         return false;
     }
-
-    SimVec2 from;
-    Fix length;
-    SimVec2 direction;
 };
 
 // The step for a line, or a body, of no width.

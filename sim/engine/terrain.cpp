@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "base/error.h"
-#include "base/numbers.h"
 #include "sim/engine/map_derivation.h"
 
 namespace kvr {
@@ -105,11 +104,13 @@ std::vector<BushZone> BuildBushes(const MapDefinition& def) {
 
 Terrain::Terrain(const MapDefinition& definition)
     : def(definition),
-      walls(BuildWalls(def)),
+      walls(def.Tamanho, BuildWalls(def)),
       jungle(BuildJungleSites(def, walls)),
       map(BuildMapSpec(def, walls)),
       laneT1(BuildLanes(def, walls)),
       laneT2(Reversed(laneT1)),
+      corridors{LaneCorridor(def.Tamanho, laneT1[0]), LaneCorridor(def.Tamanho, laneT1[1]),
+                LaneCorridor(def.Tamanho, laneT1[2])},
       bushes(BuildBushes(def)),
       occlusao(def.Tamanho, map.NavigationCellSize, walls.Segments()) {}
 
@@ -118,19 +119,6 @@ int Terrain::BushAt(SimVec2 p) const {
         if (Within(p, bushes[i].Center, bushes[i].Radius)) return static_cast<int>(i);
     }
     return -1;
-}
-
-bool Terrain::InLane(SimVec2 p, int lane, Fix halfWidth) const {
-    if (lane < 0 || lane >= LaneCount) return false;
-    const LanePath& path = laneT1[lane];
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        const SimVec2 ab = path[i] - path[i - 1];
-        const SimVec2 ap = p - path[i - 1];
-        const Fix lengthSq = ab.SqrMagnitude();
-        const Fix t = lengthSq > Fix::Zero ? SimVec2::Dot(ap, ab) / lengthSq : Fix::Zero;
-        if (Within(ap, ab * Clamp(t, Fix::Zero, Fix::One), halfWidth)) return true;
-    }
-    return false;
 }
 
 SimVec2 PointOnLane(const LanePath& path, Fix fraction) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contract/map_definition.h"
+#include "sim/engine/lane_corridor.h"
 #include "sim/engine/map_spec.h"
 #include "sim/engine/occlusion_grid.h"
 #include "sim/engine/wall_field.h"
@@ -36,7 +37,9 @@ struct Terrain {
     int BushAt(SimVec2 p) const;
 
     // False for a lane that does not exist.
-    bool InLane(SimVec2 p, int lane, Fix halfWidth) const;
+    bool InLane(SimVec2 p, int lane, Fix halfWidth) const {
+        return lane >= 0 && lane < LaneCount && corridors[lane].Contains(p, halfWidth);
+    }
 
     // The lane in the direction in which a side's minions walk it.
     const LanePath& PathFor(TeamSide side, int lane) const {
@@ -50,6 +53,7 @@ struct Terrain {
     MapSpec map;
     std::array<LanePath, LaneCount> laneT1;
     std::array<LanePath, LaneCount> laneT2;
+    std::array<LaneCorridor, LaneCount> corridors;
     std::vector<BushZone> bushes;
     OcclusionGrid occlusao;
 };

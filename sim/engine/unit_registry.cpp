@@ -11,9 +11,10 @@ template <class Visit>
 void UnitRegistry::ForEachListOf(const Unit& unit, Visit visit) {
     visit(units);
     for (std::size_t side = 0; side < enemyCandidates.size(); ++side) {
-        if (static_cast<TeamSide>(side) != unit.Team) visit(enemyCandidates[side]);
+        visit(static_cast<TeamSide>(side) == unit.Team ? bySide[side] : enemyCandidates[side]);
     }
     if (unit.Type == UnitType::Hero) visit(heroes);
+    if (IsStructure(unit.Type) || IsObjective(unit.Type)) visit(solids);
     if (IsStructure(unit.Type)) {
         visit(structures);
     } else if (unit.Team == TeamSide::Neutral) {

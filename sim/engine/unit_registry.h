@@ -31,8 +31,11 @@ public:
     Unit* Find(int id) const { return id >= 0 && id < NextId() ? byId[id].get() : nullptr; }
 
     const List& All() const { return units; }
+    const List& OfSide(TeamSide side) const { return bySide[static_cast<std::size_t>(side)]; }
     const List& Heroes() const { return heroes; }
     const List& Structures() const { return structures; }
+    // Structures and objectives: what may stand in a walker's way.
+    const List& Solids() const { return solids; }
     // Camps, buffs and the two objectives.
     const List& NeutralBodies() const { return neutralBodies; }
     // Every unit of another side, neutral ones included.
@@ -49,7 +52,9 @@ private:
     List units;
     List heroes;
     List structures;
+    List solids;
     List neutralBodies;
+    std::array<List, 3> bySide;
     std::array<List, 3> enemyCandidates;
 };
 

@@ -1,10 +1,10 @@
 // The walls of a map, and the tests of points and lines against them.
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "sim/engine/box_index.h"
+#include "sim/engine/sampled_line.h"
 #include "sim/engine/sim_vec2.h"
 
 namespace kvr {
@@ -15,6 +15,9 @@ struct WallSeg {
 
     Fix DistSqTo(SimVec2 p) const;
 
+    // A disc that only touches the wall does not overlap it.
+    bool Overlaps(SimVec2 p, Fix radius) const;
+
     SimVec2 A;
     SimVec2 B;
     Fix HalfWidth;
@@ -24,19 +27,21 @@ struct WallSeg {
 
 class WallField {
 public:
-    explicit WallField(std::vector<WallSeg> walls);
+    WallField(int mapSize, std::vector<WallSeg> walls);
 
     const std::vector<WallSeg>& Segments() const { return walls; }
 
-    // Whether a disc overlaps a wall; one that only touches it does not.
     bool BlockedAt(SimVec2 p, Fix radius = Fix::Zero) const;
+
+    // Whether a disc is blocked at one of the line's samples between its ends.
+    bool BlocksBetween(const SampledLine& line, Fix step, Fix radius) const;
 
     // Whether a line of no width crosses no wall.
     bool CaminhoLivre(SimVec2 de, SimVec2 ate) const;
 
 private:
     std::vector<WallSeg> walls;
-    std::unordered_map<std::int64_t, std::vector<int>> wallBuckets;
+    BoxIndex index;
 };
 
 }  // namespace kvr

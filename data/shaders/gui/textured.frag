@@ -1,0 +1,3 @@
+void main() {
+    pixel = texture(image, uv) * color;
+}

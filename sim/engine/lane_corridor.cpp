@@ -1,0 +1,53 @@
+#include "sim/engine/lane_corridor.h"
+
+namespace kvr {
+
+// Divides where a wall multiplies by a stored reciprocal; the two round differently.
+Fix LaneCorridor::Segment::DistSqTo(SimVec2 p) const {
+    const SimVec2 offset = p - start;
+    const Fix along = SimVec2::Dot(offset, span);
+    if (along <= Fix::Zero) return offset.SqrMagnitude();
+    if (along >= lengthSq) return DistanceSq(offset, span);
+    return DistanceSq(offset, span * (along / lengthSq));
+}
+
+LaneCorridor::LaneCorridor(int mapSize, std::span<const SimVec2> path) : index(mapSize) {
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const SimVec2 span = path[i] - path[i - 1];
+        segments.push_back({.start = path[i - 1], .span = span, .lengthSq = span.SqrMagnitude()});
+    }
+    index.Rebuild(segments, [](const Segment& segment) {
+        return Box::Around(segment.start, segment.start + segment.span, Fix::Zero);
+    });
+}
+
+bool LaneCorridor::Contains(SimVec2 p, Fix halfWidth) const {
+    return index.Any(Box::Around(p, halfWidth),
+                     [&](std::size_t i) { return segments[i].DistSqTo(p) <= halfWidth.Squared(); });
+}
+
+bool LaneCorridor::OneSegmentHolds(SimVec2 a, SimVec2 b, Fix halfWidth) const {
+    return halfWidth > Fix::Zero && index.Any(Box::Around(a, halfWidth), [&](std::size_t i) {
+        return segments[i].DistSqTo(b) <= halfWidth.Squared() &&
+               segments[i].DistSqTo(a) <= halfWidth.Squared();
+    });
+}
+
+bool LaneCorridor::ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const {
+    const SimVec2 span = to - from;
+    const int intervals = (span.Magnitude() * Fix::FromInt(2)).Floor() | 1;
+    const auto sample = [&](int i) { return from + span * Fix::Ratio(i, intervals); };
+
+    // The ground around one segment is convex: with two samples well inside it, so are all those
+    // between them. Otherwise the stretch is halved, where a line that strays shows it soonest.
+    const auto between = [&](const auto& self, int first, int last) -> bool {
+        if (last - first < 2) return true;
+        if (OneSegmentHolds(sample(first), sample(last), halfWidth - RoundingMargin)) return true;
+        const int middle = (first + last) / 2;
+        return Contains(sample(middle), halfWidth) && self(self, first, middle) &&
+               self(self, middle, last);
+    };
+    return Contains(from, halfWidth) && Contains(to, halfWidth) && between(between, 0, intervals);
+}
+
+}  // namespace kvr

@@ -1,0 +1,70 @@
+// Finds the units near a place.
+#pragma once
+
+#include <array>
+
+#include "base/scope_exit.h"
+#include "sim/engine/box_index.h"
+#include "sim/engine/map_spec.h"
+#include "sim/engine/unit.h"
+#include "sim/engine/unit_registry.h"
+
+namespace kvr {
+
+// Anyone may write a unit's position, so an index is trusted only inside WhileStill. At other
+// times a search walks the whole list, with the same result.
+class UnitLocator {
+public:
+    UnitLocator(const MapSpec& map, const UnitRegistry& units);
+
+    // Runs a phase in which units may be added, but none moves or is removed.
+    template <class Phase>
+    void WhileStill(Phase phase) {
+        Index();
+        const ScopeExit forget([this] { Forget(); });
+        phase();
+    }
+
+    // Tests, in id order, at least every unit of the side whose footprint overlaps the box.
+    template <class Test>
+    bool AnyNear(TeamSide side, const Box& box, Test test) const {
+        return groups[static_cast<std::size_t>(side)].Any(box, test);
+    }
+
+    template <class Visit>
+    void ForEachNear(TeamSide side, const Box& box, Visit visit) const {
+        AnyNear(side, box, [&](Unit& u) {
+            visit(u);
+            return false;
+        });
+    }
+
+    // The same among the structures and objectives of all sides.
+    template <class Test>
+    bool AnySolidNear(const Box& box, Test test) const {
+        return groups.back().Any(box, test);
+    }
+
+private:
+    struct Group {
+        template <class Test>
+        bool Any(const Box& box, Test test) const {
+            if (index.Any(box, [&](std::size_t i) { return test(*members[i]); })) return true;
+            for (std::size_t i = index.Size(); i < members.size(); ++i) {
+                if (test(*members[i])) return true;
+            }
+            return false;
+        }
+
+        const UnitRegistry::List& members;
+        BoxIndex index;
+    };
+
+    void Index();
+    void Forget();
+
+    const MapSpec& map;
+    std::array<Group, 4> groups;  // the three sides, then the solid bodies
+};
+
+}  // namespace kvr
