@@ -28,6 +28,7 @@ public:
     float nearClip = 0.1f;
     float farClip = 1000;
     Color background{0, 0, 0, 1};
+    bool drawsFrame = true;  // off: it still answers queries and renders images
     bool mirrored = false;  // the picture is flipped left to right
 
     // The oldest running camera, which draws the frame; null when there is none.

@@ -24,6 +24,14 @@ glm::mat3 NormalMatrix(const Mat4& m) {
     return {glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)};
 }
 
+// Onto the side of the model's box that the face looks at most.
+Vec2 Project(const ModelSpace& space, Vec3 position, Vec3 normal) {
+    const Vec3 at = (TransformPoint(space.fromObject, position) - space.bounds.min) * space.metersScale;
+    const Vec3 facing = glm::abs(TransformDirection(space.fromObject, normal));
+    if (facing.y >= std::max(facing.x, facing.z)) return {at.x, at.z};
+    return {facing.x > facing.z ? at.z : at.x, at.y};
+}
+
 }  // namespace
 
 Surface Surface::Of(const Renderer& renderer) {
@@ -41,6 +49,7 @@ GeometryWriter::GeometryWriter(Geometry& into, const Renderer& renderer, const V
     : into(into),
       view(view),
       material(*renderer.material),
+      modelSpace(renderer.modelSpace.get()),
       color(renderer.tint.value_or(material.color)),
       prototype{.position = Vec3(0),
                 .normal = -view.forward,
@@ -56,7 +65,11 @@ std::span<DrawVertex> GeometryWriter::Append(const Mesh& mesh) {
 
     into.vertices.resize(first + mesh.positions.size(), prototype);
     const std::span vertices = std::span(into.vertices).subspan(first);
-    if (material.texture || material.terrain) {
+    if (modelSpace) {
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            vertices[i].uv = Project(*modelSpace, mesh.positions[i], mesh.normals[i]) * material.textureScale;
+        }
+    } else if (material.texture || material.terrain) {
         for (std::size_t i = 0; i < mesh.uvs.size(); ++i) {
             vertices[i].uv = mesh.uvs[i] * material.textureScale;
         }

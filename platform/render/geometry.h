@@ -63,6 +63,7 @@ private:
     Geometry& into;
     const ViewAxes& view;
     const Material& material;
+    const ModelSpace* modelSpace;
     Color color;
     DrawVertex prototype;
 };

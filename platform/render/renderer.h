@@ -1,6 +1,7 @@
 // The components that put meshes into the picture.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ namespace kvr {
 
 class GeometryWriter;
 
+// Where a mesh sits inside the whole model that it is a part of.
+struct ModelSpace {
+    Mat4 fromObject{1};
+    Bounds bounds;
+    float metersScale = 1;
+};
+
 // Anything the camera draws. Clearing `enabled` hides it and leaves its object running.
 class Renderer : public Component, public Listed<Renderer> {
 public:
@@ -22,6 +30,8 @@ public:
     // Replaces the material's colour for this renderer alone.
     std::optional<Color> tint;
     bool castShadows = true;
+    // With it the texture is projected along the model's axes, and the mesh needs no coordinates.
+    std::unique_ptr<ModelSpace> modelSpace;
 
     // Only lit, opaque, depth-tested materials do, whatever `castShadows` says.
     bool CastsShadows() const;

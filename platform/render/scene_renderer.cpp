@@ -135,7 +135,7 @@ void SceneRenderer::DrawFrame() {
     Painter& painter = ThePainter();
     painter.stats = {};
     const Camera* camera = Camera::Main();
-    if (!camera) return;
+    if (!camera || !camera->drawsFrame) return;
 
     const ScopeExit rebind(Screen::BindAsTarget);
     const bool software = Screen::IsSoftwareRendered();

@@ -1,0 +1,59 @@
+// Outlines on the ground, and the flat meshes made of them. Every outline runs from +x towards +z.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/renderer.h"
+#include "sim/engine/wall_field.h"
+
+namespace kvr {
+
+using Outline = std::vector<Vec3>;
+
+Outline CircleOutline(Vec3 center, float radius, int points);
+
+// Two half circles around the ends of a segment, the one around b first.
+Outline StadiumOutline(Vec3 a, Vec3 b, float radius);
+
+// A fan around the centroid of a convex outline. Its texture coordinates are in world units.
+MeshRef FanMesh(std::string name, std::span<const Vec3> outline);
+
+// An object that shows the outline as a closed line.
+void AddRing(SceneObject& root, std::string name, const Outline& outline, float width, Color color);
+
+// The horizontal unit vector to the left of a direction.
+inline Vec3 LeftOf(Vec3 direction) {
+    return Normalized(Vec3(-direction.z, 0, direction.x));
+}
+
+struct Segment {
+    Vec3 a;
+    Vec3 b;
+
+    Vec3 Middle() const { return (a + b) * 0.5f; }
+    Vec3 Direction() const { return Normalized(b - a); }
+    float Length() const { return glm::distance(a, b); }
+    float DistanceSq(Vec3 point) const;
+};
+
+// A wall of the simulation, in the world's numbers.
+struct WorldWall : Segment {
+    explicit WorldWall(const WallSeg& wall);
+
+    // Both ends lie within low..high on both axes.
+    bool Within(float low, float high) const;
+
+    float halfWidth;
+    float height;
+};
+
+class Match;
+
+std::vector<WorldWall> WallsOf(const Match& match);
+
+// Every straight piece of every lane.
+std::vector<Segment> LaneSegmentsOf(const Match& match);
+
+}  // namespace kvr
