@@ -29,7 +29,7 @@ public:
     float farClip = 1000;
     Color background{0, 0, 0, 1};
     bool drawsFrame = true;  // off: it still answers queries and renders images
-    bool mirrored = false;  // the picture is flipped left to right
+    bool mirrored = false;   // the picture is flipped left to right
 
     // The oldest running camera, which draws the frame; null when there is none.
     static Camera* Main();

@@ -26,7 +26,8 @@ glm::mat3 NormalMatrix(const Mat4& m) {
 
 // Onto the side of the model's box that the face looks at most.
 Vec2 Project(const ModelSpace& space, Vec3 position, Vec3 normal) {
-    const Vec3 at = (TransformPoint(space.fromObject, position) - space.bounds.min) * space.metersScale;
+    const Vec3 at =
+        (TransformPoint(space.fromObject, position) - space.bounds.min) * space.metersScale;
     const Vec3 facing = glm::abs(TransformDirection(space.fromObject, normal));
     if (facing.y >= std::max(facing.x, facing.z)) return {at.x, at.z};
     return {facing.x > facing.z ? at.z : at.x, at.y};
@@ -67,7 +68,8 @@ std::span<DrawVertex> GeometryWriter::Append(const Mesh& mesh) {
     const std::span vertices = std::span(into.vertices).subspan(first);
     if (modelSpace) {
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            vertices[i].uv = Project(*modelSpace, mesh.positions[i], mesh.normals[i]) * material.textureScale;
+            vertices[i].uv =
+                Project(*modelSpace, mesh.positions[i], mesh.normals[i]) * material.textureScale;
         }
     } else if (material.texture || material.terrain) {
         for (std::size_t i = 0; i < mesh.uvs.size(); ++i) {

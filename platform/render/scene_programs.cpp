@@ -49,10 +49,11 @@ constexpr std::array Samplers{"baseMap", "pathMap", "arenaMap", "rockMap", "spla
 static_assert(Samplers.size() == ScenePrograms::ShadowUnit + 1);
 
 void BindTerrain(const GlProgram& program, const TerrainLayers& terrain) {
+    static const Texture black(Image(1, 1));
     int unit = 0;
     for (const TextureRef& layer :
          {terrain.base, terrain.path, terrain.arena, terrain.rock, terrain.splat}) {
-        (layer ? layer : Texture::White())->Bind(unit++);
+        (layer ? *layer : black).Bind(unit++);
     }
     Set(program, "splatScale", 1 / terrain.span);
 }

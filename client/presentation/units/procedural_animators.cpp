@@ -23,10 +23,14 @@ struct GestureTimes {
     }
 };
 
-constexpr GestureTimes ArmSwing{.melee = 0.22f, .cast = 0.16f, .dash = 0.18f, .support = 0.14f, .other = 0.2f};
-constexpr GestureTimes DroneRecoil{.melee = 0.16f, .cast = 0.1f, .dash = 0.2f, .support = 0.08f, .other = 0.16f};
-constexpr GestureTimes ContainerRecoil{.melee = 0.26f, .cast = 0.1f, .dash = 0.2f, .support = 0.07f, .other = 0.22f};
-constexpr GestureTimes TowerRecoil{.melee = 0.15f, .cast = 0.08f, .dash = 0.16f, .support = 0.07f, .other = 0.15f};
+constexpr GestureTimes ArmSwing{
+    .melee = 0.22f, .cast = 0.16f, .dash = 0.18f, .support = 0.14f, .other = 0.2f};
+constexpr GestureTimes DroneRecoil{
+    .melee = 0.16f, .cast = 0.1f, .dash = 0.2f, .support = 0.08f, .other = 0.16f};
+constexpr GestureTimes ContainerRecoil{
+    .melee = 0.26f, .cast = 0.1f, .dash = 0.2f, .support = 0.07f, .other = 0.22f};
+constexpr GestureTimes TowerRecoil{
+    .melee = 0.15f, .cast = 0.08f, .dash = 0.16f, .support = 0.07f, .other = 0.15f};
 
 // In double precision, so that both stay smooth after hours of play.
 float Wave(double radiansPerSecond, double phase = 0) {
@@ -109,7 +113,8 @@ void ExtractorContainerDefense::Start() {
 
 void ExtractorContainerDefense::Update() {
     for (std::size_t i = 0; i < std::min(Turrets.size(), turretBase.size()); ++i) {
-        Turn(Turrets[i], turretBase[i] * Euler(0, 38 * Wave(0.48, 1.7 * static_cast<double>(i)), 0));
+        Turn(Turrets[i],
+             turretBase[i] * Euler(0, 38 * Wave(0.48, 1.7 * static_cast<double>(i)), 0));
     }
     const float jolt = 0.16f * Clamp01(CountDown(recoil) / ContainerRecoil.other);
     for (std::size_t i = 0; i < std::min(Launchers.size(), launcherBase.size()); ++i) {
@@ -140,7 +145,8 @@ void TowerAim::Update() {
     if (!Crown) return;
     if (!AimTarget) {
         Crown->SetLocalRotation(Spin(20));
-    } else if (const Vec3 toward = Flat(*AimTarget - Crown->Position()); LengthSq(toward) > 0.0001f) {
+    } else if (const Vec3 toward = Flat(*AimTarget - Crown->Position());
+               LengthSq(toward) > 0.0001f) {
         Crown->SetRotation(Slerp(Crown->Rotation(), LookRotation(toward), 8 * Time::Delta()));
     }
     Crown->SetLocalScale(crownBaseScale * (1 + 3 * CountDown(recoil)));

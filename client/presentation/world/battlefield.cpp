@@ -24,7 +24,8 @@ constexpr float Exposure = 0.78f;
 void ApplySky(const PlanetTheme& tema, Atmosphere& air) {
     if (tema.Ceu.empty()) return;
     air.sky = Texture::Load("Ceu/" + tema.Ceu);
-    if (!air.sky) Log::Warning(fmt::format("[Tema {}] céu ausente: Resources/Ceu/{}", tema.Id, tema.Ceu));
+    if (!air.sky)
+        Log::Warning(fmt::format("[Tema {}] céu ausente: Resources/Ceu/{}", tema.Id, tema.Ceu));
 }
 
 Atmosphere IndustrialAtmosphere() {

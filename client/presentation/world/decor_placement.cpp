@@ -81,15 +81,16 @@ float DecorPlacement::DecorRadius(int kind, int h) {
 
 void DecorPlacement::BuildBushes() const {
     for (const BushZone& bush : match.Bushes()) {
-        MapModelBuilder::BuildBush(SimBridge::ToWorld(bush.Center), SimBridge::ToFloat(bush.Radius));
+        MapModelBuilder::BuildBush(SimBridge::ToWorld(bush.Center),
+                                   SimBridge::ToFloat(bush.Radius));
     }
 }
 
 void DecorPlacement::BuildDecors() const {
     for (const MapaDecorDto& decor : match.Definition().Decores) {
-        MapModelLoader::SpawnDecorGrounded(decor.NomeLogico, decor.Variante,
-                                           Vec3(decor.XX10, 0, decor.YX10) / 10.0f,
-                                           Euler(0, -static_cast<float>(decor.YawGrausX10) / 10, 0));
+        MapModelLoader::SpawnDecorGrounded(
+            decor.NomeLogico, decor.Variante, Vec3(decor.XX10, 0, decor.YX10) / 10.0f,
+            Euler(0, -static_cast<float>(decor.YawGrausX10) / 10, 0));
     }
 }
 
@@ -108,7 +109,8 @@ void DecorPlacement::TryJunglePair(int x, int y) {
     const int kind = (h >> 12) & 3;
     const float radius = DecorRadius(kind, h);
     const Vec3 mirror(span - p.z, 0, span - p.x);
-    if (!DecorClear(p, radius) || !DecorClear(mirror, radius) || Closer(p, mirror, 2 * radius + 1)) return;
+    if (!DecorClear(p, radius) || !DecorClear(mirror, radius) || Closer(p, mirror, 2 * radius + 1))
+        return;
     PlaceDecor(p, kind, h);
     PlaceDecor(mirror, kind, h ^ MirrorVariantBits);
 }
@@ -118,15 +120,20 @@ bool DecorPlacement::DecorClear(Vec3 p, float r) const {
     const float toEdge = std::min({p.x, p.z, span - p.x, span - p.z});
     const float toRiver = std::abs(p.x + p.z - span) / std::numbers::sqrt2_v<float>;
     const auto onLane = [&](const Segment& lane) { return Closer(p, lane, r + LaneGap); };
-    const auto onWall = [&](const WorldWall& wall) { return Closer(p, wall, wall.halfWidth + r + SceneryGap); };
+    const auto onWall = [&](const WorldWall& wall) {
+        return Closer(p, wall, wall.halfWidth + r + SceneryGap);
+    };
     const auto onBush = [&](const BushZone& bush) {
-        return Closer(p, SimBridge::ToWorld(bush.Center), SimBridge::ToFloat(bush.Radius) + r + SceneryGap);
+        return Closer(p, SimBridge::ToWorld(bush.Center),
+                      SimBridge::ToFloat(bush.Radius) + r + SceneryGap);
     };
     const auto onUnit = [&](const Unit* unit) {
         const std::optional<float> clearance = Clearance(unit->Type);
         return clearance && Closer(p, SimBridge::ToWorld(unit->Pos), r + UnitGap + *clearance);
     };
-    const auto onDecor = [&](const Circle& taken) { return Closer(p, taken.center, taken.radius + r + SceneryGap); };
+    const auto onDecor = [&](const Circle& taken) {
+        return Closer(p, taken.center, taken.radius + r + SceneryGap);
+    };
     return toEdge >= r + EdgeGap &&
            toRiver >= SimBridge::ToFloat(MapLayout::RiverHalfWidth()) + r + RiverGap &&
            none_of(lanes, onLane) && none_of(walls, onWall) && none_of(match.Bushes(), onBush) &&
@@ -135,8 +142,9 @@ bool DecorPlacement::DecorClear(Vec3 p, float r) const {
 
 void DecorPlacement::PlaceDecor(Vec3 p, int kind, int h) {
     const float size = DecorSize(h);
-    SceneObject* placed = kind == RockKind ? MapModelBuilder::BuildBoulder(p, 0.7f * size, 0.9f * size)
-                                           : MapModelBuilder::BuildTree(p, size, h);
+    SceneObject* placed = kind == RockKind
+                              ? MapModelBuilder::BuildBoulder(p, 0.7f * size, 0.9f * size)
+                              : MapModelBuilder::BuildTree(p, size, h);
     if (placed) placed->name = "Decor";
     decorOcupado.push_back({p, DecorRadius(kind, h)});
 }
@@ -155,7 +163,8 @@ void DecorPlacement::BuildAtmosphericDecors() const {
 }
 
 bool DecorPlacement::PertoDeFuncional(Vec3 pos, float raio) const {
-    return std::ranges::any_of(walls, [&](const WorldWall& wall) { return Closer(pos, wall, raio); }) ||
+    return std::ranges::any_of(walls,
+                               [&](const WorldWall& wall) { return Closer(pos, wall, raio); }) ||
            Closer(pos, SimBridge::ToWorld(match.Map().BaronPit), 2 * raio) ||
            Closer(pos, SimBridge::ToWorld(match.Map().DragonPit), 2 * raio);
 }

@@ -12,7 +12,8 @@ namespace kvr {
 Outline CircleOutline(Vec3 center, float radius, int points) {
     Outline outline;
     for (int i = 0; i < points; ++i) {
-        outline.push_back(center + OnCircle(360.0f * static_cast<float>(i) / static_cast<float>(points), radius));
+        outline.push_back(
+            center + OnCircle(360.0f * static_cast<float>(i) / static_cast<float>(points), radius));
     }
     return outline;
 }
@@ -33,7 +34,8 @@ Outline StadiumOutline(Vec3 a, Vec3 b, float radius) {
 MeshRef FanMesh(std::string name, std::span<const Vec3> outline) {
     const auto count = static_cast<std::uint32_t>(outline.size());
     Mesh mesh{.name = std::move(name)};
-    mesh.positions.push_back(std::accumulate(outline.begin(), outline.end(), Vec3(0)) / static_cast<float>(count));
+    mesh.positions.push_back(std::accumulate(outline.begin(), outline.end(), Vec3(0)) /
+                             static_cast<float>(count));
     mesh.positions.insert(mesh.positions.end(), outline.begin(), outline.end());
     for (std::uint32_t k = 0; k < count; ++k) {
         mesh.indices.insert(mesh.indices.end(), {0, (k + 1) % count + 1, k + 1});
@@ -45,11 +47,13 @@ MeshRef FanMesh(std::string name, std::span<const Vec3> outline) {
     const bool level = std::abs(normal.y) > 0.9f;
     const Vec3 u = level ? WorldRight : edge;
     const Vec3 v = level ? WorldForward : glm::cross(normal, edge);
-    for (const Vec3 point : mesh.positions) mesh.uvs.emplace_back(glm::dot(point, u), glm::dot(point, v));
+    for (const Vec3 point : mesh.positions)
+        mesh.uvs.emplace_back(glm::dot(point, u), glm::dot(point, v));
     return MakeMesh(std::move(mesh));
 }
 
-void AddRing(SceneObject& root, std::string name, const Outline& outline, float width, Color color) {
+void AddRing(SceneObject& root, std::string name, const Outline& outline, float width,
+             Color color) {
     root.AddChild(std::move(name)).Add<LineLoop>(outline, width, color);
 }
 

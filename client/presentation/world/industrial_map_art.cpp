@@ -136,12 +136,14 @@ void IndustrialMapArt::District(const WorldWall& wall, int id) {
     for (int i = 0; i < count; ++i) {
         const std::string_view machine = machines[i % std::size(machines)];
         const Vec3 size = MapModelLoader::TamanhoNativo(machine);
-        const float scale = std::min(1.94f * radius / FootprintDiagonal(size), 6 / std::max(size.y, 0.01f));
+        const float scale =
+            std::min(1.94f * radius / FootprintDiagonal(size), 6 / std::max(size.y, 0.01f));
         Prop(machine, Lerp(wall.a, wall.b, (i + 0.5f) / count) + floor, scale, facing);
     }
 
     const Vec3 aside = LeftOf(wall.Direction()) * radius;
-    Modules(WallModule, {wall.a + aside * 0.68f, wall.b + aside * 0.68f}, 0.5f * radius, 1.6f, DistrictFloor);
+    Modules(WallModule, {wall.a + aside * 0.68f, wall.b + aside * 0.68f}, 0.5f * radius, 1.6f,
+            DistrictFloor);
     constexpr std::string_view Pipes = "global-cobertura-feixe-tubos";
     Prop(Pipes, wall.a - aside * 0.3f + floor,
          0.95f * radius / FootprintDiagonal(MapModelLoader::TamanhoNativo(Pipes)),
@@ -170,7 +172,8 @@ void IndustrialMapArt::Arena(Vec3 center) {
     constexpr float Radius = 7.1f;
     for (float angle = 36; angle < 360; angle += 72) {
         Modules("vantor-arena-parede-segmento",
-                {center + OnCircle(angle, Radius), center + OnCircle(angle + 72, Radius)}, 1.25f, 1.8f, 0.08f);
+                {center + OnCircle(angle, Radius), center + OnCircle(angle + 72, Radius)}, 1.25f,
+                1.8f, 0.08f);
     }
     Ring(center + WorldUp * 0.07f, 5.5f, {0.48f, 0.38f, 0.2f});
 }
@@ -183,10 +186,12 @@ void IndustrialMapArt::Chimneys() {
     }
 }
 
-void IndustrialMapArt::Polygon(const std::string& name, const Outline& contour, const MaterialRef& mat) {
+void IndustrialMapArt::Polygon(const std::string& name, const Outline& contour,
+                               const MaterialRef& mat) {
     const MeshRef mesh = FanMesh(name, contour);
     // What lies on the ground shades nothing, and would only fill the shadow map.
-    CreateMeshObject(name, &root, mesh, mat).Get<Renderer>()->castShadows = mesh->bounds.max.y > 0.2f;
+    CreateMeshObject(name, &root, mesh, mat).Get<Renderer>()->castShadows =
+        mesh->bounds.max.y > 0.2f;
 }
 
 void IndustrialMapArt::Disc(const std::string& name, Vec3 c, float radius, const MaterialRef& mat) {
@@ -211,7 +216,8 @@ void IndustrialMapArt::Modules(std::string_view name, const Segment& row, float 
                                float maxHeight, float y) {
     const Vec3 size = MapModelLoader::TamanhoNativo(name);
     const float scale = std::min(width / std::min(size.x, size.z), maxHeight / size.y);
-    const int count = std::max(FloorToInt(row.Length() / (std::max(size.x, size.z) * scale + 0.08f)), 1);
+    const int count =
+        std::max(FloorToInt(row.Length() / (std::max(size.x, size.z) * scale + 0.08f)), 1);
     for (int i = 0; i < count; ++i) {
         Prop(name, Lerp(row.a, row.b, (i + 0.5f) / count) + WorldUp * y, scale,
              MapModelBuilder::Lengthwise(size, row.Direction()));

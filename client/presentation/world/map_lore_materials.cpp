@@ -117,7 +117,8 @@ bool MapLoreMaterials::Apply(SceneObject* root) {
     std::optional<Bounds> bounds;
     for (const MeshRenderer* renderer : renderers) {
         if (!renderer->mesh) continue;
-        Accumulate(bounds, renderer->mesh->bounds.Transformed(toRoot * renderer->Object().LocalToWorld()));
+        Accumulate(bounds,
+                   renderer->mesh->bounds.Transformed(toRoot * renderer->Object().LocalToWorld()));
     }
     for (MeshRenderer* renderer : renderers) {
         renderer->material = material;

@@ -1,8 +1,9 @@
 // Authored materials that the "vantor" theme's models may wear in place of their own colours.
 //
-// "Materials/MapLore/objects" lists the models. Each one's material is the JSON resource of its name
-// beside the list: {"color": {"r", "g", "b", "a"}, "metallic", "glossiness", "texture", "tiling"},
-// all optional. The texture is projected onto the model, `tiling` times for each world unit.
+// "Materials/MapLore/objects" lists the models. Each one's material is the JSON resource of its
+// name beside the list: {"color": {"r", "g", "b", "a"}, "metallic", "glossiness", "texture",
+// "tiling"}, all optional. The texture is projected onto the model, `tiling` times for each world
+// unit.
 #pragma once
 
 #include <string>

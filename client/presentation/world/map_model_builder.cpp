@@ -62,7 +62,8 @@ SceneObject* MapModelBuilder::TileSegment(std::string_view nome, std::string gro
     for (float i = 0; i < count; ++i) {
         const float along = gap * (i + 1) + piece * (i + 0.5f);
         SceneObject* copy = MapModelLoader::SpawnGroundedWorld(
-            nome, Flat(a) + direction * along + WorldUp * groundY, scale, Lengthwise(size, direction));
+            nome, Flat(a) + direction * along + WorldUp * groundY, scale,
+            Lengthwise(size, direction));
         copy->SetParent(&group, Keep::World);
         cor ? MapModelLoader::Paint(copy, *cor) : MapModelLoader::PaintAtlas(copy);
     }
@@ -104,8 +105,9 @@ SceneObject* MapModelBuilder::BuildBush(Vec3 center, float radius) {
     const std::string& model = Theme().MoitaPeca;
     SceneObject* first = nullptr;
     for (const float i : {0, 1, 2}) {
-        SceneObject* piece = BuildProp(model, center + OnCircle(120 * i, 0.58f * radius),
-                                       ScaleToSpan(model, 0.72f * radius), Euler(0, 53 * i + 11, 0));
+        SceneObject* piece =
+            BuildProp(model, center + OnCircle(120 * i, 0.58f * radius),
+                      ScaleToSpan(model, 0.72f * radius), Euler(0, 53 * i + 11, 0));
         if (!first) first = piece;
     }
     return first;

@@ -46,8 +46,8 @@ IdlePulse& Pulse(SceneObject& root, SceneObject* crystal, Color emission) {
 
 SceneObject* TowerBase(SceneObject& root) {
     const PlanetTheme& theme = Theme();
-    SceneObject* base = MapModelLoader::SpawnSized(theme.TorreBase, &root,
-                                                   {0, theme.YTorreBase, 0}, theme.TorreBaseBox);
+    SceneObject* base = MapModelLoader::SpawnSized(theme.TorreBase, &root, {0, theme.YTorreBase, 0},
+                                                   theme.TorreBaseBox);
     if (base && theme.IsVantor()) {
         const Vec3 foot = MapModelLoader::LimitesNativos(theme.TorreBase).BottomCenter();
         base->SetLocalPosition(base->LocalPosition() - foot * base->LocalScale().x);
@@ -79,14 +79,17 @@ IdlePulse& BuildPillaredNexus(SceneObject& root, Color team) {
     Part(root, theme.Plataforma, {0, theme.YNexusPlataforma, 0}, {5, 0.6f, 5});
     Part(root, theme.NucleoMaquina, {0, theme.YNexusMaquina, 0}, Vec3(3));
     for (const float angle : {45, 135, 225, 315}) {
-        Part(root, theme.InibidorPilar, OnCircle(angle, 2.9f, theme.YNexusPilar), {0.6f, 2.6f, 0.6f});
-        Lamp(root, theme.NucleoCristal, OnCircle(angle, 2.9f, theme.YNexusLuz), Vec3(0.4f), team, team);
+        Part(root, theme.InibidorPilar, OnCircle(angle, 2.9f, theme.YNexusPilar),
+             {0.6f, 2.6f, 0.6f});
+        Lamp(root, theme.NucleoCristal, OnCircle(angle, 2.9f, theme.YNexusLuz), Vec3(0.4f), team,
+             team);
     }
-    SceneObject* crystal =
-        Lamp(root, theme.NucleoCristal, {0, theme.YNexusCristal, 0}, {1.3f, 2.6f, 1.3f}, team, team);
+    SceneObject* crystal = Lamp(root, theme.NucleoCristal, {0, theme.YNexusCristal, 0},
+                                {1.3f, 2.6f, 1.3f}, team, team);
     SceneObject& ring = root.AddChild("Ring", {.position = {0, theme.YNexusAnel, 0}});
     for (const float angle : {0, 60, 120, 180, 240, 300}) {
-        Lamp(ring, theme.NucleoCristal, OnCircle(angle, 2.6f), Vec3(0.3f), Lighten(team), std::nullopt);
+        Lamp(ring, theme.NucleoCristal, OnCircle(angle, 2.6f), Vec3(0.3f), Lighten(team),
+             std::nullopt);
     }
     IdlePulse& pulse = Pulse(root, crystal, team * 1.6f);
     pulse.Ring = ring;
@@ -98,14 +101,18 @@ IdlePulse& BuildPillaredNexus(SceneObject& root, Color team) {
 TowerAim& MapModelBuilder::BuildTower(SceneObject& root, Color teamColor) {
     const PlanetTheme& theme = Theme();
     SceneObject* base = TowerBase(root);
-    SceneObject* body = Part(root, theme.TorreCorpo, {0, theme.YTorreCorpo, 0}, theme.TorreCorpoBox);
-    Lamp(root, theme.Alerta, {0, theme.YTorreFaixa, 0}, {2.4f, 0.5f, 2.4f}, teamColor, teamColor * 0.7f);
+    SceneObject* body =
+        Part(root, theme.TorreCorpo, {0, theme.YTorreCorpo, 0}, theme.TorreCorpoBox);
+    Lamp(root, theme.Alerta, {0, theme.YTorreFaixa, 0}, {2.4f, 0.5f, 2.4f}, teamColor,
+         teamColor * 0.7f);
 
-    SceneObject& crown = root.AddChild("Crown", {.position = {0, CrownHeight(root, {base, body}), 0}});
+    SceneObject& crown =
+        root.AddChild("Crown", {.position = {0, CrownHeight(root, {base, body}), 0}});
     Part(crown, theme.TorreSensor, Vec3(0), {1.5f, 1.2f, 1.5f});
     Part(crown, theme.TorreCanhao, theme.TorreCanhaoPos, theme.TorreCanhaoBox,
          Euler(theme.TorreCanhaoGiraX ? 90 : 0, 0, 0));
-    Lamp(crown, theme.NucleoCristal, {0, 0.6f, 0.5f}, Vec3(0.35f), Lighten(teamColor), teamColor * 1.6f);
+    Lamp(crown, theme.NucleoCristal, {0, 0.6f, 0.5f}, Vec3(0.35f), Lighten(teamColor),
+         teamColor * 1.6f);
 
     TowerAim& aim = root.Add<TowerAim>();
     aim.Crown = crown;
@@ -113,7 +120,8 @@ TowerAim& MapModelBuilder::BuildTower(SceneObject& root, Color teamColor) {
 }
 
 IdlePulse& MapModelBuilder::BuildNexus(SceneObject& root, Color teamColor) {
-    return Theme().IsVantor() ? BuildVantorNexus(root, teamColor) : BuildPillaredNexus(root, teamColor);
+    return Theme().IsVantor() ? BuildVantorNexus(root, teamColor)
+                              : BuildPillaredNexus(root, teamColor);
 }
 
 IdlePulse& MapModelBuilder::BuildInhibitor(SceneObject& root, Color teamColor) {
@@ -141,7 +149,8 @@ WalkCycle& MapModelBuilder::BuildJungleCamp(SceneObject& root) {
 }
 
 IdlePulse& MapModelBuilder::BuildBuff(SceneObject& root, NeutralReward reward) {
-    const Color color = reward == NeutralReward::RedBuff ? Color(1, 0.42f, 0.2f) : Color(0.32f, 0.6f, 1);
+    const Color color =
+        reward == NeutralReward::RedBuff ? Color(1, 0.42f, 0.2f) : Color(0.32f, 0.6f, 1);
     const PlanetTheme& theme = Theme();
     Part(root, theme.DepositoBase, {0, theme.YNexusPlataforma, 0}, {2.2f, 0.5f, 2.2f});
     Pillars(root, 1.3f, theme.YBuffPilar, {0.28f, 1.4f, 0.28f});

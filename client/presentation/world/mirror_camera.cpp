@@ -110,7 +110,8 @@ void MirrorCamera::ZoomDireto(float valor) {
 void MirrorCamera::Pan(Vec2 screenDelta) {
     if (!cam) return;
     followingHero = false;
-    const float perPixel = 2 * cam->orthographicSize / static_cast<float>(std::max(Screen::Height(), 1));
+    const float perPixel =
+        2 * cam->orthographicSize / static_cast<float>(std::max(Screen::Height(), 1));
     const Vec3 right = Normalized(Flat(Object().Right())) * (mirrored ? -1.0f : 1.0f);
     const Vec3 forward = Normalized(Flat(Object().Forward()));
     cameraOffset -= (right * screenDelta.x + forward * screenDelta.y) * perPixel;
@@ -120,7 +121,8 @@ void MirrorCamera::Pan(Vec2 screenDelta) {
 
 void MirrorCamera::LateUpdate() {
     if (!FollowingHero()) return;
-    cameraOffset = Lerp(cameraOffset, followGoal, 1 - std::exp(-FollowRate * Time::UnscaledDelta()));
+    cameraOffset =
+        Lerp(cameraOffset, followGoal, 1 - std::exp(-FollowRate * Time::UnscaledDelta()));
     ApplyPose();
 }
 

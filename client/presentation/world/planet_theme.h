@@ -67,8 +67,10 @@ struct PlanetTheme {
     std::string MoitaPeca = "caixa-larga";
     std::string DepositoRecurso = "tanque-vidro";
     std::string DepositoBase = "plataforma";
-    std::vector<std::string> Decor{"engrenagem", "caixa", "silo", "tanque", "chamine", "predio", "braco-robo"};  // a variant picks one by its remainder
-    std::string Ceu = "forja";  // under "Ceu/"; empty keeps the sky
+    std::vector<std::string> Decor{
+        "engrenagem", "caixa",  "silo",      "tanque",
+        "chamine",    "predio", "braco-robo"};  // a variant picks one by its remainder
+    std::string Ceu = "forja";                  // under "Ceu/"; empty keeps the sky
     std::string Colormap = "colormap-forja";
 
     // The colours of the procedural battlefield and of its light.

@@ -40,7 +40,8 @@ const MaterialRef& Glowing(Color color) {
 }
 
 bool IsIsland(const WorldWall& wall) {
-    return wall.Within(std::nextafter(IslandLow, IslandHigh), std::nextafter(IslandHigh, IslandLow));
+    return wall.Within(std::nextafter(IslandLow, IslandHigh),
+                       std::nextafter(IslandHigh, IslandLow));
 }
 
 MeshRef IslandMesh(const WorldWall& wall, const Outline& outline) {
@@ -52,10 +53,11 @@ MeshRef IslandMesh(const WorldWall& wall, const Outline& outline) {
         const Vec3 from = outline[i];
         const Vec3 to = outline[(i + 1) % outline.size()];
         const auto first = static_cast<std::uint32_t>(mesh.positions.size());
-        mesh.positions.insert(mesh.positions.end(),
-                              {from, from + up, to + up, to, wall.Middle() + up, to + up, from + up});
+        mesh.positions.insert(mesh.positions.end(), {from, from + up, to + up, to,
+                                                     wall.Middle() + up, to + up, from + up});
         mesh.colors.insert(mesh.colors.end(), {Side, Side, Side, Side, Top, Top, Top});
-        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3, 4, 5, 6}) mesh.indices.push_back(first + corner);
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3, 4, 5, 6})
+            mesh.indices.push_back(first + corner);
     }
     return MakeMesh(std::move(mesh));
 }
@@ -65,11 +67,13 @@ public:
     Builder(const Match& match, SceneObject& root) : match(match), map(match.Map()), root(root) {}
 
     void Build() {
-        Solid("Moat", Shape::Cube, Plain(tema.SoloBorda),
-              {.position = {span / 2, -1.2f, span / 2}, .scale = {1.05f * span, 0.6f, 1.05f * span}});
+        Solid(
+            "Moat", Shape::Cube, Plain(tema.SoloBorda),
+            {.position = {span / 2, -1.2f, span / 2}, .scale = {1.05f * span, 0.6f, 1.05f * span}});
         BuildGround();
         BuildRiver(SimBridge::ToFloat(MapLayout::RiverHalfWidth()));
-        for (const LanePath& path : match.LanePaths()) BuildLane(path, map.SeparateFountains ? 8 : 5.2f);
+        for (const LanePath& path : match.LanePaths())
+            BuildLane(path, map.SeparateFountains ? 8 : 5.2f);
         for (const TeamSide side : PlayingSides) {
             map.SeparateFountains ? BuildIndustrialBase(side) : BuildBase(side);
         }
@@ -85,9 +89,11 @@ public:
 
 private:
     // Everything made with these two lies on the ground, and shades nothing.
-    void Floor(std::string name, MeshRef mesh, MaterialRef material, const Placement& placement = {}) {
+    void Floor(std::string name, MeshRef mesh, MaterialRef material,
+               const Placement& placement = {}) {
         CreateMeshObject(std::move(name), &root, std::move(mesh), std::move(material), placement)
-            .Get<Renderer>()->castShadows = false;
+            .Get<Renderer>()
+            ->castShadows = false;
     }
 
     void Solid(std::string name, Shape shape, MaterialRef material, const Placement& placement) {
@@ -105,26 +111,36 @@ private:
 
     void BuildRiver(float halfWidth) {
         if (halfWidth <= 0) return;
-        BuildRiverLayer("CoolantChannelRim", halfWidth, Plain(Lerp(tema.RotaBorda, Color::Black(), 0.24f)), 0.048f);
+        BuildRiverLayer("CoolantChannelRim", halfWidth,
+                        Plain(Lerp(tema.RotaBorda, Color::Black(), 0.24f)), 0.048f);
         BuildRiverLayer("CoolantChannel", std::max(0.2f, halfWidth - 0.42f),
                         Plain(Lerp(tema.Rio, Color::Black(), 0.28f)), 0.058f);
         if (map.SeparateFountains) return;
-        BuildRiverLayer("CoolantFlow", 0.13f, Glowing(Lerp(tema.Rio, Color::White(), 0.3f)), 0.067f);
+        BuildRiverLayer("CoolantFlow", 0.13f, Glowing(Lerp(tema.Rio, Color::White(), 0.3f)),
+                        0.067f);
     }
 
     void BuildRiverLayer(const std::string& name, float halfWidth, MaterialRef material, float y) {
         const float q = halfWidth * std::numbers::sqrt2_v<float>;
         Mesh mesh{.name = name + "Mesh",
-                  .positions = {{0, y, span - q}, {0, y, span}, {q, y, span}, {span, y, q}, {span, y, 0}, {span - q, y, 0}},
+                  .positions = {{0, y, span - q},
+                                {0, y, span},
+                                {q, y, span},
+                                {span, y, q},
+                                {span, y, 0},
+                                {span - q, y, 0}},
                   .indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5}};
-        for (const Vec3 point : mesh.positions) mesh.uvs.emplace_back(point.x / span, point.z / span);
+        for (const Vec3 point : mesh.positions)
+            mesh.uvs.emplace_back(point.x / span, point.z / span);
         Floor(name, MakeMesh(std::move(mesh)), std::move(material));
     }
 
     void BuildLane(const LanePath& path, float width) {
         const auto point = [&](std::size_t i) { return SimBridge::ToWorld(path[i]); };
         // The tiled floor stops short of the joints, which have a piece of their own.
-        const auto trim = [&](std::size_t i) { return width * (i == 0 || i + 1 == path.size() ? 0.12f : 0.42f); };
+        const auto trim = [&](std::size_t i) {
+            return width * (i == 0 || i + 1 == path.size() ? 0.12f : 0.42f);
+        };
         for (std::size_t i = 1; i < path.size(); ++i) {
             const Segment lane{point(i - 1), point(i)};
             LaneStrip(lane, width + 0.35f, tema.RotaBorda, 0.064f);
@@ -138,7 +154,9 @@ private:
 
     void LaneStrip(const Segment& lane, float width, Color color, float visualY) {
         Solid("Lane", Shape::Cube, Plain(color),
-              {lane.Middle() + WorldUp * visualY, LookRotation(lane.Direction()), {width, 0.045f, lane.Length()}});
+              {lane.Middle() + WorldUp * visualY,
+               LookRotation(lane.Direction()),
+               {width, 0.045f, lane.Length()}});
     }
 
     void BuildLaneSafetyMarks(const Segment& lane, float width) {
@@ -150,7 +168,8 @@ private:
             for (const float side : {-1, 1}) {
                 Solid("LaneSafetyMark", Shape::Cube, Glowing(Amber),
                       {center + LeftOf(lane.Direction()) * (0.43f * width * side),
-                       LookRotation(lane.Direction()), {0.22f, 0.025f, 1.55f}});
+                       LookRotation(lane.Direction()),
+                       {0.22f, 0.025f, 1.55f}});
             }
         }
     }
@@ -163,7 +182,9 @@ private:
         }
         // A perimeter wall is drawn inside the map, and shortened so that the corners do not cross.
         const auto inward = [&](float a, float b) {
-            const auto on = [&](float edge) { return std::max(std::abs(a - edge), std::abs(b - edge)) < 0.01f; };
+            const auto on = [&](float edge) {
+                return std::max(std::abs(a - edge), std::abs(b - edge)) < 0.01f;
+            };
             return on(0) ? wall.halfWidth : on(span) ? -wall.halfWidth : 0;
         };
         const float thickness = 2 * wall.halfWidth;
@@ -174,11 +195,13 @@ private:
 
     void BuildSolidIsland(const WorldWall& wall) {
         SceneObject& island = CreateMeshObject(
-            "SolidIsland", &root, IslandMesh(wall, StadiumOutline(wall.a, wall.b, wall.halfWidth)), nullptr);
+            "SolidIsland", &root, IslandMesh(wall, StadiumOutline(wall.a, wall.b, wall.halfWidth)),
+            nullptr);
         MapModelLoader::PaintAtlas(&island);
         const Vec3 rim = WorldUp * (wall.height + 0.035f);
-        AddRing(island, "Borda de contenção", StadiumOutline(wall.a + rim, wall.b + rim, wall.halfWidth),
-                0.14f, {0.64f, 0.48f, 0.23f});
+        AddRing(island, "Borda de contenção",
+                StadiumOutline(wall.a + rim, wall.b + rim, wall.halfWidth), 0.14f,
+                {0.64f, 0.48f, 0.23f});
     }
 
     void BuildIndustrialDistricts() {
@@ -186,21 +209,25 @@ private:
         for (const WorldWall& wall : WallsOf(match)) {
             if (!wall.Within(IslandLow, IslandHigh)) continue;
             const std::string_view model = DistrictModels[taken++ / 2 % std::size(DistrictModels)];
-            const float diagonal = std::max(glm::length(Flat(MapModelLoader::TamanhoNativo(model))), 0.01f);
+            const float diagonal =
+                std::max(glm::length(Flat(MapModelLoader::TamanhoNativo(model))), 0.01f);
             MapModelBuilder::BuildProp(model, wall.Middle() + WorldUp * wall.height,
-                                       1.8f * wall.halfWidth / diagonal, LookRotation(wall.Direction()));
+                                       1.8f * wall.halfWidth / diagonal,
+                                       LookRotation(wall.Direction()));
         }
         BuildObjectiveCourt(map.BaronPit, "Pátio de extração", {0.66f, 0.43f, 0.17f});
         BuildObjectiveCourt(map.DragonPit, "Subestação", {0.35f, 0.61f, 0.65f});
-        Log::Info(fmt::format("[Mapa] {} navegação={} fonte separada, sólidos autoritativos", map.Id,
-                              match.NavigationIdentity()));
+        Log::Info(fmt::format("[Mapa] {} navegação={} fonte separada, sólidos autoritativos",
+                              map.Id, match.NavigationIdentity()));
     }
 
     void BuildBase(TeamSide side) {
         const Color team = SideColor(side);
-        const auto disc = [&](const char* name, float diameter, float height, float y, Color color) {
+        const auto disc = [&](const char* name, float diameter, float height, float y,
+                              Color color) {
             Solid(name, Shape::Cylinder, Plain(color.WithAlpha(1)),
-                  {.position = SimBridge::ToWorld(map.Base(side), y), .scale = {diameter, height / 2, diameter}});
+                  {.position = SimBridge::ToWorld(map.Base(side), y),
+                   .scale = {diameter, height / 2, diameter}});
         };
         disc("Base", 20, 0.2f, 0.05f, team * 0.14f + Color::Gray(0.1f));
         disc("BaseRing", 13, 0.16f, 0.09f, team * 0.2f + Color::Gray(0.14f));
@@ -211,14 +238,19 @@ private:
         const Color team = SideColor(side);
         const SimVec2 nexus = map.Base(side);
         const SimVec2 fountain = map.Fountain(side);
-        IndustrialPad("Pátio do Nexus", SimBridge::ToWorld(nexus, 0.035f), 11, {0.26f, 0.27f, 0.27f});
-        IndustrialRing("Área do reator", SimBridge::ToWorld(nexus, 0.055f), 9.5f, Lerp(team, Color::Gray(0.5f), 0.7f), 0.12f);
-        IndustrialPad("Doca de manutenção", SimBridge::ToWorld(fountain, 0.045f), 6, {0.2f, 0.24f, 0.25f});
-        IndustrialRing("Limite de cura e defesa", SimBridge::ToWorld(fountain, 0.075f), 6, team, 0.18f);
+        IndustrialPad("Pátio do Nexus", SimBridge::ToWorld(nexus, 0.035f), 11,
+                      {0.26f, 0.27f, 0.27f});
+        IndustrialRing("Área do reator", SimBridge::ToWorld(nexus, 0.055f), 9.5f,
+                       Lerp(team, Color::Gray(0.5f), 0.7f), 0.12f);
+        IndustrialPad("Doca de manutenção", SimBridge::ToWorld(fountain, 0.045f), 6,
+                      {0.2f, 0.24f, 0.25f});
+        IndustrialRing("Limite de cura e defesa", SimBridge::ToWorld(fountain, 0.075f), 6, team,
+                       0.18f);
         MapModelBuilder::BuildFountain(SimBridge::ToWorld(fountain));
         for (int slot = 0; slot < 5; ++slot) {
-            IndustrialRing(fmt::format("Berço {} {}", side == TeamSide::Team1 ? "Team1" : "Team2", slot),
-                           SimBridge::ToWorld(map.HeroSpawn(side, slot), 0.12f), 0.65f, team, 0.08f);
+            IndustrialRing(
+                fmt::format("Berço {} {}", side == TeamSide::Team1 ? "Team1" : "Team2", slot),
+                SimBridge::ToWorld(map.HeroSpawn(side, slot), 0.12f), 0.65f, team, 0.08f);
         }
     }
 
@@ -229,7 +261,8 @@ private:
     }
 
     void IndustrialPad(const std::string& name, Vec3 center, float radius, Color color) {
-        Floor(name, FanMesh(name, CircleOutline(Vec3(0), radius, CirclePoints)), Plain(color), {.position = center});
+        Floor(name, FanMesh(name, CircleOutline(Vec3(0), radius, CirclePoints)), Plain(color),
+              {.position = center});
     }
 
     void IndustrialRing(std::string name, Vec3 center, float radius, Color color, float width) {

@@ -5,7 +5,8 @@ namespace kvr {
 const MaterialRef& ColorMaterials::Of(Color color) {
     MaterialRef& material = materials[{color.r, color.g, color.b, color.a}];
     if (!material) {
-        material = MakeMaterial({.color = color, .emission = color * glow, .glossiness = glossiness});
+        material =
+            MakeMaterial({.color = color, .emission = color * glow, .glossiness = glossiness});
     }
     return material;
 }

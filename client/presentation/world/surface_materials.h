@@ -13,7 +13,8 @@ namespace kvr {
 class ColorMaterials {
 public:
     // `glow` is the share of the colour that the material emits.
-    explicit ColorMaterials(float glossiness, float glow = 0) : glossiness(glossiness), glow(glow) {}
+    explicit ColorMaterials(float glossiness, float glow = 0)
+        : glossiness(glossiness), glow(glow) {}
 
     const MaterialRef& Of(Color color);
 

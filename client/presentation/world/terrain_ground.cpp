@@ -15,8 +15,7 @@
 namespace kvr {
 namespace {
 
-// The ground is flat and lit at its pixels, so more cells would only cost time.
-constexpr std::uint32_t GridCells = 40;
+constexpr std::uint32_t GridCells = 160;
 constexpr int SplatSide = 256;
 
 // A weight is full up to `near` and gone from `far` on.
@@ -26,13 +25,15 @@ struct Falloff {
 };
 
 // Raises one channel around the segment. Only the texels within reach are visited.
-void Stamp(Image& splat, std::uint8_t Color32::*channel, float span, const Segment& shape, Falloff falloff) {
+void Stamp(Image& splat, std::uint8_t Color32::*channel, float span, const Segment& shape,
+           Falloff falloff) {
     const float texel = span / SplatSide;
     const Bounds reach = Bounds::Around(std::array{shape.a, shape.b}).Grown(falloff.far);
     const auto index = [&](float at) { return Clamp(FloorToInt(at / texel), 0, SplatSide - 1); };
     for (int row = index(reach.min.z), lastRow = index(reach.max.z); row <= lastRow; ++row) {
         for (int column = index(reach.min.x), last = index(reach.max.x); column <= last; ++column) {
-            const float distance = std::sqrt(shape.DistanceSq(Flat(Vec3(column, 0, row) + 0.5f) * texel));
+            const float distance =
+                std::sqrt(shape.DistanceSq(Flat(Vec3(column, 0, row) + 0.5f) * texel));
             const float weight = SmoothStep(1, 0, InverseLerp(falloff.near, falloff.far, distance));
             std::uint8_t& level = splat.At(column, row).*channel;
             level = std::max(level, static_cast<std::uint8_t>(weight * 255));
@@ -46,7 +47,8 @@ Segment At(SimVec2 point) {
 
 std::vector<SimVec2> PointsOfInterest(const MapSpec& map) {
     std::vector<SimVec2> points{map.BaronPit, map.DragonPit};
-    for (const auto& half : {MapLayout::HalfCamps(), MapLayout::HalfBlueBuff(), MapLayout::HalfRedBuff()}) {
+    for (const auto& half :
+         {MapLayout::HalfCamps(), MapLayout::HalfBlueBuff(), MapLayout::HalfRedBuff()}) {
         for (const SimVec2 point : MapLayout::MirrorPairs(half)) points.push_back(point);
     }
     return points;
@@ -54,10 +56,13 @@ std::vector<SimVec2> PointsOfInterest(const MapSpec& map) {
 
 // The low-poly look has no use for the normal maps, but a theme is still told when it lacks one.
 TextureRef LoadTerrainLayer(const PlanetTheme& tema, const std::string& nome) {
-    const auto path = [&](const char* sufixo) { return fmt::format("Textures/{}/{}_{}", tema.Pasta, nome, sufixo); };
+    const auto path = [&](const char* sufixo) {
+        return fmt::format("Textures/{}/{}_{}", tema.Pasta, nome, sufixo);
+    };
     for (const char* sufixo : {"albedo", "nrm"}) {
         if (Resources::Exists(path(sufixo), ".png")) continue;
-        Log::Warning(fmt::format("[Tema {}] textura de terreno ausente: {}", tema.Id, path(sufixo)));
+        Log::Warning(
+            fmt::format("[Tema {}] textura de terreno ausente: {}", tema.Id, path(sufixo)));
     }
     return LoadTiling(path("albedo"));
 }
@@ -79,7 +84,8 @@ MeshRef BuildGroundMesh(float span) {
             mesh.uvs.push_back(at);
             if (row == GridCells || column == GridCells) continue;
             const std::uint32_t v = row * Stride + column;
-            mesh.indices.insert(mesh.indices.end(), {v, v + Stride, v + 1, v + 1, v + Stride, v + Stride + 1});
+            mesh.indices.insert(mesh.indices.end(),
+                                {v, v + Stride, v + 1, v + 1, v + Stride, v + Stride + 1});
         }
     }
     return MakeMesh(std::move(mesh));
@@ -89,10 +95,13 @@ Image BuildSplatmap(const Match& match) {
     const MapSpec& map = match.Map();
     const float span = SimBridge::ToFloat(map.Size);
     Image splat(SplatSide, SplatSide);
-    for (const Segment& lane : LaneSegmentsOf(match)) Stamp(splat, &Color32::r, span, lane, {4.5f, 7});
-    for (const SimVec2 point : PointsOfInterest(map)) Stamp(splat, &Color32::g, span, At(point), {3, 5.5f});
+    for (const Segment& lane : LaneSegmentsOf(match))
+        Stamp(splat, &Color32::r, span, lane, {4.5f, 7});
+    for (const SimVec2 point : PointsOfInterest(map))
+        Stamp(splat, &Color32::g, span, At(point), {3, 5.5f});
     for (const WorldWall& wall : WallsOf(match)) Stamp(splat, &Color32::b, span, wall, {2, 4.5f});
-    for (const TeamSide side : PlayingSides) Stamp(splat, &Color32::a, span, At(map.Base(side)), {6, 10});
+    for (const TeamSide side : PlayingSides)
+        Stamp(splat, &Color32::a, span, At(map.Base(side)), {6, 10});
     return splat;
 }
 
@@ -104,9 +113,10 @@ MaterialRef BuildTerrainMaterial(const Match& match, const PlanetTheme& tema) {
                          .splat = std::make_shared<Texture>(BuildSplatmap(match)),
                          .span = SimBridge::ToFloat(match.Map().Size) * tema.TerrainTile};
     if (!layers.base || !layers.path || !layers.arena || !layers.rock) {
-        Log::Error(fmt::format(
-            "[Bioma] uma ou mais texturas de terreno não carregaram (Resources/Textures/{}/<nome>_albedo). O chão fica preto onde faltar.",
-            tema.Pasta));
+        Log::Error(
+            fmt::format("[Bioma] uma ou mais texturas de terreno não carregaram "
+                        "(Resources/Textures/{}/<nome>_albedo). O chão fica preto onde faltar.",
+                        tema.Pasta));
     }
     return MakeMaterial({.shading = Shading::Terrain,
                          .glossiness = 0,

@@ -18,7 +18,7 @@ MeshRef BuildGroundMesh(float span);
 // (alpha).
 Image BuildSplatmap(const Match& match);
 
-// Missing textures are logged, and leave their layer blank.
+// Missing textures are logged, and leave their layer black.
 MaterialRef BuildTerrainMaterial(const Match& match, const PlanetTheme& tema);
 
 }  // namespace kvr

@@ -22,8 +22,11 @@ constexpr float InnerEdge = 0.76f;
 constexpr float OuterEdge = 1.08f;
 
 MeshRef MakeSheet(float span) {
-    Mesh sheet{.name = "World Fog Plane", .uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, .indices = {0, 2, 1, 2, 3, 1}};
-    for (const Vec2 uv : sheet.uvs) sheet.positions.emplace_back(uv.x * span, SheetHeight, uv.y * span);
+    Mesh sheet{.name = "World Fog Plane",
+               .uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
+               .indices = {0, 2, 1, 2, 3, 1}};
+    for (const Vec2 uv : sheet.uvs)
+        sheet.positions.emplace_back(uv.x * span, SheetHeight, uv.y * span);
     return MakeMesh(std::move(sheet));
 }
 
@@ -41,7 +44,9 @@ WorldFogOverlay& WorldFogOverlay::Create(float span, SceneObject* parent) {
 }
 
 WorldFogOverlay::WorldFogOverlay(float span)
-    : pixels(Resolution, Resolution, FullFog), mask(std::make_shared<Texture>(pixels)), mapSpan(span) {}
+    : pixels(Resolution, Resolution, FullFog),
+      mask(std::make_shared<Texture>(pixels)),
+      mapSpan(span) {}
 
 void WorldFogOverlay::UpdateMask(std::span<const VisionSource> sources, bool immediate) {
     if (!ActiveAndEnabled() || (!immediate && Time::Unscaled() < nextUpdate)) return;
@@ -56,7 +61,9 @@ void WorldFogOverlay::Reveal(VisionSource source) {
     const float radius = std::max(source.radius, 0.01f);
     const float outer = OuterEdge * radius;
     const float step = mapSpan / Resolution;
-    const auto first = [&](float center) { return std::max(CeilToInt((center - outer) / step - 0.5f), 0); };
+    const auto first = [&](float center) {
+        return std::max(CeilToInt((center - outer) / step - 0.5f), 0);
+    };
     const auto last = [&](float center) {
         return std::min(FloorToInt((center + outer) / step - 0.5f), Resolution - 1);
     };
@@ -76,7 +83,8 @@ void WorldFogOverlay::Reveal(VisionSource source) {
 
 bool WorldFogOverlay::Occluded(Vec3 point) const {
     if (!occlusion) return false;
-    const Vec3 cell = (point - static_cast<float>(occlusion->Origin())) / static_cast<float>(occlusion->Cell());
+    const Vec3 cell =
+        (point - static_cast<float>(occlusion->Origin())) / static_cast<float>(occlusion->Cell());
     return occlusion->OccludedCellAt(RoundToInt(cell.x), RoundToInt(cell.z));
 }
 
