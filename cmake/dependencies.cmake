@@ -9,8 +9,8 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name cairo cpp-httplib freetype2 glesv2 libcrypto libcurl libsecret-1 libutf8proc sdl2
-        sqlite3 stb zlib)
+foreach(name cairo cpp-httplib espeak-ng freetype2 glesv2 libcrypto libcurl libsecret-1
+        libutf8proc sdl2 sqlite3 stb zlib)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()
 

@@ -9,6 +9,7 @@
 #include "tools/assets/icons/icons.h"
 #include "tools/assets/interface/interface.h"
 #include "tools/assets/packaged/packaged.h"
+#include "tools/assets/sounds/sounds.h"
 #include "tools/assets/textures/textures.h"
 
 namespace kvr::assets {
@@ -22,6 +23,11 @@ struct Group {
 constexpr Group Groups[] = {
     {"packaged", PackagedJobs}, {"catalogue", CatalogueJobs}, {"interface", InterfaceJobs},
     {"icons", IconJobs},        {"textures", TextureJobs},
+    {"packaged", PackagedJobs},
+    {"interface", InterfaceJobs},
+    {"icons", IconJobs},
+    {"textures", TextureJobs},
+    {"sounds", SoundJobs},
 };
 
 struct Options {
