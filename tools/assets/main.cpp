@@ -21,13 +21,12 @@ struct Group {
 };
 
 constexpr Group Groups[] = {
-    {"packaged", PackagedJobs}, {"catalogue", CatalogueJobs}, {"interface", InterfaceJobs},
-    {"icons", IconJobs},        {"textures", TextureJobs},
-    {"packaged", PackagedJobs},
-    {"interface", InterfaceJobs},
-    {"icons", IconJobs},
-    {"textures", TextureJobs},
-    {"sounds", SoundJobs},
+    {.name = "packaged", .plan = PackagedJobs},
+    {.name = "catalogue", .plan = CatalogueJobs},
+    {.name = "interface", .plan = InterfaceJobs},
+    {.name = "icons", .plan = IconJobs},
+    {.name = "textures", .plan = TextureJobs},
+    {.name = "sounds", .plan = SoundJobs},
 };
 
 struct Options {

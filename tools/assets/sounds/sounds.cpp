@@ -35,7 +35,10 @@ Signal Effect(const Signal& signal) {
 Signal Loop(const Signal& signal) {
     Signal loop(Samples(16));
     const Signal distant = Reverberated(signal, 2.2f, 1.4f);
-    for (std::size_t i = 0; i < distant.size(); ++i) loop[i % loop.size()] += distant[i];
+
+    // The long echo piles up lows that use the headroom and that no phone can play.
+    Filter lows(80, 0.7f);
+    for (std::size_t i = 0; i < distant.size(); ++i) loop[i % loop.size()] += lows(distant[i]).high;
     return Levelled(std::move(loop), LoopLoudness);
 }
 
