@@ -21,12 +21,9 @@ struct Group {
 };
 
 constexpr Group Groups[] = {
-    {.name = "packaged", .plan = PackagedJobs},
-    {.name = "catalogue", .plan = CatalogueJobs},
-    {.name = "interface", .plan = InterfaceJobs},
-    {.name = "icons", .plan = IconJobs},
-    {.name = "textures", .plan = TextureJobs},
-    {.name = "sounds", .plan = SoundJobs},
+    {.name = "packaged", .plan = PackagedJobs},   {.name = "catalogue", .plan = CatalogueJobs},
+    {.name = "interface", .plan = InterfaceJobs}, {.name = "icons", .plan = IconJobs},
+    {.name = "textures", .plan = TextureJobs},    {.name = "sounds", .plan = SoundJobs},
 };
 
 struct Options {

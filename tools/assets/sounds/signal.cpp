@@ -44,7 +44,8 @@ Signal Reverberated(const Signal& dry, float seconds, float wet) {
         float dulled = 0;
         for (std::size_t i = delay; i < echo.size(); ++i) {
             const std::size_t before = i - delay;
-            dulled += Brightness * (echo[before] + (before < dry.size() ? dry[before] : 0) - dulled);
+            dulled +=
+                Brightness * (echo[before] + (before < dry.size() ? dry[before] : 0) - dulled);
             echo[i] = dulled * feedback;
         }
         MixInto(mix, echo, 0, wet / std::size(Walls));

@@ -24,7 +24,8 @@ void WriteClip(const Workshop& out, const std::string& clip, const Signal& signa
 
 // The game fades every effect in and out. Silence at both ends keeps the fades off the blow itself.
 Signal Effect(const Signal& signal) {
-    constexpr std::size_t LeadIn = Samples(0.035f), RunOut = Samples(0.1f), Shortest = Samples(0.36f);
+    constexpr std::size_t LeadIn = Samples(0.035f), RunOut = Samples(0.1f),
+                          Shortest = Samples(0.36f);
     Signal clip;
     MixInto(clip, Trimmed(Levelled(signal, EffectLoudness)), LeadIn, 1);
     clip.resize(std::max(clip.size() + RunOut, Shortest));

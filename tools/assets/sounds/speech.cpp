@@ -52,7 +52,8 @@ Signal Speaker::Say(const std::string& line, const Voice& voice) {
 }
 
 Signal Radio::Transmit(const Signal& speech) const {
-    constexpr std::size_t Tone = Samples(0.045f), Opening = Samples(0.09f), Squelch = Samples(0.08f);
+    constexpr std::size_t Tone = Samples(0.045f), Opening = Samples(0.09f),
+                          Squelch = Samples(0.08f);
     constexpr float ToneHertz = 1450, Pi = std::numbers::pi_v<float>;
     Signal signal(Opening + speech.size() + Squelch);
     MixInto(signal, Levelled(speech, drive), Opening, 1);
@@ -62,7 +63,8 @@ Signal Radio::Transmit(const Signal& speech) const {
     for (std::size_t i = 0; i < signal.size(); ++i) {
         float sample = signal[i] + hiss * noise();
         if (i < Tone) {
-            sample += 0.2f * drive * std::sin(Pi * i / Tone) * std::sin(2 * Pi * ToneHertz * i / SampleRate);
+            sample += 0.2f * drive * std::sin(Pi * i / Tone) *
+                      std::sin(2 * Pi * ToneHertz * i / SampleRate);
         }
         if (const std::size_t left = signal.size() - i; left < Squelch) {
             sample += 0.35f * drive * noise() * left / Squelch;

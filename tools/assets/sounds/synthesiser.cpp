@@ -17,9 +17,9 @@ constexpr float Tau = 2 * std::numbers::pi_v<float>;
 
 Source SourceNamed(const std::string& name) {
     constexpr std::pair<std::string_view, Source> Sources[] = {
-        {"tone", Source::Tone},     {"horn", Source::Horn},       {"buzz", Source::Buzz},
-        {"bell", Source::Bell},     {"metal", Source::Metal},     {"rumble", Source::Rumble},
-        {"hiss", Source::Hiss},     {"whistle", Source::Whistle}, {"crackle", Source::Crackle}};
+        {"tone", Source::Tone}, {"horn", Source::Horn},       {"buzz", Source::Buzz},
+        {"bell", Source::Bell}, {"metal", Source::Metal},     {"rumble", Source::Rumble},
+        {"hiss", Source::Hiss}, {"whistle", Source::Whistle}, {"crackle", Source::Crackle}};
     for (const auto& [known, source] : Sources) {
         if (known == name) return source;
     }
@@ -33,11 +33,13 @@ struct Partial {
 };
 
 constexpr Partial Pure[] = {{1, 1}};
-constexpr Partial Brassy[] = {{1, 1}, {2, 0.7f}, {3, 0.55f, 0.5f}, {4, 0.3f, 1}, {5, 0.2f, 2}, {6, 0.1f, 3}};
+constexpr Partial Brassy[] = {{1, 1},       {2, 0.7f},    {3, 0.55f, 0.5f},
+                              {4, 0.3f, 1}, {5, 0.2f, 2}, {6, 0.1f, 3}};
 constexpr Partial Chiming[] = {{1, 1}, {2, 0.4f, 3}, {3.01f, 0.25f, 6}, {4.2f, 0.18f, 12}};
 // The modes of a struck plate, which share no fundamental.
-constexpr Partial Clanging[] = {{1, 1},           {1.47f, 0.8f, 2}, {2.09f, 0.7f, 4}, {2.76f, 0.7f, 6},
-                                {3.93f, 0.5f, 9}, {5.4f, 0.4f, 14}, {6.81f, 0.3f, 20}};
+constexpr Partial Clanging[] = {{1, 1},           {1.47f, 0.8f, 2}, {2.09f, 0.7f, 4},
+                                {2.76f, 0.7f, 6}, {3.93f, 0.5f, 9}, {5.4f, 0.4f, 14},
+                                {6.81f, 0.3f, 20}};
 
 // The frequency at each sample: an even glide in pitch.
 Signal Glide(float from, float to, std::size_t length) {
@@ -86,7 +88,9 @@ Signal Sawtooth(const Signal& hertz) {
 Signal Noisy(const Signal& hertz, Source source, std::uint32_t seed) {
     constexpr float CracklesPerSecond = 260;
     WhiteNoise noise(seed);
-    Filter filter(hertz.front(), source == Source::Whistle ? 14 : source == Source::Crackle ? 3 : 0.9f);
+    Filter filter(hertz.front(), source == Source::Whistle   ? 14
+                                 : source == Source::Crackle ? 3
+                                                             : 0.9f);
     Signal signal;
     for (const float frequency : hertz) {
         float input = noise();
@@ -114,7 +118,8 @@ Signal Raw(Source source, const Signal& hertz, std::uint32_t seed) {
 float Envelope(const Layer& layer, float time) {
     const float fallen = std::max(0.0f, time - layer.attack - layer.hold) / layer.decay;
     const float left = std::max(0.0f, 1 - fallen);
-    const float flutter = layer.flutter > 0 ? 0.6f + 0.4f * std::cos(Tau * layer.flutter * time) : 1;
+    const float flutter =
+        layer.flutter > 0 ? 0.6f + 0.4f * std::cos(Tau * layer.flutter * time) : 1;
     return std::min(1.0f, time / layer.attack) * left * left * left * left * flutter;
 }
 
@@ -125,7 +130,8 @@ Signal Render(const Layer& layer, float pitch, std::uint32_t seed) {
     double energy = 1e-12;
     for (const float sample : signal) energy += sample * sample;
     const float gain = layer.gain / float(std::sqrt(energy / length));
-    for (std::size_t i = 0; i < length; ++i) signal[i] *= gain * Envelope(layer, float(i) / SampleRate);
+    for (std::size_t i = 0; i < length; ++i)
+        signal[i] *= gain * Envelope(layer, float(i) / SampleRate);
     return signal;
 }
 
@@ -152,7 +158,8 @@ Synthesiser::Synthesiser(const Workshop& workshop) {
                           .gain = Number(row[8]),
                           .flutter = Number(row[9])};
         if (layer.from <= 0 || layer.to <= 0 || layer.attack <= 0 || layer.decay <= 0) {
-            throw DataError("timbre " + row[0] + ": frequencies, attack and decay must be positive");
+            throw DataError("timbre " + row[0] +
+                            ": frequencies, attack and decay must be positive");
         }
         timbres[row[0]].push_back(layer);
     }

@@ -23,15 +23,16 @@ Image Picture(const std::string& path) {
 TEST(PackagedPictures, EverythingInTheCatalogueHasAnIconOfItsOwn) {
     const Catalogo catalogue =
         CatalogoCodec::Desserializar(Resources::Read("catalogo", ".bin").value());
-    std::vector<std::string> icons = Under(
-        "Rotas", {"rota-topo", "rota-selva", "rota-meio", "rota-atirador", "rota-suporte"});
+    std::vector<std::string> icons =
+        Under("Rotas", {"rota-topo", "rota-selva", "rota-meio", "rota-atirador", "rota-suporte"});
     for (const ItemDto& item : catalogue.Itens) icons.push_back("Itens/" + item.Chave);
     for (const ModuloDto& module : catalogue.Modulos) icons.push_back("Modulos/" + module.Chave);
     for (const ProtocoloDto& protocol : catalogue.Protocolos) {
         icons.push_back("Protocolos/" + protocol.Chave);
     }
     for (const OperadorDto& hero : catalogue.Operadores) {
-        for (const HabilidadeDto& ability : hero.Kit) icons.push_back("Habilidades/" + ability.Chave);
+        for (const HabilidadeDto& ability : hero.Kit)
+            icons.push_back("Habilidades/" + ability.Chave);
     }
     ASSERT_GT(icons.size(), 200u);
 
@@ -83,9 +84,10 @@ int Difference(const Image& image, int a, int b) {
 
 TEST(PackagedPictures, SurfacesTileWithoutASeam) {
     for (const std::string path :
-         {"UI/IndustrialProcedural/graphite-albedo-v2", "UI/IndustrialProcedural/graphite-albedo-v3",
-          "UI/IndustrialProcedural/ochre-albedo-v2", "Textures/Superficies/concrete",
-          "Textures/Superficies/ground", "Textures/Superficies/metal"}) {
+         {"UI/IndustrialProcedural/graphite-albedo-v2",
+          "UI/IndustrialProcedural/graphite-albedo-v3", "UI/IndustrialProcedural/ochre-albedo-v2",
+          "Textures/Superficies/concrete", "Textures/Superficies/ground",
+          "Textures/Superficies/metal"}) {
         const Image image = Picture(path);
         ASSERT_EQ(image.width, image.height) << path;
         int sharpestInside = 0;

@@ -24,8 +24,14 @@ Names Loops() {
 }
 
 Names OneShots() {
-    Names clips{"ui-metal", "impacto-cinetico", "pulso-energia", "confirmacao-abate",
-                "estrutura-cedendo", "objetivo-capturado", "resultado-vitoria", "resultado-derrota",
+    Names clips{"ui-metal",
+                "impacto-cinetico",
+                "pulso-energia",
+                "confirmacao-abate",
+                "estrutura-cedendo",
+                "objetivo-capturado",
+                "resultado-vitoria",
+                "resultado-derrota",
                 "Mapas/fronteira-industrial-v2/fonte-entrada",
                 "Mapas/fronteira-industrial-v2/fonte-pronta"};
     for (const HeroDef& hero : HeroRoster::Todos()) {
