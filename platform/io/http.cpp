@@ -20,7 +20,7 @@ class Transfer;
 struct Client {
     CURLM* multi = curl_multi_init();
     std::vector<Transfer*> transfers;
-    double patience = 20;
+    double patience = Http::DefaultPatience;
 };
 
 // Never destroyed: a routine may hold a transfer until the program ends.

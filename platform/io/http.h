@@ -47,6 +47,7 @@ public:
     // Virtual time would outrun any real server, so it stands still while a request is younger than
     // this many real seconds. A test of a stalling server lowers it.
     static void SetVirtualTimePatience(double seconds);
+    static constexpr double DefaultPatience = 20;
 
     // For the frame loop.
     static void Pump();

@@ -9,6 +9,7 @@
 #include "platform/app/process.h"
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
+#include "platform/io/http.h"
 #include "platform/io/preferences.h"
 
 namespace kvr::test {
@@ -24,6 +25,7 @@ AppTest::AppTest()
     Process::Facts().arguments = {"test"};
     Preferences::Reset();
     Time::UseVirtual(FrameSeconds);
+    Http::SetVirtualTimePatience(Http::DefaultPatience);
 }
 
 AppTest::~AppTest() {

@@ -16,8 +16,7 @@ struct ScriptedServer::State {
     int port = 0;
 
     std::recursive_mutex mutex;  // a handler may ask the server what it has received
-    std::condition_variable_any released;
-    int releases = 0;
+    std::condition_variable_any closed;
     bool closing = false;
     std::map<std::string, Handler> handlers;
     std::vector<ReceivedRequest> requests;
@@ -28,8 +27,7 @@ struct ScriptedServer::State {
         const auto handler = handlers.find(request.route);
         if (handler == handlers.end()) return Reply::Error(404, "no script for " + request.route);
         const Reply reply = handler->second(request);
-        const int before = releases;
-        if (reply.held) released.wait(lock, [&] { return closing || releases != before; });
+        if (reply.stalled) closed.wait(lock, [&] { return closing; });
         return reply;
     }
 
@@ -66,7 +64,7 @@ ScriptedServer::~ScriptedServer() {
         const std::lock_guard lock(state->mutex);
         state->closing = true;
     }
-    state->released.notify_all();
+    state->closed.notify_all();
     state->http.stop();
     state->listener.join();
 }
@@ -90,12 +88,6 @@ void ScriptedServer::OnEach(const std::string& route, std::vector<Reply> replies
         if (replies.size() > 1) replies.erase(replies.begin());
         return reply;
     });
-}
-
-void ScriptedServer::Release() {
-    const std::lock_guard lock(state->mutex);
-    ++state->releases;
-    state->released.notify_all();
 }
 
 std::vector<ReceivedRequest> ScriptedServer::Requests(const std::string& route) const {

@@ -20,7 +20,7 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string location;
-    bool held = false;     // not sent until the test calls Release
+    bool stalled = false;  // nothing comes; see Http::SetVirtualTimePatience
     bool dropped = false;  // the connection closes in the middle of the answer
 
     static Reply Ok(std::string body = "") { return {.body = std::move(body)}; }
@@ -28,7 +28,7 @@ struct Reply {
         return {.status = status, .body = R"({"error":")" + text + R"("})"};
     }
     static Reply Garbage() { return Ok("<html>Sign in to this network</html>"); }
-    static Reply Stall(std::string body = "") { return {.body = std::move(body), .held = true}; }
+    static Reply Stall() { return {.stalled = true}; }
     static Reply Drop() { return {.dropped = true}; }
 };
 
@@ -47,9 +47,6 @@ public:
     void On(const std::string& route, Reply reply);
     // One reply for each request; the last one repeats.
     void OnEach(const std::string& route, std::vector<Reply> replies);
-
-    // Sends the replies being held now.
-    void Release();
 
     // In order of arrival; those of one route when it is given.
     std::vector<ReceivedRequest> Requests(const std::string& route = "") const;
