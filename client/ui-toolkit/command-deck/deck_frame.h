@@ -1,0 +1,37 @@
+// Sets up a command-deck screen for one GUI pass: a screen 941 units high, on the hangar backdrop.
+#pragma once
+
+#include "client/ui-toolkit/industrial/industrial_imgui.h"
+
+namespace kvr {
+
+struct DeckFrameOptions {
+    bool interfaceFactor = true;  // the player's interface size applies
+    bool referenceStyle = true;   // switches the reference plates on; false leaves the switch alone
+    bool background = true;
+};
+
+// Everything that it changes, and all that a GuiScope covers, is restored when it goes.
+class [[nodiscard]] DeckFrame {
+public:
+    static constexpr float ReferenceHeight = 941;
+
+    explicit DeckFrame(const DeckFrameOptions& options = {});
+
+    // Pixels for each unit.
+    float Scale() const { return scale; }
+    float Factor() const { return factor; }
+
+    Rect Bounds() const;
+    Rect SafeArea() const;
+
+    // A height that stays as large on the glass when the interface is made compact.
+    float TouchHeight(float height = 116) const { return height / (factor < 1 ? factor : 1); }
+
+private:
+    GuiScope scope;
+    float factor;
+    float scale;
+};
+
+}  // namespace kvr

@@ -1,0 +1,70 @@
+// Labels that shrink, wrap or elide to fit, and paragraphs.
+#include <algorithm>
+
+#include "base/text.h"
+#include "client/ui-toolkit/command-deck/deck_widgets.h"
+
+namespace kvr::deck {
+namespace {
+
+// A rectangle made from a measured width must hold that text despite rounding.
+bool TooWide(std::string_view text, const gui::TextStyle& style, float width) {
+    return gui::TextWidth(text, style) > width + 0.01f;
+}
+
+gui::TextStyle TypeOf(int size, const ParagraphStyle& style) {
+    return DeckArt::Type(size, {.face = style.face, .color = style.color, .wrap = true});
+}
+
+}  // namespace
+
+gui::TextStyle FittedStyle(std::string_view text, Vec2 room, TextSize size,
+                           const LabelStyle& style) {
+    gui::TextStyle type = DeckArt::Type(
+        size.preferred, {.face = style.face, .color = style.color, .align = style.align});
+    while (type.size > size.minimum && TooWide(text, type, room.x)) --type.size;
+    type.wrap = style.overflow == Overflow::Wrap && TooWide(text, type, room.x);
+    while (style.fitHeight && type.size > size.minimum &&
+           gui::TextHeight(text, type, room.x) > room.y) {
+        --type.size;
+    }
+    return type;
+}
+
+std::string Ellipsize(std::string_view text, float width, const gui::TextStyle& style,
+                      std::string_view suffix) {
+    const std::string whole = std::string(text).append(suffix);
+    if (text.empty() || !TooWide(whole, style, width)) return whole;
+
+    const std::string tail = std::string("…").append(suffix);
+    const auto cutBefore = [&](std::string_view grapheme) {
+        return std::string(text.data(), grapheme.data()) + tail;
+    };
+    const std::vector<std::string_view> graphemes = Graphemes(text);
+    const auto firstTooLong = std::partition_point(
+        graphemes.begin() + 1, graphemes.end(),
+        [&](auto grapheme) { return !TooWide(cutBefore(grapheme), style, width); });
+    return cutBefore(*(firstTooLong - 1));
+}
+
+void Label(const Rect& rect, std::string_view text, TextSize size, const LabelStyle& style) {
+    if (!gui::Painting()) return;
+    const std::string whole = std::string(text).append(style.suffix);
+    const gui::TextStyle type = FittedStyle(whole, rect.Size(), size, style);
+    const bool elide = style.overflow == Overflow::Ellipsis;
+    gui::Label(rect, elide ? Ellipsize(text, rect.width, type, style.suffix) : whole, type,
+               style.tooltip.empty() ? whole : style.tooltip);
+}
+
+float ParagraphHeight(float width, std::string_view text, int size, const ParagraphStyle& style) {
+    const float wrapped = gui::TextHeight(text, TypeOf(size, style), std::max(1.0f, width));
+    return std::max(wrapped, size + style.leading);
+}
+
+float Paragraph(const Rect& rect, std::string_view text, int size, const ParagraphStyle& style) {
+    const float height = ParagraphHeight(rect.width, text, size, style);
+    gui::Label(rect.At(0, 0, rect.width, height), text, TypeOf(size, style));
+    return height;
+}
+
+}  // namespace kvr::deck

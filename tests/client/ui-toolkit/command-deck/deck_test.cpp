@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "base/scope_exit.h"
+#include "client/ui-toolkit/command-deck/form_surface.h"
+#include "client/ui-toolkit/command-deck/page_kit.h"
+#include "platform/app/screen.h"
+#include "platform/render/texture.h"
+#include "tests/harness/gui_test.h"
+
+namespace kvr {
+namespace {
+
+using testing::ElementsAre;
+
+float WidthAt(std::string_view text, int size, Face face = Face::Body) {
+    return gui::TextWidth(text, DeckArt::Type(size, {.face = face}));
+}
+
+TEST(DeckText, ShrinksToFitAndOnlyThenWraps) {
+    const std::string_view text = "FIND FIRST MATCH";
+    const LabelStyle wrap{.overflow = Overflow::Wrap};
+    const gui::TextStyle shrunk = deck::FittedStyle(text, {WidthAt(text, 30), 99}, {36, 26}, wrap);
+    EXPECT_EQ(shrunk.size, 30);
+    EXPECT_FALSE(shrunk.wrap);
+
+    const gui::TextStyle wrapped = deck::FittedStyle(text, {WidthAt(text, 20), 99}, {36, 26}, wrap);
+    EXPECT_EQ(wrapped.size, 26);
+    EXPECT_TRUE(wrapped.wrap);
+
+    EXPECT_EQ(deck::FittedStyle(text, {999, 33}, {36, 26}, {.fitHeight = true}).size, 28);
+    EXPECT_EQ(deck::FittedStyle(text, {1, 1}, {18, 24}).size, 18);
+    EXPECT_EQ(deck::ParagraphHeight(500, "", 28), 36);
+}
+
+TEST(DeckText, ElidesBetweenGraphemesAndKeepsTheSuffix) {
+    const gui::TextStyle style = DeckArt::Type(20);
+    const std::string_view text = "cafe\u0301 com leite";
+    EXPECT_EQ(deck::Ellipsize(text, WidthAt(text, 20), style), text);
+    EXPECT_EQ(deck::Ellipsize(text, WidthAt("cafe…", 20), style), "cafe\u0301…");
+    EXPECT_EQ(deck::Ellipsize(text, WidthAt("ca… · A", 20), style, " · A"), "ca… · A");
+    EXPECT_EQ(deck::Ellipsize("W", 1, style), "…");
+    EXPECT_EQ(deck::Ellipsize("", -5, style), "");
+}
+
+class Deck : public test::GuiTest {
+protected:
+    // One unit is one pixel.
+    void ShowKit(std::function<void()> draw) {
+        Show([this, draw] {
+            kit.Begin(1, gui::SafeArea(1));
+            draw();
+        });
+    }
+
+    DeckControls kit;
+    Vec2 scroll{0};
+    int value = 50;
+    int clicks = 0;
+};
+
+TEST_F(Deck, ThePackagedArtIsCompleteAndTheBackCaptionFits) {
+    EXPECT_TRUE(DeckArt::Ready());
+    Show([] {
+        DeckControls::Button({0, 0, 210, 112}, "back", "VOLTAR", {.icon = CommandIcon::Arrow});
+    });
+    EXPECT_THAT(CutLabels(), ElementsAre());
+    EXPECT_LT(gui::LastFrame().labels.at(0).size, 28);
+}
+
+TEST_F(Deck, CoverShowsTheMiddleOfItsSource) {
+    Image picture(40, 20, {255, 0, 0, 255});
+    for (int x = 4; x < 16; ++x) {
+        for (int y = 10; y < 20; ++y) picture.At(x, y) = {0, 255, 0, 255};
+    }
+    const Texture texture(picture);
+    Show([&] { DeckArt::Cover({0, 0, 100, 100}, &texture, Rect(0, 0, 20, 10)); });
+    const Image shot = Screen::ReadPixels();
+    EXPECT_EQ(shot.FromTop(1, 1).g, 255);
+    EXPECT_EQ(shot.FromTop(98, 90).g, 255);
+}
+
+TEST_F(Deck, InkIsDarkOnlyOverTheLastSelectedPlate) {
+    ShowKit([&] {
+        kit.Plate({0, 0, 100, 100}, true);
+        EXPECT_EQ(kit.ReadingInk({0, 0, 150, 50}, DeckArt::Amber), DeckArt::SelectedInk);
+        EXPECT_EQ(kit.ReadingInk({0, 0, 200, 50}, DeckArt::Amber), DeckArt::Amber);
+        kit.Quiet({500, 0, 100, 100});
+        EXPECT_EQ(kit.ReadingInk({0, 0, 150, 50}), DeckArt::Ink);
+    });
+}
+
+TEST_F(Deck, APanelPagesWithinItsContentAndGivesALongTitleItsOwnBand) {
+    std::string title = "LIST";
+    ShowKit([&] {
+        kit.Scroll({0, 0, 400, 390}, scroll, 600, "list", {.title = title});
+        kit.EndScroll();
+    });
+    EXPECT_EQ(RectOf("list"), Rect(10, 80, 380, 300));
+    EXPECT_FALSE(IsEnabled("list-previous"));
+    Click("list-next");
+    EXPECT_EQ(scroll.y, 240);
+    Click("list-next");
+    EXPECT_EQ(scroll.y, 300);
+    EXPECT_FALSE(IsEnabled("list-next"));
+
+    title = "A TITLE THAT NEEDS THE ROOM";
+    Step();
+    EXPECT_EQ(RectOf("list-next"), Rect(328, 54, 62, 62));
+}
+
+TEST_F(Deck, AFingerScrollsAPanelPastAThresholdUnlessItBeganOnASlider) {
+    ShowKit([&] {
+        kit.Scroll({0, 0, 900, 600}, scroll, 2000, "list");
+        clicks += kit.Select({0, 200, 800, 300}, "row");
+        value = kit.Weight({0, 0, 800, 100}, "weight", "Weight", "", value);
+        kit.EndScroll();
+    });
+    const auto swipe = [&](Vec2 from, std::initializer_list<float> rises) {
+        TouchAt(from, TouchPhase::Began);
+        for (const float rise : rises) TouchAt(from -= Vec2(0, rise), TouchPhase::Moved);
+        TouchAt(from, TouchPhase::Ended);
+    };
+    swipe({100, 400}, {12});
+    swipe(RectOf("weight-slider").Center(), {20, 20});
+    EXPECT_EQ(scroll.y, 0);
+    EXPECT_EQ(clicks, 1);
+
+    swipe({100, 400}, {12, 8, 30});
+    EXPECT_EQ(scroll.y, 38);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Deck, WeightsAndSlidersStopAtTheirEnds) {
+    ShowKit([&] {
+        value = kit.Weight({0, 0, 800, 100}, "weight", "Weight", "", value);
+        value = ApprovedFrontPage::Slider({0, 200, 438, 40}, value, "page");
+    });
+    Click("weight-less");
+    EXPECT_EQ(value, 49);
+    Drag(RectOf("weight-slider").Center(), {1200, 0});
+    EXPECT_EQ(value, 100);
+    EXPECT_FALSE(IsEnabled("weight-more"));
+    ClickAt({19 + 50, 220});
+    EXPECT_EQ(value, 12) << "12.5 goes to the even neighbour";
+}
+
+TEST_F(Deck, TheFormFrameLaysOutEachVariantInsideTheSafeArea) {
+    Screen::SetResolution(1760, 941);
+    Screen::OverrideSafeArea({88, 0, 1672, 941});
+    const struct {
+        FormHeader header;
+        Rect content;
+        Rect footer;
+    } cases[] = {
+        {{.backId = "lab-back"}, {108, 152, 1632, 671}, {108, 839, 1632, 86}},
+        {{.backId = "social-back", .approvedFront = true},
+         {116, 124, 1616, 695},
+         {116, 835, 1616, 90}},
+        {{.backId = "privacy-back", .approvedFront = true},
+         {163, 176, 1522, 547},
+         {163, 739, 1522, 142}},
+        {{.backId = "account-back", .approvedFront = true},
+         {183, 180, 1422, 509},
+         {183, 719, 1482, 150}},
+    };
+    const auto whole = [](const Rect& r) {
+        return Rect(RoundToInt(r.x), RoundToInt(r.y), RoundToInt(r.width), RoundToInt(r.height));
+    };
+    CommandDeckFormSurface form;
+    for (const auto& [header, content, footer] : cases) {
+        const auto& leavings = ShowChoices([&] {
+            const ScopeExit end([&] { form.End(); });
+            return form.Begin(header);
+        });
+        Click(header.backId);
+        EXPECT_EQ(leavings.size(), 1u) << header.backId;
+        EXPECT_EQ(whole(form.Content), content) << header.backId;
+        EXPECT_EQ(whole(form.Footer), footer) << header.backId;
+        EXPECT_THAT(CutLabels(), ElementsAre());
+    }
+}
+
+}  // namespace
+}  // namespace kvr
