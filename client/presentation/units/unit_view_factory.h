@@ -1,0 +1,42 @@
+// Builds the whole view of a unit: model, animator, bars and markers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/presentation/units/unit_view.h"
+#include "platform/math/color.h"
+#include "sim/engine/enums.h"
+
+namespace kvr {
+
+class Unit;
+struct ReplayUnidade;
+
+class UnitViewFactory {
+public:
+    static constexpr Color Team1{0.28f, 0.58f, 1};
+    static constexpr Color Team2{1, 0.36f, 0.3f};
+    static constexpr Color SupplyDroneColor{1, 0.58f, 0.1f};
+    static constexpr Color ExtractorContainerColor{0.2f, 0.78f, 0.92f};
+    static constexpr Color Stone{0.46f, 0.45f, 0.43f};
+
+    // The view stands at the origin. Broken rig data throws, and leaves nothing in the scene.
+    static UnitView& Build(const Unit& unit);
+    // The side of `perspective` is shown as Team1.
+    static UnitView& Build(const ReplayUnidade& replay, TeamSide perspective);
+
+    // The operators that have a rigged model.
+    static std::vector<std::string> OperatorNames();
+
+    static constexpr Color CorDoTime(TeamSide team) {
+        return team == TeamSide::Team1 ? Team1 : Team2;
+    }
+    static Color TeamColor(const Unit& unit);
+
+    static float ScaleFor(UnitType type);
+    static float HeightFor(UnitType type);  // of the bars, before that scale
+    static float KindScale(MinionKind kind);
+};
+
+}  // namespace kvr
