@@ -155,7 +155,7 @@ private:
                            .texture = &pictures.Get({side}, [&] { return PaintBolt(side); }),
                            .sampling = gui::Sampling::Nearest,
                            .clip = draw.clip});
-        const Color steel = (material.steel * draw.tint).Shaded(1.7f);
+        const Color steel = (material.steel * draw.tint).Shaded(1.4f);
         for (const Vec2 bolt : geometry.Bolts) {
             const Rect box = gui::SnapToPixels(Rect::Around(PixelOf(bolt), side, side));
             gui::Painter::Quad(box, {0, 1, 1, -1}, steel);

@@ -13,6 +13,10 @@ const MM_UITheme& Theme() {
     return MM_UITheme::Atual();
 }
 
+bool IsOchre(const MMThreeRef& art) {
+    return art == Theme().compactButtonAmber || art == Theme().compactButtonCyan;
+}
+
 Color PlateTint(const MMButtonOptions& options) {
     if (!options.enabled) return Theme().disabled;
     switch (options.action) {
@@ -107,8 +111,7 @@ void MM_ComponentCore::Five(const Rect& rect, const MMFiveRef& art) {
 }
 
 void MM_ComponentCore::ThreeHorizontal(const Rect& rect, const MMThreeRef& art) {
-    const bool ochre = art == Theme().compactButtonAmber || art == Theme().compactButtonCyan;
-    IndustrialIMGUI::Panel(rect, {.ochre = ochre});
+    IndustrialIMGUI::Panel(rect, {.ochre = IsOchre(art)});
 }
 
 void MM_ComponentCore::Nine(const Rect& rect) {
@@ -209,9 +212,12 @@ void MM_SectionHeader::Draw(const Rect& rect, std::string_view text) {
     MM_ComponentCore::ThreeHorizontal(rect, theme.sectionHeader);
     const float cap = theme.sectionHeader->firstFixed.WidthAtHeight(rect.height);
     const float width = std::max(0.0f, rect.width - cap - theme.spacingM);
+
+    // The focus colour is itself ochre, and would vanish on an ochre plate.
+    const Color ink = IsOchre(theme.sectionHeader) ? DeckArt::SelectedInk : theme.focusCyan;
     gui::Label(rect.At(cap + theme.spacingS, 0, width, rect.height), text,
                MM_ComponentCore::Text(theme.sectionTitleSize, MMWeight::Bold, Align::MiddleLeft,
-                                      theme.focusCyan));
+                                      ink));
 }
 
 void MM_TopBar::Draw(const Rect& rect, std::string_view title) {

@@ -28,19 +28,20 @@ void main() {
     float inside = depth - rim;
     float onFace = step(0.0, inside);
 
-    // Knocks land on the crest first, and on the corners most of all.
+    // Knocks land on the crest first and on the corners most, and reach only a little way in.
     vec2 toEdge = halfSize - abs(extra);
-    float corner = max(0.0, 1.0 - max(toEdge.x, toEdge.y) / 44.0);
-    float onRim = 0.30 * (1.0 - depth / rim) + 0.36 + 0.13 * edgePresence;
-    float knocks = mix(onRim, 0.40 - 0.028 * inside, onFace) + 0.12 * corner;
-    float bareness = (knocks * (wear + 0.18) - surface.a) - Ramp(depth - 20.0, 4.0);
-    float bare = Ramp(bareness, 0.035);
-    float lip = Ramp(bareness + 0.035, 0.035) - bare;
+    float corner = max(0.0, 1.0 - max(toEdge.x, toEdge.y) / (6.0 * rim));
+    float across = depth / rim;
+    float onRim = 0.34 + 0.08 * edgePresence + 0.40 * (1.0 - across);
+    float knocks = mix(onRim, 0.56 - 0.22 * across, onFace) + 0.12 * corner;
+    float bareness = knocks * (wear + 0.18) - surface.a;
+    float bare = Ramp(bareness, 0.045);
+    float lip = Ramp(bareness + 0.04, 0.045) - bare;
 
-    vec3 paint = surface.rgb * (1.0 - 2.5 * relief * lip);
-    paint += (1.0 - onFace) * glint * steel;
-    vec3 metal = steel * (0.42 + 0.75 * surface.a) * mix(1.0, 0.62, onFace);
-    vec3 lit = mix(paint, metal, bare);
+    // What paint is left on a rim is rubbed thin, so the bevel still reads under it.
+    vec3 metal = steel * (0.46 + 0.50 * surface.a);
+    vec3 paint = mix(surface.rgb, metal, (1.0 - onFace) * (2.0 * glint + 0.22 * edgePresence));
+    vec3 lit = mix(paint * (1.0 - 2.0 * relief * lip), metal, bare * mix(1.0, 0.7, onFace));
 
     // The rim shades the recessed face under the lamp, and grime gathers along its foot.
     float shadow = 1.0 - Ramp(Depth(extra + vec2(-1.2, 2.4)) - rim, 2.5);
