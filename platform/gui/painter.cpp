@@ -86,6 +86,8 @@ struct Batch {
     PaintStats stats;
 };
 
+bool drawing = true;
+
 Batch& TheBatch() {
     static Batch batch;
     return batch;
@@ -163,6 +165,7 @@ void Painter::Quad(const Rect& rect, const Rect& uv, Color color) {
 
 void Painter::Flush() {
     Batch& batch = TheBatch();
+    if (!drawing) batch.vertices.clear();
     if (batch.vertices.empty()) return;
     glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Vertex), batch.vertices.data(),
                  GL_STREAM_DRAW);
@@ -170,6 +173,10 @@ void Painter::Flush() {
     ++batch.stats.drawCalls;
     batch.stats.triangles += batch.vertices.size() / 3;
     batch.vertices.clear();
+}
+
+void Painter::SetEnabled(bool enabled) {
+    drawing = enabled;
 }
 
 PaintStats Painter::Stats() {

@@ -60,6 +60,9 @@ public:
 
     static void Flush();
 
+    // Off, nothing reaches the screen; the passes still run and the frame is still recorded.
+    static void SetEnabled(bool enabled);
+
     // Of the last frame.
     static PaintStats Stats();
 

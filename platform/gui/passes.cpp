@@ -81,6 +81,7 @@ void RunPasses(std::span<const InputEvent> events, const std::function<void()>& 
 }
 
 void Reset() {
+    Painter::SetEnabled(true);
     TheContext() = {.tooltipFont = TheContext().tooltipFont};
 }
 

@@ -11,7 +11,7 @@ namespace kvr::gui {
 // Runs `draw` once for each event that a control could want, then once to paint.
 void RunPasses(std::span<const InputEvent> events, const std::function<void()>& draw);
 
-// Forgets the pointer, the focus and the last frame.
+// Forgets the pointer, the focus and the last frame, and switches the painter back on.
 void Reset();
 
 }  // namespace kvr::gui

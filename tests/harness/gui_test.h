@@ -52,6 +52,7 @@ protected:
     auto& ShowChoices(Draw draw) {
         using Choice = decltype(draw());
         const auto choices = std::make_shared<std::vector<Choice>>();
+        choiceLists.push_back(choices);
         Show([=] {
             if (Choice choice = draw(); choice != Choice{}) choices->push_back(choice);
         });
@@ -60,6 +61,7 @@ protected:
 
 private:
     std::shared_ptr<std::function<void()>> shown;
+    std::vector<std::shared_ptr<void>> choiceLists;
 };
 
 }  // namespace kvr::test

@@ -215,9 +215,9 @@ void MM_SectionHeader::Draw(const Rect& rect, std::string_view text) {
 
     // The focus colour is itself ochre, and would vanish on an ochre plate.
     const Color ink = IsOchre(theme.sectionHeader) ? DeckArt::SelectedInk : theme.focusCyan;
-    gui::Label(rect.At(cap + theme.spacingS, 0, width, rect.height), text,
-               MM_ComponentCore::Text(theme.sectionTitleSize, MMWeight::Bold, Align::MiddleLeft,
-                                      ink));
+    gui::Label(
+        rect.At(cap + theme.spacingS, 0, width, rect.height), text,
+        MM_ComponentCore::Text(theme.sectionTitleSize, MMWeight::Bold, Align::MiddleLeft, ink));
 }
 
 void MM_TopBar::Draw(const Rect& rect, std::string_view title) {

@@ -1,6 +1,5 @@
 #include "client/ui-toolkit/overlay-kit/ui_theme.h"
 
-#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -96,8 +95,27 @@ void Read(const nlohmann::json& value, Number& number) {
     value.get_to(number);
 }
 
-// A JSON object keyed by the fields' names; a colour is an array of four numbers.
-MM_UITheme ParseTheme(const std::string& text) {
+MM_UITheme LoadTheme() {
+    MM_UITheme theme;
+    if (const auto text = Resources::Text("UI/Shared/MM_UITheme_Default")) {
+        LogExceptions("tema", [&] { theme = MM_UITheme::Parse(*text); });
+    }
+    theme.Carregar();
+    return theme;
+}
+
+}  // namespace
+
+float MMTexturePart::WidthAtHeight(float height) const {
+    return texture && texture->Height() > 0 ? texture->Width() * height / texture->Height() : 0;
+}
+
+const MM_UITheme& MM_UITheme::Atual() {
+    static const MM_UITheme theme = LoadTheme();
+    return theme;
+}
+
+MM_UITheme MM_UITheme::Parse(std::string_view text) {
     const auto json = nlohmann::json::parse(text);
     MM_UITheme theme;
     const auto read = [&](const char* key, auto& field) {
@@ -118,26 +136,6 @@ MM_UITheme ParseTheme(const std::string& text) {
     FIELD(seamOverlap), FIELD(transitionFast), FIELD(transitionStandard);
     FIELD(emissiveFocus), FIELD(emissivePrimary);
 #undef FIELD
-    return theme;
-}
-
-MM_UITheme LoadTheme() {
-    MM_UITheme theme;
-    if (const auto text = Resources::Text("UI/Shared/MM_UITheme_Default")) {
-        LogExceptions("tema", [&] { theme = ParseTheme(*text); });
-    }
-    theme.Carregar();
-    return theme;
-}
-
-}  // namespace
-
-float MMTexturePart::WidthAtHeight(float height) const {
-    return texture && texture->Height() > 0 ? texture->Width() * height / texture->Height() : 0;
-}
-
-const MM_UITheme& MM_UITheme::Atual() {
-    static const MM_UITheme theme = LoadTheme();
     return theme;
 }
 

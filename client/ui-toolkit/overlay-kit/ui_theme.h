@@ -54,6 +54,9 @@ struct MM_UITheme {
     static const MM_UITheme& Atual();
     static const gui::Font* FonteDoJogo();
 
+    // A JSON object keyed by the fields' names; a colour is an array of four numbers.
+    static MM_UITheme Parse(std::string_view text);
+
     // Null, the default font, when the game's is missing.
     const gui::Font* Fonte() const { return font; }
 

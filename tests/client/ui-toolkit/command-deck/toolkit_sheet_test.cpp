@@ -10,6 +10,7 @@
 #include "client/ui-toolkit/text/ui_scale.h"
 #include "contract/catalogo.h"
 #include "platform/app/screen.h"
+#include "platform/app/time.h"
 #include "tests/client/harness/fresh_stores.h"
 #include "tests/harness/gui_test.h"
 
@@ -75,9 +76,10 @@ void DrawTexts(const Rect& area) {
     deck::SignDisc(text.At(0, 122, 44, 44), "i", 34);
     deck::Paragraph(text.At(58, 116, 280, 0), "Você monta a equipe. Eles lutam por conta própria.",
                     24, {.color = DeckArt::Muted});
-    deck::AttributeGrid(text.Position() + Vec2(360, 80),
-                        {.Vida = 640, .Dano = 58, .Blindagem = 32, .Isolamento = 30, .Carga = 300},
-                        {.cell = {170, 32}, .pitch = {190, 33}, .valueWidth = 50});
+    deck::AttributeGrid(
+        text.Position() + Vec2(345, 80),
+        {.Vida = 640, .Dano = 58, .Blindagem = 32, .Isolamento = 30, .Carga = 300},
+        {.cell = {152, 32}, .pitch = {168, 33}, .valueWidth = 44, .labelSize = {24, 20}});
 }
 
 class ToolkitSheet : public test::GuiTest {
@@ -154,6 +156,30 @@ TEST_F(ToolkitSheet, ControlsAtEachInterfaceSize) {
         Shot(fmt::format("toolkit-controls-{}", static_cast<int>(size)));
         EXPECT_THAT(CutLabels(), IsEmpty());
     }
+}
+
+TEST_F(ToolkitSheet, PortraitsAndATooltip) {
+    Show([] {
+        const DeckFrame frame;
+        const deck::PortraitArt arts[] = {deck::PortraitOf("brecha", "brecha"),
+                                          deck::PortraitOf("no figure", "brecha")};
+        Rect row(40, 30, 1500, 420);
+        for (const deck::PortraitArt& art : arts) {
+            deck::Plate(row);
+            deck::Portrait(row.At(20, 20, 380, 380), art);
+            deck::Portrait(row.At(420, 20, 184, 112), art, deck::Framing::Chest);
+            deck::Portrait(row.At(420, 160, 142, 72), art, deck::Framing::Banner);
+            gui::Tooltip(row,
+                         "Abre caminho com a broca e segura a linha de frente enquanto a "
+                         "equipe se reagrupa.");
+            row.y += 440;
+        }
+    });
+    MoveTo({700, 100});
+    Time::Skip(1);
+    Step();
+    Shot("toolkit-portraits");
+    EXPECT_THAT(gui::LastFrame().tooltip, testing::StartsWith("Abre caminho"));
 }
 
 TEST_F(ToolkitSheet, OverlayWidgets) {

@@ -23,6 +23,16 @@ TEST_F(OverlayWidgets, TheIndustrialSpritesBecomeEverySetAndShapeTheRows) {
     EXPECT_EQ(MM_ListRow::GetLayout({0, 0, 300, 40}, -1).Text.Right(), 295);
 }
 
+TEST(OverlayTheme, AnAuthoredThemeReplacesTheDefaultsButNotTheFocusColour) {
+    MM_UITheme theme = MM_UITheme::Parse(
+        R"({"bodySize": 14, "dangerRed": [1, 0, 0, 0.5], "focusCyan": [0, 0, 1, 1]})");
+    theme.Carregar();
+    EXPECT_EQ(theme.bodySize, 14);
+    EXPECT_EQ(theme.buttonLabelSize, 10);
+    EXPECT_EQ(theme.dangerRed, Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(theme.focusCyan, Color(0.72f, 0.49f, 0.19f));
+}
+
 TEST_F(OverlayWidgets, AButtonTakesClicksBeyondItsPlateEvenWhileTheGuiIsDisabled) {
     const auto& clicks = ShowChoices([] {
         gui::SetEnabled(false);
