@@ -4,18 +4,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 
 #include "sim/engine/sim_vec2.h"
 
 namespace kvr {
+
+inline constexpr int StraightStepCost = 10;
+inline constexpr int DiagonalStepCost = 14;
 
 struct GridDirection {
     int dx;
     int dy;
 
     constexpr bool Diagonal() const { return dx != 0 && dy != 0; }
-    constexpr int Cost() const { return Diagonal() ? 14 : 10; }
+    constexpr int Cost() const { return Diagonal() ? DiagonalStepCost : StraightStepCost; }
 };
 
 // Searches try the directions in this order, and bit j of a link mask is direction j.
@@ -46,13 +48,6 @@ struct CellGrid {
         return std::min(fromEdge.Floor() / cell, width - 1);
     }
     constexpr int Nearest(SimVec2 p) const { return Id(Coord(p.X), Coord(p.Y)); }
-
-    // The cost of the shortest route between two cells of an empty grid.
-    int Heuristic(int a, int b) const {
-        const int dx = std::abs(X(a) - X(b));
-        const int dy = std::abs(Y(a) - Y(b));
-        return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
-    }
 
     // The directions in which a step from (x, y) lands on an open cell without cutting the corner
     // of a closed one, as a link mask.

@@ -1,46 +1,64 @@
 #include "sim/engine/grid_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <functional>
 
 namespace kvr {
+namespace {
+
+// The cost of the shortest route across an empty grid. It never overestimates a step, so a closed
+// cell is never reached more cheaply.
+int Heuristic(int dx, int dy) {
+    const auto [shorter, longer] = std::minmax({std::abs(dx), std::abs(dy)});
+    return StraightStepCost * (longer - shorter) + DiagonalStepCost * shorter;
+}
+
+}  // namespace
 
 std::vector<int> GridSearch::Find(int start, int target, std::span<const std::uint8_t> links,
                                   std::span<const int> penalty) {
     nodes.resize(grid.Total());
     open.clear();
     ++search;
-    Reach(start, 0, -1, target);
+    const int targetX = grid.X(target);
+    const int targetY = grid.Y(target);
+    Reach(start, 0, -1, 0);
     while (!open.empty()) {
-        std::ranges::pop_heap(open, std::greater());
-        const int id = open.back().id;
-        open.pop_back();
+        const int id = PopFirst();
         if (id == target) return RouteTo(target);
 
         // A cell that was reached again at a lower cost left its dearer entry behind.
         Node& node = nodes[id];
         if (node.closed) continue;
         node.closed = true;
-        for (std::size_t j = 0; j < GridDirections.size(); ++j) {
-            if ((links[id] >> j & 1) == 0) continue;
-            const GridDirection step = GridDirections[j];
+        const int dx = grid.X(id) - targetX;
+        const int dy = grid.Y(id) - targetY;
+        for (unsigned untried = links[id]; untried != 0; untried &= untried - 1) {
+            const GridDirection step = GridDirections[std::countr_zero(untried)];
             const int next = id + grid.Id(step.dx, step.dy);
-            Reach(next, node.cost + step.Cost() + (penalty.empty() ? 0 : penalty[next]), id,
-                  target);
+            const int cost = node.cost + step.Cost() + (penalty.empty() ? 0 : penalty[next]);
+            if (nodes[next].search != search || cost < nodes[next].cost) {
+                Reach(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
+            }
         }
     }
     return {};
 }
 
-void GridSearch::Reach(int id, int cost, int parent, int target) {
-    Node& node = nodes[id];
-    if (node.search == search && (node.closed || node.cost <= cost)) return;
-    node = {.search = search, .cost = cost, .parent = parent};
-    const int remaining = grid.Heuristic(id, target);
-    open.push_back({.total = cost + remaining,
-                    .tie = tieBreak == TieBreak::LowerId ? 0 : remaining,
-                    .id = id});
+void GridSearch::Reach(int id, int cost, int parent, int remaining) {
+    nodes[id] = {.search = search, .cost = cost, .parent = parent};
+    const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
+    open.push_back(Open(cost + remaining) << 64 | Open(tie) << 32 | Open(id));
     std::ranges::push_heap(open, std::greater());
+}
+
+int GridSearch::PopFirst() {
+    std::ranges::pop_heap(open, std::greater());
+    const auto id = static_cast<int>(open.back() & 0xFFFFFFFF);
+    open.pop_back();
+    return id;
 }
 
 std::vector<int> GridSearch::RouteTo(int target) const {

@@ -1,7 +1,6 @@
 // A* over a cell grid, with working arrays that are reused from one search to the next.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,15 +30,11 @@ private:
         bool closed = false;
     };
 
-    struct Open {
-        int total;
-        int tie;
-        int id;
+    // An open cell's estimated total, its tie-break and its id, packed so as to compare as one.
+    using Open = unsigned __int128;
 
-        auto operator<=>(const Open&) const = default;
-    };
-
-    void Reach(int id, int cost, int parent, int target);
+    void Reach(int id, int cost, int parent, int remaining);
+    int PopFirst();
     std::vector<int> RouteTo(int target) const;
 
     CellGrid grid;

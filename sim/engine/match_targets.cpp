@@ -33,6 +33,12 @@ bool CanStrike(const Unit& attacker, const Unit* target, Fix rangeSq) {
            Match::AreEnemies(attacker, *target) && DistanceSq(target->Pos, attacker.Pos) <= rangeSq;
 }
 
+// Nearly every search is at one of the unit's own two ranges, which spares a square root.
+Fix SearchRadius(const Unit& self, Fix rangeSq) {
+    if (rangeSq == self.atkRangeSq) return self.AtkRange;
+    return rangeSq == self.acquireRangeSq ? self.AcquireRange : Fix::Sqrt(rangeSq);
+}
+
 int ControlSeverity(const Unit& u) {
     return (u.StunnedTicks > 0 ? 100 : 0) + (u.TauntTicks > 0 ? 90 : 0) +
            (u.RootTicks > 0 ? 60 : 0) + (u.SilenceTicks > 0 ? 50 : 0) +
@@ -44,18 +50,18 @@ int ControlSeverity(const Unit& u) {
 // A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
 template <class Preferred>
 Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
-    const Fix range = Fix::Sqrt(rangeSq);
     NearestUnit nearest;
     const auto consider = [&](Unit& u) {
         const Fix footprint = StructureFootprint(u);
         const Fix distanceSq = DistanceSq(u.Pos, self.Pos);
-        if (distanceSq > (footprint > Fix::Zero ? (range + footprint).Squared() : rangeSq)) return;
-        if (u.Living() && (preferred(u) || u.IsTargetable())) {
+        const bool inRange = distanceSq <= rangeSq || (footprint > Fix::Zero &&
+ distanceSq <= (Fix::Sqrt(rangeSq) + footprint).Squared());
+        if (inRange && u.Living() && (preferred(u) || u.IsTargetable())) {
             nearest.Offer(&u, distanceSq, preferred(u) ? 1 : 0);
         }
     };
 
-    const Box box = Box::Around(self.Pos, range);
+    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
     locator.ForEachNear(Opponent(self.Team), box, consider);
     if (self.Team == TeamSide::Neutral) {
         locator.ForEachNear(TeamSide::Team2, box, consider);

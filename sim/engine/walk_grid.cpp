@@ -1,6 +1,7 @@
 #include "sim/engine/walk_grid.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "sim/engine/grid_search.h"
 
