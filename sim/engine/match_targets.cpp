@@ -54,8 +54,9 @@ Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) co
     const auto consider = [&](Unit& u) {
         const Fix footprint = StructureFootprint(u);
         const Fix distanceSq = DistanceSq(u.Pos, self.Pos);
-        const bool inRange = distanceSq <= rangeSq || (footprint > Fix::Zero &&
- distanceSq <= (Fix::Sqrt(rangeSq) + footprint).Squared());
+        const bool inRange =
+            distanceSq <= rangeSq ||
+            (footprint > Fix::Zero && distanceSq <= (Fix::Sqrt(rangeSq) + footprint).Squared());
         if (inRange && u.Living() && (preferred(u) || u.IsTargetable())) {
             nearest.Offer(&u, distanceSq, preferred(u) ? 1 : 0);
         }

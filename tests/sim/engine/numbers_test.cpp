@@ -1,0 +1,90 @@
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "base/error.h"
+#include "sim/engine/det_random.h"
+#include "sim/engine/sim_clock.h"
+#include "sim/engine/sim_vec2.h"
+
+namespace kvr {
+namespace {
+
+constexpr Fix Largest = Fix::FromRaw(std::numeric_limits<std::int64_t>::max());
+
+TEST(Fix, ProductsRoundDownAndQuotientsTowardZero) {
+    EXPECT_EQ(Fix::Ratio(26, 10).Raw, 11166914969);
+    EXPECT_EQ(Fix::Ratio(-1, 3).Raw, -1431655765);
+    EXPECT_EQ((Fix::FromRaw(-1) * Fix::Ratio(1, 2)).Raw, -1);
+    EXPECT_EQ(Fix::Ratio(7, 2) * Fix::FromInt(-2), Fix::FromInt(-7));
+    EXPECT_EQ((Fix::FromRaw(-3) / Fix::FromInt(2)).Raw, -1);
+    EXPECT_EQ((Fix::FromInt(-1) / Fix::Ratio(3, 2)).Raw, -2863311530);
+    EXPECT_EQ(Largest + Fix::FromRaw(1), -Largest - Fix::FromRaw(1));
+}
+
+TEST(Fix, RefusesWhatHasNoAnswer) {
+    EXPECT_THROW(Fix::One / Fix::Zero, ArgumentError);
+    EXPECT_THROW(Fix::Ratio(1, 0), ArgumentError);
+    EXPECT_THROW(Largest / Fix::Ratio(1, 2), ArgumentError);
+    EXPECT_THROW(Fix::Sqrt(Fix::FromRaw(-1)), ArgumentError);
+}
+
+TEST(Fix, SquareRootIsTheExactFloorAtEveryMagnitude) {
+    const auto isFloor = [](std::int64_t raw) {
+        const __int128 root = Fix::Sqrt(Fix::FromRaw(raw)).Raw;
+        const __int128 square = __int128{raw} << 32;
+        return root * root <= square && square < (root + 1) * (root + 1);
+    };
+    EXPECT_EQ(Fix::Sqrt(Fix::FromInt(2)).Raw, 6074000999);
+    EXPECT_TRUE(isFloor(0));
+    EXPECT_TRUE(isFloor(Largest.Raw));
+
+    DetRandom rng(1);
+    for (int i = 0; i < 20'000; ++i) {
+        const auto any = static_cast<std::int64_t>(rng.NextRaw() >> (1 + i % 63));
+        // Either side of a perfect square is where a floating-point root goes wrong.
+        const std::int64_t square = (any >> 32) * (any >> 32);
+        for (const std::int64_t raw : {any, square, square + 1, square - (square > 0)}) {
+            ASSERT_TRUE(isFloor(raw)) << raw;
+        }
+    }
+}
+
+TEST(Fix, TextHasAtMostFourDecimals) {
+    EXPECT_EQ(SimVec2(Fix::Ratio(1, 3), Fix::FromInt(20)).ToString(), "(0.3333, 20)");
+    EXPECT_EQ(Fix::Ratio(-3, 2).ToString(), "-1.5");
+}
+
+TEST(DetRandom, SeedsAreSignExtended) {
+    EXPECT_EQ(DetRandom(0).State(), 33554433u);
+    EXPECT_EQ(DetRandom(-1).NextRaw(), 0xaec23c65c6b8806u);
+}
+
+TEST(DetRandom, OnlyAnEmptyRangeSparesADraw) {
+    DetRandom rng(7);
+    EXPECT_EQ(rng.Next(5, 2), 5);
+    EXPECT_EQ(rng.Next(0, 1), 0);
+    EXPECT_FALSE(rng.Chance(0));
+    EXPECT_TRUE(rng.Chance(100));
+
+    DetRandom threeDraws(7);
+    for (int i = 0; i < 3; ++i) threeDraws.NextRaw();
+    EXPECT_EQ(rng.State(), threeDraws.State());
+}
+
+TEST(SimClock, CarriesTheRemainderFromFrameToFrame) {
+    SimClock clock(30);
+    EXPECT_EQ(clock.Advance(33'333), 0);
+    EXPECT_LT(clock.InterpolationAlpha(), 1.0f);
+    EXPECT_EQ(clock.Advance(1), 1);
+    EXPECT_FLOAT_EQ(clock.InterpolationAlpha(), 0.00002f);
+    EXPECT_EQ(clock.Advance(1'000'000), 30);
+    EXPECT_EQ(clock.CurrentTick, 31);
+
+    EXPECT_THROW(clock.Advance(-1), ArgumentError);
+    EXPECT_THROW(SimClock(0), ArgumentError);
+}
+
+}  // namespace
+}  // namespace kvr

@@ -1,0 +1,98 @@
+#include <cstdint>
+#include <future>
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/engine/map_library.h"
+#include "sim/engine/match.h"
+#include "sim/engine/playout.h"
+
+namespace kvr {
+namespace {
+
+constexpr std::string_view Frontier = MapLibrary::DefaultId;
+constexpr std::string_view Workshop = "oficina-modular";
+
+struct PinnedMatch {
+    std::string_view map;
+    int seed;
+    int ticks;
+    std::uint64_t hash;
+};
+
+// A change that is meant to alter how matches play takes its new values from karvu-match. Any
+// other change, above all an optimisation, must leave them alone.
+constexpr PinnedMatch Pinned[] = {
+    {.map = Frontier, .seed = 1, .ticks = 7468, .hash = 0x469464576a34f0bf},
+    {.map = Frontier, .seed = 3, .ticks = 13859, .hash = 0x9e5b7763a29862f4},
+    {.map = Frontier, .seed = -5, .ticks = 13443, .hash = 0xbb9139d2c05b4ee2},
+    {.map = Workshop, .seed = 1, .ticks = 11160, .hash = 0x1bcd788bafcd70b9},
+    {.map = Workshop, .seed = 2, .ticks = 8167, .hash = 0xb3c928579f469247},
+};
+
+std::pair<int, std::uint64_t> Play(const PinnedMatch& pin) {
+    Match match(Match::TicksPerSecond, pin.seed, nullptr, nullptr, MapLibrary::Obter(pin.map));
+    const Playout playout = PlayOut(match);
+    return {match.Tick, playout.hash};
+}
+
+TEST(WholeMatch, PlaysAsPinned) {
+    for (const PinnedMatch& pin : Pinned) {
+        EXPECT_EQ(Play(pin), std::pair(pin.ticks, pin.hash)) << pin.map << ' ' << pin.seed;
+    }
+}
+
+TEST(WholeMatch, PlaysAsPinnedOnSeveralThreadsAtOnce) {
+    std::vector<std::future<std::pair<int, std::uint64_t>>> results;
+    for (const PinnedMatch& pin : Pinned)
+        results.push_back(std::async(std::launch::async, Play, pin));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].get(), std::pair(Pinned[i].ticks, Pinned[i].hash)) << i;
+    }
+}
+
+// How long each walker has gone without getting anywhere, attacking, being dead or healing at home.
+class IdleWatch {
+public:
+    int IdleTicks(const Match& match, const Unit& u) {
+        const LastActive now{.pos = u.Pos, .tick = match.Tick};
+        LastActive& last = lastActive.try_emplace(u.Id, now).first->second;
+        const bool recovering = u.NexusMaintenance && match.InAlliedNexusMaintenance(u);
+        if (u.AttackedThisStep || u.IsDead || recovering ||
+            !Within(u.Pos, last.pos, Fix::FromInt(2))) {
+            last = now;
+        }
+        return match.Tick - last.tick;
+    }
+
+private:
+    struct LastActive {
+        SimVec2 pos;
+        int tick;
+    };
+
+    std::map<int, LastActive> lastActive;
+};
+
+TEST(WholeMatch, EndsWithNoMinionFrozenAndNoHeroIdling) {
+    constexpr int MinionPatience = 10 * Match::TicksPerSecond;
+    constexpr int HeroPatience = 45 * Match::TicksPerSecond;
+    for (const std::string& id : MapLibrary::Disponiveis()) {
+        Match match(Match::TicksPerSecond, 7, nullptr, nullptr, MapLibrary::Obter(id));
+        IdleWatch watch;
+        while (match.Outcome == MatchOutcome::Ongoing) {
+            ASSERT_LT(match.Tick, PlayoutTickLimit) << id;
+            match.Step();
+            for (const Unit* u : match.Units()) {
+                if (!u->IsHero && u->Path.empty()) continue;
+                ASSERT_LT(watch.IdleTicks(match, *u), u->IsHero ? HeroPatience : MinionPatience)
+                    << id << ": unit " << u->Id << " at " << u->Pos.ToString();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvr
