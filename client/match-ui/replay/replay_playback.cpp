@@ -14,11 +14,6 @@ namespace {
 constexpr int DefaultSegmentSeconds = 5;
 constexpr int BufferSeconds = 2;
 
-std::uint64_t NextSerial() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
 bool IsHero(const ReplayUnidade& unit) {
     return unit.Tipo == "Hero";
 }
@@ -44,15 +39,14 @@ T Blend(T from, T to, float t) {
 }  // namespace
 
 ReplayPlayback::ReplayPlayback(Replay data, bool streaming)
-    : replay(std::move(data)),
-      serial(NextSerial()),
-      streamComplete(!streaming || !replay.Desfecho.empty()) {
+    : replay(std::move(data)), streamComplete(!streaming || !replay.Desfecho.empty()) {
     if (!replay.TemDesfechoFinal()) replay.ResumoDaPartida.clear();
     // Everything here searches by tick, so a disorderly file must not get past this point.
     std::ranges::stable_sort(replay.Quadros, {}, &ReplayQuadro::Tique);
     std::ranges::stable_sort(replay.Eventos, {}, &ReplayEvento::Tique);
     AddToCast(replay.Elenco);
     IndexFramesFrom(0);
+    events.Extend(replay.Eventos);
     RebuildFrames();
 }
 
@@ -68,6 +62,14 @@ int ReplayPlayback::Tick() const {
 
 bool ReplayPlayback::Finished() const {
     return streamComplete && (replay.DuracaoTiques < 1 || Tick() >= replay.DuracaoTiques);
+}
+
+int ReplayPlayback::TeamKills(int team, int until) const {
+    int kills = 0;
+    for (const int actorId : events.Killers()) {
+        if (TeamOf(actorId) == team) kills += events.Count(ReplayEventoTipo::Abate, actorId, until);
+    }
+    return kills;
 }
 
 void ReplayPlayback::Advance(float unscaledDeltaTime) {
@@ -152,6 +154,14 @@ std::optional<ReplayEstado> ReplayPlayback::TryOwnReviewState(int id, int ownTea
     return last ? std::optional(*last) : std::nullopt;
 }
 
+// Neutral for an actor that the cast lacks.
+int ReplayPlayback::TeamOf(int actorId) const {
+    if (actorId == ReplayEvento::WholeTeam1) return 0;
+    if (actorId == ReplayEvento::WholeTeam2) return 1;
+    const ReplayUnidade* const actor = TryUnit(actorId);
+    return static_cast<int>(actor ? SideOf(*actor) : TeamSide::Neutral);
+}
+
 void ReplayPlayback::AddToCast(std::span<const ReplayUnidade> cast) {
     bool heroesChanged = false;
     for (const ReplayUnidade& unit : cast) {
@@ -178,14 +188,17 @@ void ReplayPlayback::MergeFrames(std::vector<ReplayQuadro> frames) {
     IndexFramesFrom(first < indexed ? 0 : indexed);
 }
 
-void ReplayPlayback::MergeEvents(std::vector<ReplayEvento> events) {
+void ReplayPlayback::MergeEvents(std::vector<ReplayEvento> added) {
+    if (added.empty()) return;
     std::vector<ReplayEvento>& held = replay.Eventos;
-    const auto first = static_cast<std::ptrdiff_t>(MergeByTick(held, std::move(events)));
+    const auto first = static_cast<std::ptrdiff_t>(MergeByTick(held, std::move(added)));
+    events.DropFrom(held.begin()[first].Tique);
     std::set<std::tuple<int, ReplayEventoTipo, int, int, std::string>> seen;
     const auto repeated = [&](const ReplayEvento& e) {
         return !seen.emplace(e.Tique, e.Tipo, e.AtorId, e.AlvoId, e.Rotulo).second;
     };
     held.erase(std::remove_if(held.begin() + first, held.end(), repeated), held.end());
+    events.Extend(held);
 }
 
 void ReplayPlayback::IndexFramesFrom(std::size_t first) {

@@ -5,10 +5,17 @@
 #include <optional>
 #include <span>
 
+#include "client/match-ui/replay/event_index.h"
 #include "client/match-ui/replay/id_table.h"
 #include "contract/replay.h"
+#include "sim/engine/enums.h"
 
 namespace kvr {
+
+// A number that names no side counts as the first team.
+constexpr TeamSide SideOf(const ReplayUnidade& unit) {
+    return unit.Time == 1 || unit.Time == 2 ? static_cast<TeamSide>(unit.Time) : TeamSide::Team1;
+}
 
 // Pointers and spans that it hands out last until the next Advance, seek or Append.
 class ReplayPlayback {
@@ -20,9 +27,10 @@ public:
     static int BufferedClockOrigin(int serverTick, int segmentTicks, int ticksPerSecond);
 
     const Replay& Data() const { return replay; }
+    const ReplayEventIndex& Events() const { return events; }
 
     // For caches: no two playbacks share a serial, and the revision grows with every Append.
-    std::uint64_t Serial() const { return serial; }
+    std::uint64_t Serial() const { return events.Serial(); }
     int Revision() const { return revision; }
 
     int Tick() const;
@@ -31,6 +39,12 @@ public:
     bool StreamComplete() const { return streamComplete; }
     bool Finished() const;
     bool EventVisible(const ReplayEvento& e) const { return e.Tique <= Tick(); }
+
+    // At least 1, whatever the file says.
+    int TicksPerSecond() const { return replay.TiquesPorSegundo > 1 ? replay.TiquesPorSegundo : 1; }
+
+    // The kills that a side's units have made up to a tick.
+    int TeamKills(int team, int until = ReplayEventIndex::WholeMatch) const;
 
     // Never backwards, and never past the data received.
     void Advance(float unscaledDeltaTime);
@@ -68,16 +82,17 @@ private:
         std::size_t lastFrame = 0;
     };
 
+    int TeamOf(int actorId) const;
     void AddToCast(std::span<const ReplayUnidade> cast);
     void MergeFrames(std::vector<ReplayQuadro> frames);
-    void MergeEvents(std::vector<ReplayEvento> events);
+    void MergeEvents(std::vector<ReplayEvento> added);
     void IndexFramesFrom(std::size_t first);
     std::size_t FramesReached() const;
     const ReplayQuadro& NextQuadro() const;
     void RebuildFrames();
 
     Replay replay;
-    std::uint64_t serial;
+    ReplayEventIndex events;
     int revision = 0;
     bool streamComplete;
     float tick = 0;

@@ -1,0 +1,84 @@
+// The small drawing kit of everything that lies over the battle, and where its pieces go. All
+// measures are overlay units (UIScale).
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "client/ui-toolkit/command-deck/deck_art.h"
+#include "client/ui-toolkit/overlay-kit/overlay_widgets.h"
+
+namespace kvr {
+
+struct ItemDto;
+
+struct HudType {
+    Face face = Face::Body;
+    std::optional<Color> color;  // else Ink
+    Align align = Align::MiddleLeft;
+    bool wrap = false;
+};
+
+struct HudLayout {
+    Rect minimap;
+    Rect cards;
+    Rect context;
+    Rect feed;
+};
+
+class MatchCommandDeckUI {
+public:
+    static constexpr Color Ink = DeckArt::Ink;
+    static constexpr Color Muted = DeckArt::Muted;
+    static constexpr Color Amber = DeckArt::Amber;
+
+    // The sides, as the viewer sees them.
+    static constexpr Color Ally{0.59f, 0.66f, 0.58f};
+    static constexpr Color Enemy{0.76f, 0.37f, 0.24f};
+    static constexpr Color Neutral{0.72f, 0.76f, 0.82f};
+
+    // Another arrangement holds while the release banner shows.
+    static HudLayout HudAreas();
+
+    // Never less than empty.
+    static Rect Inside(const Rect& r, float margin);
+
+    static void Panel(const Rect& r);
+    static void Card(const Rect& r, bool selected = false);
+    static Color CardInk(bool selected) { return selected ? DeckArt::SelectedInk : Ink; }
+
+    // Returns the room for the content.
+    static Rect Modal(const Rect& r);
+
+    // Darkens the whole screen, and takes the input from all that was drawn before.
+    static void Veil(float opacity);
+
+    static gui::TextStyle Type(int size, const HudType& type = {});
+    static gui::TextStyle Caption() { return Type(9, {.color = Muted}); }
+    static gui::TextStyle Body() { return Type(11, {.wrap = true}); }
+    static gui::TextStyle Strong() { return Type(11, {.face = Face::Bold}); }
+    static gui::TextStyle Title() { return Type(18, {.face = Face::Display}); }
+
+    // Shrinks a text that does not fit, and then ends one line with an ellipsis.
+    static void Label(const Rect& r, std::string_view text, gui::TextStyle style,
+                      std::string_view tooltip = {});
+    static void ElidedLabel(const Rect& r, std::string_view text, Color color = Ink);
+
+    // Outlined, to be read over any fill.
+    static void BarLabel(const Rect& r, std::string_view text);
+
+    static bool Button(const Rect& r, std::string_view control, std::string_view text,
+                       MMAction action = MMAction::Neutral);
+
+    static void Icon(const Rect& r, const Texture* texture, bool enabled = true);
+    static void Portrait(const Rect& r, const Texture* texture) { Icon(r, texture); }
+    static void Progress(const Rect& r, float value, MMAction action);
+
+    // A slot with a pip for each tier.
+    static void Item(const Rect& r, const ItemDto* item);
+    static void Item(const Rect& r, const Texture* texture, Color category, int tier);
+};
+
+using HudKit = MatchCommandDeckUI;
+
+}  // namespace kvr
