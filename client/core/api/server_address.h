@@ -1,0 +1,15 @@
+// Where the game server and the product's web pages are. Both are settings of the build.
+#pragma once
+
+#include <string>
+
+namespace kvr {
+
+// The environment's KVR_SERVER_URL, else the packaged address; without a trailing "/". Empty when
+// there is no server, which keeps every online function off.
+std::string ServerUrl();
+
+// The host of the privacy policy and the terms; the server unless the build names another.
+std::string WebHost();
+
+}  // namespace kvr
