@@ -56,11 +56,6 @@ bool Closer(Vec3 p, const Segment& segment, float distance) {
     return segment.DistanceSq(p) < distance * distance;
 }
 
-float Uniform(DetRandom& random) {
-    constexpr int Steps = 1 << 24;
-    return static_cast<float>(random.Next(0, Steps)) / Steps;
-}
-
 }  // namespace
 
 DecorPlacement::DecorPlacement(const Match& match)
@@ -154,11 +149,11 @@ void DecorPlacement::BuildAtmosphericDecors() const {
     if (props.empty()) return;
     DetRandom random(match.Seed ^ PropSeedSalt);
     for (int attempt = 0; attempt < PropAttempts; ++attempt) {
-        const float x = Lerp(PropMargin, span - PropMargin, Uniform(random));
-        const float z = Lerp(PropMargin, span - PropMargin, Uniform(random));
+        const float x = Lerp(PropMargin, span - PropMargin, UnitDraw(random));
+        const float z = Lerp(PropMargin, span - PropMargin, UnitDraw(random));
         if (PertoDeFuncional({x, 0, z}, 3)) continue;
         const std::string& name = props[random.Next(0, static_cast<int>(props.size()))];
-        MapModelLoader::SpawnDecorGrounded(name, "", {x, 0, z}, Euler(0, Uniform(random) * 360, 0));
+        MapModelLoader::SpawnDecorGrounded(name, "", {x, 0, z}, Euler(0, UnitDraw(random) * 360, 0));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "client/presentation/bridge/sim_bridge.h"
 #include "platform/render/ribbons.h"
+#include "sim/engine/map_layout.h"
 #include "sim/engine/match.h"
 
 namespace kvr {
@@ -83,6 +84,19 @@ std::vector<Segment> LaneSegmentsOf(const Match& match) {
         }
     }
     return segments;
+}
+
+std::vector<SimVec2> JungleSitesOfDefaultMap() {
+    std::vector<SimVec2> sites;
+    for (const auto& half : {MapLayout::HalfCamps(), MapLayout::HalfBlueBuff(), MapLayout::HalfRedBuff()}) {
+        for (const SimVec2 site : MapLayout::MirrorPairs(half)) sites.push_back(site);
+    }
+    return sites;
+}
+
+float UnitDraw(DetRandom& random) {
+    constexpr int Steps = 1 << 24;
+    return static_cast<float>(random.Next(0, Steps)) / Steps;
 }
 
 }  // namespace kvr

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "sim/engine/det_random.h"
 #include "sim/engine/wall_field.h"
 
 namespace kvr {
@@ -55,5 +56,11 @@ std::vector<WorldWall> WallsOf(const Match& match);
 
 // Every straight piece of every lane.
 std::vector<Segment> LaneSegmentsOf(const Match& match);
+
+// The camps and buffs of both halves, whichever map is played.
+std::vector<SimVec2> JungleSitesOfDefaultMap();
+
+// From 0 up to 1: for scattering scenery the same way on every machine.
+float UnitDraw(DetRandom& random);
 
 }  // namespace kvr

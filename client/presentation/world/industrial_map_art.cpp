@@ -7,17 +7,12 @@
 #include "client/presentation/world/map_model_builder.h"
 #include "client/presentation/world/map_model_loader.h"
 #include "client/presentation/world/surface_materials.h"
-#include "sim/engine/map_layout.h"
+#include "client/presentation/world/site_markings.h"
+#include "client/presentation/world/site_weathering.h"
 #include "sim/engine/match.h"
 
 namespace kvr {
 namespace {
-
-constexpr float RoadRadius = 4;
-constexpr float DistrictFloor = 0.44f;
-
-// A wall that reaches into this band along the map's edge is part of the perimeter.
-constexpr float PerimeterBand = 2;
 
 constexpr std::string_view WallModule = "vantor-muro-reto";
 
@@ -49,7 +44,7 @@ float FootprintDiagonal(Vec3 size) {
 IndustrialMapArt::IndustrialMapArt(const Match& match, SceneObject& root)
     : match(match),
       root(root),
-      span(SimBridge::ToFloat(match.Map().Size)),
+      site(match),
       concrete(Surface("concrete", {0.69f, 0.65f, 0.55f}, 0, 6)),
       earth(Surface("ground", {0.58f, 0.51f, 0.4f}, 0, 22)),
       channel(Surface("metal", {0.45f, 0.46f, 0.44f}, 0.1f, 5)),
@@ -61,29 +56,30 @@ IndustrialMapArt::IndustrialMapArt(const Match& match, SceneObject& root)
 void IndustrialMapArt::Build(const Match& match, SceneObject& root) {
     IndustrialMapArt art(match, root);
     art.Ground();
-    for (const Segment& lane : LaneSegmentsOf(match)) {
-        art.Capsule("Rota autoritativa", lane, RoadRadius, 0.07f, 0, art.concrete);
+    for (const Segment& lane : art.site.lanes) {
+        art.Capsule("Rota autoritativa", lane, SiteLayout::RoadRadius, 0.07f, 0, art.concrete);
         art.LaneEdges(lane);
     }
     for (const TeamSide side : PlayingSides) art.Base(side);
     art.Walls();
     art.Bushes();
     art.TowerRings();
-    art.Arena(SimBridge::ToWorld(match.Map().BaronPit));
-    art.Arena(SimBridge::ToWorld(match.Map().DragonPit));
+    for (const Vec3 pit : art.site.pits) art.Arena(pit);
     art.Chimneys();
+    WeatherSite(art.site, root, *art.earth);
+    MarkSite(art.site, match, root, *art.concrete, *art.channel);
 }
 
 void IndustrialMapArt::Ground() {
-    const float h = span;
+    const float h = site.span;
     Polygon("Terreno mineral", {{0, 0, 0}, {h, 0, 0}, {h, 0, h}, {0, 0, h}}, earth);
 
-    const float l = SimBridge::ToFloat(MapLayout::RiverHalfWidth()) * std::numbers::sqrt2_v<float>;
+    const float l = site.channelHalfWidth * std::numbers::sqrt2_v<float>;
     const float y = 0.025f;
     Polygon("Canal seco transitável",
             {{0, y, h - l}, {h - l, y, 0}, {h, y, 0}, {h, y, l}, {l, y, h}, {0, y, h}}, channel);
-    for (float o = 6; o <= 138; o += 6) {
-        Disc("Sedimento do canal", {o, 0.032f, h - o + 2 * std::sin(0.085f * o)}, 5.8f, channel);
+    for (const Vec3 center : site.sediment) {
+        Disc("Sedimento do canal", center + WorldUp * 0.032f, SiteLayout::SedimentRadius, channel);
     }
 }
 
@@ -102,8 +98,8 @@ void IndustrialMapArt::Base(TeamSide side) {
     const bool first = side == TeamSide::Team1;
     const Vec3 base = SimBridge::ToWorld(match.Map().Base(side));
     const Vec3 fountain = SimBridge::ToWorld(match.Map().Fountain(side));
-    Disc("Pátio de extração", base + WorldUp * 0.045f, 13, concrete);
-    Capsule("Acesso ao reabastecimento", {base, fountain}, 6.4f, 0.05f, 0, concrete);
+    Disc("Pátio de extração", base + WorldUp * 0.045f, SiteLayout::YardRadius, concrete);
+    Capsule("Acesso ao reabastecimento", {base, fountain}, SiteLayout::AccessRadius, 0.05f, 0, concrete);
     Disc("Reabastecimento", fountain + WorldUp * 0.08f, 6, channel);
     Ring(fountain + WorldUp * 0.1f, 6, first ? Color(0.15f, 0.6f, 1) : Color(1, 0.25f, 0.13f));
     for (int slot = 0; slot < 5; ++slot) {
@@ -114,8 +110,8 @@ void IndustrialMapArt::Base(TeamSide side) {
 
 void IndustrialMapArt::Walls() {
     int inner = 0;
-    for (const WorldWall& wall : WallsOf(match)) {
-        if (wall.Within(PerimeterBand, span - PerimeterBand)) {
+    for (const WorldWall& wall : site.walls) {
+        if (site.IsDistrict(wall)) {
             District(wall, inner++ / 2);  // a wall and its mirror image look alike
         } else {
             Capsule("Perímetro sólido", wall, wall.halfWidth, 0, 1.1f, foundation);
@@ -126,9 +122,9 @@ void IndustrialMapArt::Walls() {
 
 void IndustrialMapArt::District(const WorldWall& wall, int id) {
     const float radius = wall.halfWidth;
-    const Vec3 floor = WorldUp * DistrictFloor;
+    const Vec3 floor = WorldUp * SiteLayout::DistrictFloor;
     // The machines stand on it, and it shows exactly where nobody can walk.
-    Capsule("Fundação do distrito", wall, radius, 0, DistrictFloor, foundation);
+    Capsule("Fundação do distrito", wall, radius, 0, SiteLayout::DistrictFloor, foundation);
 
     const auto& machines = DistrictMachines[id % std::size(DistrictMachines)];
     const int count = FloorToInt(wall.Length() / (1.4f * radius)) + 1;
@@ -143,7 +139,7 @@ void IndustrialMapArt::District(const WorldWall& wall, int id) {
 
     const Vec3 aside = LeftOf(wall.Direction()) * radius;
     Modules(WallModule, {wall.a + aside * 0.68f, wall.b + aside * 0.68f}, 0.5f * radius, 1.6f,
-            DistrictFloor);
+            SiteLayout::DistrictFloor);
     constexpr std::string_view Pipes = "global-cobertura-feixe-tubos";
     Prop(Pipes, wall.a - aside * 0.3f + floor,
          0.95f * radius / FootprintDiagonal(MapModelLoader::TamanhoNativo(Pipes)),
@@ -151,10 +147,10 @@ void IndustrialMapArt::District(const WorldWall& wall, int id) {
 }
 
 void IndustrialMapArt::Bushes() {
-    for (const BushZone& bush : match.Bushes()) {
+    for (const SiteLayout::Circle& bush : site.bushes) {
         for (const float turn : {0, 120, 240}) {
-            const Vec3 offset = OnCircle(turn + 30, 0.67f * SimBridge::ToFloat(bush.Radius));
-            Prop("vantor-anteparo-ocultacao", SimBridge::ToWorld(bush.Center) + offset, 0.65f,
+            const Vec3 offset = OnCircle(turn + 30, 0.67f * bush.radius);
+            Prop("vantor-anteparo-ocultacao", bush.center + offset, 0.65f,
                  Euler(0, -turn, 0));
         }
     }
@@ -169,7 +165,7 @@ void IndustrialMapArt::TowerRings() {
 }
 
 void IndustrialMapArt::Arena(Vec3 center) {
-    constexpr float Radius = 7.1f;
+    constexpr float Radius = SiteLayout::ArenaRadius;
     for (float angle = 36; angle < 360; angle += 72) {
         Modules("vantor-arena-parede-segmento",
                 {center + OnCircle(angle, Radius), center + OnCircle(angle + 72, Radius)}, 1.25f,
@@ -182,7 +178,7 @@ void IndustrialMapArt::Chimneys() {
     constexpr std::string_view Chimney = "vantor-chamine-exaustao";
     for (float o = 22; o <= 117; o += 19) {
         Prop(Chimney, {-4, 0, o}, 1.25f, NoRotation);
-        Prop(Chimney, {o, 0, span + 4}, 1.25f, Euler(0, 90, 0));
+        Prop(Chimney, {o, 0, site.span + 4}, 1.25f, Euler(0, 90, 0));
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/presentation/world/ground_shapes.h"
+#include "client/presentation/world/site_layout.h"
 #include "sim/engine/enums.h"
 
 namespace kvr {
@@ -36,7 +36,7 @@ private:
 
     const Match& match;
     SceneObject& root;
-    float span;
+    const SiteLayout site;
     MaterialRef concrete, earth, channel, foundation, yellow;
 };
 

@@ -9,7 +9,6 @@
 #include "client/presentation/world/surface_materials.h"
 #include "platform/app/log.h"
 #include "platform/io/resources.h"
-#include "sim/engine/map_layout.h"
 #include "sim/engine/match.h"
 
 namespace kvr {
@@ -46,11 +45,8 @@ Segment At(SimVec2 point) {
 }
 
 std::vector<SimVec2> PointsOfInterest(const MapSpec& map) {
-    std::vector<SimVec2> points{map.BaronPit, map.DragonPit};
-    for (const auto& half :
-         {MapLayout::HalfCamps(), MapLayout::HalfBlueBuff(), MapLayout::HalfRedBuff()}) {
-        for (const SimVec2 point : MapLayout::MirrorPairs(half)) points.push_back(point);
-    }
+    std::vector<SimVec2> points = JungleSitesOfDefaultMap();
+    points.insert(points.end(), {map.BaronPit, map.DragonPit});
     return points;
 }
 
