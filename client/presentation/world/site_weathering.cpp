@@ -19,7 +19,7 @@ constexpr float CliffDepth = 13;
 constexpr float ScatterStep = 1.1f;
 
 constexpr Color Dust{0.6f, 0.53f, 0.42f};
-constexpr Color Clay{0.55f, 0.42f, 0.32f};
+constexpr Color Clay{0.55f, 0.45f, 0.35f};
 constexpr Color Lichen{0.45f, 0.46f, 0.35f};
 constexpr Color Gravel{0.45f, 0.43f, 0.39f};
 constexpr Color Thicket{0.27f, 0.32f, 0.22f};
