@@ -138,7 +138,7 @@ TEST(TerrainGround, TheSplatMapMarksLanesCampsWallsAndBases) {
     EXPECT_EQ(at(46, 98), (Color32{0, 255, 0, 0}));
     EXPECT_EQ(at(32, 52), (Color32{0, 0, 255, 0}));
     EXPECT_EQ(at(22, 22).a, 255);
-    EXPECT_NEAR(splat.At(42, 160).r, 107, 1);
+    EXPECT_EQ(splat.At(42, 160).r, 103) << "5.906 from the lane: 103.7, truncated";
 }
 
 }  // namespace
