@@ -59,6 +59,7 @@ FrameView::FrameView(const Camera& camera, float aspect, int shadowTexels)
     });
     lamps.resize(std::min(lamps.size(), MaxLamps));
 
+    SceneryVeil::ForEachRunning([&](const SceneryVeil& running) { veil = &running; });
     if (sun) sunDirection = sun->Object().Forward();
     if (HasShadows()) FitShadows(camera, aspect, shadowTexels, *this);
 }

@@ -25,6 +25,7 @@ struct FrameView {
     Mat4 viewProjection;
     Vec3 nearestGround;
 
+    const SceneryVeil* veil = nullptr;
     const Light* sun = nullptr;
     Vec3 sunDirection = -WorldUp;
     Mat4 shadowProjection{1};

@@ -1,5 +1,7 @@
 #include "platform/render/geometry.h"
 
+#include <algorithm>
+
 namespace kvr {
 namespace {
 
@@ -12,6 +14,20 @@ Color32 Pack(Color color) {
         return static_cast<std::uint8_t>((level > 0 ? std::min(level, 1.0f) : 0) * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+// There is no brighter than white here, and clipping a strong emission would bleach its hue. So it
+// is scaled into range, and takes the place of most of the reflected light instead of adding to it.
+constexpr float FullGlow = 0.8f;
+constexpr float ReflectedAtFullGlow = 0.32f;
+
+float EmissionPeak(const Material& material) {
+    const Color emission = material.emission;
+    return material.shading == Shading::Lit ? std::max({emission.r, emission.g, emission.b}) : 0;
+}
+
+Color Glow(const Material& material) {
+    return material.emission.Shaded(FullGlow / std::max(EmissionPeak(material), 1.0f));
 }
 
 float Highlight(const Material& material) {
@@ -51,12 +67,12 @@ GeometryWriter::GeometryWriter(Geometry& into, const Renderer& renderer, const V
       view(view),
       material(*renderer.material),
       modelSpace(renderer.modelSpace.get()),
-      color(renderer.tint.value_or(material.color)),
+      color(renderer.tint.value_or(material.color).Shaded(Lerp(1, ReflectedAtFullGlow, EmissionPeak(material)))),
       prototype{.position = Vec3(0),
                 .normal = -view.forward,
                 .uv = Vec2(0),
                 .color = Pack(color),
-                .glow = Pack(material.emission.WithAlpha(Highlight(material)))} {}
+                .glow = Pack(Glow(material).WithAlpha(Highlight(material)))} {}
 
 std::span<DrawVertex> GeometryWriter::Append(const Mesh& mesh) {
     const auto first = static_cast<std::uint32_t>(into.vertices.size());

@@ -32,6 +32,7 @@ struct Surface {
     bool twoSided = false;
     bool depthTest = true;
     bool castShadows = false;
+    bool veiled = false;
 
     static Surface Of(const Renderer& renderer);
     bool operator==(const Surface&) const = default;

@@ -26,6 +26,14 @@ public:
     explicit Light(const LightSettings& settings) : LightSettings(settings) {}
 };
 
+// Dims the static scenery that stands above `floor` by a map of the ground, which runs from the
+// origin to `span` on x and z. A sheet laid on the ground cannot reach what rises through it.
+struct SceneryVeil final : Component, Listed<SceneryVeil> {
+    TextureRef mask;  // its colour is laid over the scenery by its alpha
+    float span = 1;
+    float floor = 0;
+};
+
 struct Atmosphere {
     // The light on faces that look up, sideways and down.
     Color ambientSky{0.5f, 0.5f, 0.5f, 1};

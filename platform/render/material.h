@@ -31,7 +31,7 @@ struct Material {
     std::string name;
     Shading shading = Shading::Lit;
     Color color{1, 1, 1, 1};
-    Color emission{0, 0, 0, 1};  // added to the lit colour
+    Color emission{0, 0, 0, 1};  // lit materials only
     float metallic = 0;
     float glossiness = 0.5f;
     TextureRef texture;

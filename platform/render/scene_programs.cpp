@@ -45,7 +45,7 @@ void Set(const GlProgram& program, const char* name, const std::vector<glm::vec4
 }
 
 // The samplers of the shaders, in the order of their texture units.
-constexpr std::array Samplers{"baseMap", "pathMap", "arenaMap", "rockMap", "splatMap", "shadowMap"};
+constexpr std::array Samplers{"baseMap", "pathMap", "arenaMap", "rockMap", "splatMap", "veilMap", "shadowMap"};
 static_assert(Samplers.size() == ScenePrograms::ShadowUnit + 1);
 
 void BindTerrain(const GlProgram& program, const TerrainLayers& terrain) {
@@ -65,6 +65,7 @@ void ScenePrograms::BeginPicture(const FrameView& frameView, const Camera& camer
     const Placement flip{.scale = {camera.mirrored ? -1 : 1, 1, 1}};
     viewProjection = flip.Matrix() * view->viewProjection;
     ++picture;
+    if (view->veil) view->veil->mask->Bind(VeilUnit);
 }
 
 void ScenePrograms::Use(const Surface& surface) {
@@ -80,6 +81,7 @@ void ScenePrograms::Use(const Surface& surface) {
         define("SHADOWS", view->HasShadows());
         define("WIDE_SHADOWS", !Screen::IsSoftwareRendered());
         define("LAMPS", !view->lamps.empty());
+        define("VEIL", surface.veiled && view->veil);
         define("FOG", Atmosphere::Current().fogDensity > 0);
     }
     const GlProgram& program = Select(lit ? "lit" : "unlit", defines);
@@ -128,6 +130,10 @@ void ScenePrograms::SetPictureUniforms(const GlProgram& program) const {
     Set(program, "shadowStrength", sun ? sun->shadowStrength : 0);
     Set(program, "shadowProjection", view->shadowProjection);
     Set(program, "shadowLift", view->shadowTexel * ShadowLift);
+    if (view->veil) {
+        Set(program, "veilScale", 1 / view->veil->span);
+        Set(program, "veilFloor", view->veil->floor);
+    }
     if (!view->lamps.empty()) SetLamps(program);
 }
 

@@ -13,7 +13,8 @@ namespace kvr {
 
 class ScenePrograms {
 public:
-    static constexpr int ShadowUnit = 5;
+    static constexpr int VeilUnit = 5;
+    static constexpr int ShadowUnit = 6;
 
     // The view must outlive the picture's calls.
     void BeginPicture(const FrameView& view, const Camera& camera);

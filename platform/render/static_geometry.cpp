@@ -11,6 +11,9 @@ constexpr float CellSide = 4;
 // Finer than the gap between any two layers of the ground.
 constexpr float HeightStep = 0.002f;
 
+// What stays below this is part of the ground, and is spared the cost of a veil.
+constexpr float GroundHeight = 0.105f;
+
 struct Group {
     Surface surface;
     int level = 0;
@@ -36,8 +39,10 @@ void StaticGeometry::Awake() {
             !material->depthTest) {
             continue;
         }
-        const Surface surface = Surface::Of(*renderer);
-        const int level = LevelOf(renderer->WorldBounds());
+        const Bounds box = renderer->WorldBounds();
+        const int level = LevelOf(box);
+        Surface surface = Surface::Of(*renderer);
+        surface.veiled = box.max.y > GroundHeight;
         auto group = std::ranges::find_if(
             groups, [&](const Group& one) { return one.level == level && one.surface == surface; });
         if (group == groups.end()) group = groups.insert(groups.end(), {surface, level, {}});

@@ -30,6 +30,14 @@ SceneObject* Lamp(SceneObject& parent, std::string_view model, Vec3 position, Ve
     return part;
 }
 
+// One small lamp would not tell the sides apart from the camera's height, so the models carry
+// panels for their owner's colour.
+void PaintTrim(SceneObject& root, Color color) {
+    for (SceneObject* part : root.Subtree()) {
+        if (part->name.starts_with("team_")) MapModelLoader::Paint(part, color.Shaded(0.85f));
+    }
+}
+
 void Pillars(SceneObject& root, float radius, float height, Vec3 box) {
     for (const float angle : {0, 90, 180, 270}) {
         Part(root, Theme().InibidorPilar, OnCircle(angle, radius, height), box);
@@ -114,14 +122,17 @@ TowerAim& MapModelBuilder::BuildTower(SceneObject& root, Color teamColor) {
     Lamp(crown, theme.NucleoCristal, {0, 0.6f, 0.5f}, Vec3(0.35f), Lighten(teamColor),
          teamColor * 1.6f);
 
+    PaintTrim(root, teamColor);
+
     TowerAim& aim = root.Add<TowerAim>();
     aim.Crown = crown;
     return aim;
 }
 
 IdlePulse& MapModelBuilder::BuildNexus(SceneObject& root, Color teamColor) {
-    return Theme().IsVantor() ? BuildVantorNexus(root, teamColor)
-                              : BuildPillaredNexus(root, teamColor);
+    IdlePulse& pulse = (Theme().IsVantor() ? BuildVantorNexus : BuildPillaredNexus)(root, teamColor);
+    PaintTrim(root, teamColor);
+    return pulse;
 }
 
 IdlePulse& MapModelBuilder::BuildInhibitor(SceneObject& root, Color teamColor) {
@@ -130,6 +141,7 @@ IdlePulse& MapModelBuilder::BuildInhibitor(SceneObject& root, Color teamColor) {
     Pillars(root, 1.6f, theme.YInibidorPilar, {0.4f, 2.4f, 0.4f});
     SceneObject* core = Lamp(root, theme.InibidorNucleo, {0, theme.YInibidorNucleo, 0},
                              {1.4f, 2, 1.4f}, teamColor, teamColor);
+    PaintTrim(root, teamColor);
     return Pulse(root, core, teamColor * 1.3f);
 }
 
@@ -156,6 +168,7 @@ IdlePulse& MapModelBuilder::BuildBuff(SceneObject& root, NeutralReward reward) {
     Pillars(root, 1.3f, theme.YBuffPilar, {0.28f, 1.4f, 0.28f});
     SceneObject* tank =
         Lamp(root, theme.DepositoRecurso, {0, theme.YBuffTanque, 0}, {1, 1.6f, 1}, color, color);
+    PaintTrim(root, color);
     return Pulse(root, tank, color * 1.7f);
 }
 

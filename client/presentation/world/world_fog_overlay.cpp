@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/time.h"
+#include "platform/render/light.h"
 #include "platform/render/renderer.h"
 
 namespace kvr {
@@ -10,6 +11,9 @@ namespace {
 
 constexpr Color32 FullFog{3, 7, 14, 158};
 static_assert(FullFog.a == static_cast<int>(WorldFogOverlay::MaximumAlpha * 255));
+
+// Lighter, so that the landmarks can still be made out.
+constexpr Color32 SceneryFog{FullFog.r, FullFog.g, FullFog.b, 140};
 
 // Above every flat layer of the ground.
 constexpr float SheetHeight = 0.108f;
@@ -40,20 +44,28 @@ WorldFogOverlay& WorldFogOverlay::Create(float span, SceneObject* parent) {
                                                      .texture = overlay.mask,
                                                      .blended = true,
                                                      .queue = FogQueue});
+    SceneryVeil& veil = object.Add<SceneryVeil>();
+    veil.mask = overlay.sceneryMask;
+    veil.span = span;
+    veil.floor = SheetHeight;
     return overlay;
 }
 
 WorldFogOverlay::WorldFogOverlay(float span)
     : pixels(Resolution, Resolution, FullFog),
       mask(std::make_shared<Texture>(pixels)),
+      sceneryPixels(Resolution, Resolution, SceneryFog),
+      sceneryMask(std::make_shared<Texture>(sceneryPixels)),
       mapSpan(span) {}
 
 void WorldFogOverlay::UpdateMask(std::span<const VisionSource> sources, bool immediate) {
     if (!ActiveAndEnabled() || (!immediate && Time::Unscaled() < nextUpdate)) return;
     nextUpdate = Time::Unscaled() + UpdateInterval;
     std::ranges::fill(pixels.pixels, FullFog);
+    std::ranges::fill(sceneryPixels.pixels, SceneryFog);
     for (const VisionSource source : sources) Reveal(source);
     mask->SetPixels(pixels);
+    sceneryMask->SetPixels(sceneryPixels);
 }
 
 void WorldFogOverlay::Reveal(VisionSource source) {
@@ -73,6 +85,8 @@ void WorldFogOverlay::Reveal(VisionSource source) {
             const Vec3 point = Flat(Vec3(column, 0, row) + 0.5f) * step;
             const float fade = InverseLerp(InnerEdge * radius, outer, glm::distance(point, eye));
             const int wanted = RoundToInt(SmoothStep(0, FullFog.a, fade));
+            std::uint8_t& sceneryAlpha = sceneryPixels.At(column, row).a;
+            if (wanted < sceneryAlpha) sceneryAlpha = static_cast<std::uint8_t>(wanted);
             // The line of sight is the dear test, so it comes last.
             if (wanted < alpha && !Occluded(point) && LineClear(eye, point)) {
                 alpha = static_cast<std::uint8_t>(wanted);

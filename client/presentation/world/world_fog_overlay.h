@@ -42,6 +42,9 @@ private:
 
     Image pixels;
     TextureRef mask;
+    // For the scenery above the sheet. Walls do not block this sight, or they would never be lit.
+    Image sceneryPixels;
+    TextureRef sceneryMask;
     float mapSpan;
     double nextUpdate = 0;
     std::optional<OcclusionGrid> occlusion;

@@ -10,6 +10,9 @@ uniform vec4 lampPlaces[4];  // w: one over the squared range
 uniform vec4 lampColors[4];
 uniform vec4 lampCones[4];
 uniform vec3 fogColor;
+uniform sampler2D veilMap;
+uniform float veilScale;
+uniform float veilFloor;
 
 in vec4 shaded;
 in vec3 sunlit;
@@ -67,6 +70,10 @@ void main() {
     pixel *= texture(baseMap, texturePoint);
 #endif
     pixel.rgb += emission;
+#ifdef VEIL
+    vec4 veil = texture(veilMap, worldPoint.xz * veilScale);
+    pixel.rgb = mix(pixel.rgb, veil.rgb, veil.a * step(veilFloor, worldPoint.y));
+#endif
 #ifdef FOG
     pixel.rgb = mix(fogColor, pixel.rgb, exp(-fogDepth * fogDepth));
 #endif
