@@ -18,7 +18,8 @@ Color32 Pack(Color color) {
 
 // There is no brighter than white here, and clipping a strong emission would bleach its hue. So it
 // is scaled into range, and takes the place of most of the reflected light instead of adding to it.
-constexpr float FullGlow = 0.8f;
+constexpr float FullGlow = 0.85f;
+constexpr float MaxWhiteHeat = 0.28f;
 constexpr float ReflectedAtFullGlow = 0.32f;
 
 float EmissionPeak(const Material& material) {
@@ -27,7 +28,9 @@ float EmissionPeak(const Material& material) {
 }
 
 Color Glow(const Material& material) {
-    return material.emission.Shaded(FullGlow / std::max(EmissionPeak(material), 1.0f));
+    const float excess = std::max(EmissionPeak(material), 1.0f);
+    const float heat = std::min((excess - 1) * 0.45f, MaxWhiteHeat);
+    return Lerp(material.emission.Shaded(1 / excess), Color::White(), heat).Shaded(FullGlow);
 }
 
 float Highlight(const Material& material) {

@@ -138,7 +138,7 @@ void SceneRenderer::DrawFrame() {
     if (!camera || !camera->drawsFrame) return;
 
     const ScopeExit rebind(Screen::BindAsTarget);
-    const bool software = Screen::IsSoftwareRendered() && !getenv("AA");
+    const bool software = Screen::IsSoftwareRendered();
     const int width = Scaled(Screen::Width());
     const int height = Scaled(Screen::Height());
     const bool direct = software && width == Screen::Width() && height == Screen::Height();

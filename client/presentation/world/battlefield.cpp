@@ -19,7 +19,7 @@ constexpr std::string_view IndustrialMapId = "fronteira-industrial-v3";
 
 // Light is summed without a colour-space conversion, where sun and sky together would burn out
 // every pale surface.
-constexpr float Exposure = 0.78f;
+constexpr float Exposure = 0.84f;
 
 void ApplySky(const PlanetTheme& tema, Atmosphere& air) {
     if (tema.Ceu.empty()) return;

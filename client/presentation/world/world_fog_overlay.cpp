@@ -13,7 +13,7 @@ constexpr Color32 FullFog{3, 7, 14, 158};
 static_assert(FullFog.a == static_cast<int>(WorldFogOverlay::MaximumAlpha * 255));
 
 // Lighter, so that the landmarks can still be made out.
-constexpr Color32 SceneryFog{FullFog.r, FullFog.g, FullFog.b, 140};
+constexpr Color32 SceneryFog{FullFog.r, FullFog.g, FullFog.b, 122};
 
 // Above every flat layer of the ground.
 constexpr float SheetHeight = 0.108f;
