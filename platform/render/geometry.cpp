@@ -70,7 +70,8 @@ GeometryWriter::GeometryWriter(Geometry& into, const Renderer& renderer, const V
       view(view),
       material(*renderer.material),
       modelSpace(renderer.modelSpace.get()),
-      color(renderer.tint.value_or(material.color).Shaded(Lerp(1, ReflectedAtFullGlow, EmissionPeak(material)))),
+      color(renderer.tint.value_or(material.color)
+                .Shaded(Lerp(1, ReflectedAtFullGlow, EmissionPeak(material)))),
       prototype{.position = Vec3(0),
                 .normal = -view.forward,
                 .uv = Vec2(0),

@@ -40,12 +40,14 @@ void Set(const GlProgram& program, const char* name, const Mat4& value) {
 }
 
 void Set(const GlProgram& program, const char* name, const std::vector<glm::vec4>& values) {
+    if (values.empty()) return;
     glUniform4fv(program.Uniform(name), static_cast<GLsizei>(values.size()),
                  glm::value_ptr(values.front()));
 }
 
 // The samplers of the shaders, in the order of their texture units.
-constexpr std::array Samplers{"baseMap", "pathMap", "arenaMap", "rockMap", "splatMap", "veilMap", "shadowMap"};
+constexpr std::array Samplers{"baseMap",  "pathMap", "arenaMap", "rockMap",
+                              "splatMap", "veilMap", "shadowMap"};
 static_assert(Samplers.size() == ScenePrograms::ShadowUnit + 1);
 
 void BindTerrain(const GlProgram& program, const TerrainLayers& terrain) {
@@ -80,7 +82,6 @@ void ScenePrograms::Use(const Surface& surface) {
     if (lit && !surface.blended && surface.depthTest) {
         define("SHADOWS", view->HasShadows());
         define("WIDE_SHADOWS", !Screen::IsSoftwareRendered());
-        define("LAMPS", !view->lamps.empty());
         define("VEIL", surface.veiled && view->veil);
         define("FOG", Atmosphere::Current().fogDensity > 0);
     }
@@ -93,6 +94,10 @@ void ScenePrograms::UseForShadows() {
     Select("shadow", "");
 }
 
+void ScenePrograms::UseForLampPools() {
+    Select("pool", "");
+}
+
 void ScenePrograms::UseForSky(const Texture& sky) {
     Select("sky", "");
     sky.Bind(0);
@@ -101,8 +106,9 @@ void ScenePrograms::UseForSky(const Texture& sky) {
 const GlProgram& ScenePrograms::Select(const std::string& shader, const std::string& defines) {
     Variant& variant = variants[shader + defines];
     if (!variant.program) {
-        variant.program = std::make_unique<GlProgram>(Source(shader + ".vert"),
-                                                      Source(shader + ".frag"), defines);
+        variant.program =
+            std::make_unique<GlProgram>(Source(shader + ".vert"), Source(shader + ".frag"),
+                                        defines + std::string(Source("lamp.glsl")));
     }
     variant.program->Use();
     if (std::exchange(variant.picture, picture) != picture) SetPictureUniforms(*variant.program);
@@ -134,7 +140,7 @@ void ScenePrograms::SetPictureUniforms(const GlProgram& program) const {
         Set(program, "veilScale", 1 / view->veil->span);
         Set(program, "veilFloor", view->veil->floor);
     }
-    if (!view->lamps.empty()) SetLamps(program);
+    SetLamps(program);
 }
 
 void ScenePrograms::SetLamps(const GlProgram& program) const {

@@ -22,6 +22,7 @@ public:
     // Selects the surface's program and binds its textures.
     void Use(const Surface& surface);
     void UseForShadows();
+    void UseForLampPools();
     void UseForSky(const Texture& sky);
 
 private:

@@ -35,12 +35,11 @@ public:
         const ScopeExit restore(LeaveState);
         glDisable(GL_SCISSOR_TEST);
         glDepthFunc(GL_LEQUAL);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         stream.Upload(list.geometry, GlGeometry::Use::Once);
         programs.BeginPicture(view, camera);
         if (view.HasShadows()) PaintShadows(shadowTexels);
         bindTarget();
-        PaintScene(camera);
+        PaintScene(camera, view);
     }
 
     RenderStats stats;
@@ -75,13 +74,15 @@ private:
         shadowMap.BindAsTexture(ScenePrograms::ShadowUnit);
     }
 
-    void PaintScene(const Camera& camera) {
+    void PaintScene(const Camera& camera, const FrameView& view) {
         glDepthMask(GL_TRUE);
         glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glFrontFace(camera.mirrored ? GL_CCW : GL_CW);
         PaintCalls(list.opaque);
         if (const TextureRef& sky = Atmosphere::Current().sky) PaintSky(*sky);
+        if (!view.lamps.empty()) PaintLampPools(static_cast<int>(view.lamps.size()));
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         PaintCalls(list.overlaid);
     }
 
@@ -97,9 +98,21 @@ private:
     void PaintSky(const Texture& sky) {
         Apply({.twoSided = true});
         programs.UseForSky(sky);
+        DrawGenerated(3);
+    }
+
+    void PaintLampPools(int lamps) {
+        Apply({.blended = true, .twoSided = true});
+        glBlendFunc(GL_DST_COLOR, GL_ONE);
+        programs.UseForLampPools();
+        DrawGenerated(6 * lamps);
+    }
+
+    // For the shaders that make up their own vertices.
+    void DrawGenerated(int vertices) {
         glBindVertexArray(0);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        Count(3);
+        glDrawArrays(GL_TRIANGLES, 0, vertices);
+        Count(static_cast<std::uint32_t>(vertices));
     }
 
     void Draw(const DrawCall& call) {

@@ -153,7 +153,8 @@ void DecorPlacement::BuildAtmosphericDecors() const {
         const float z = Lerp(PropMargin, span - PropMargin, UnitDraw(random));
         if (PertoDeFuncional({x, 0, z}, 3)) continue;
         const std::string& name = props[random.Next(0, static_cast<int>(props.size()))];
-        MapModelLoader::SpawnDecorGrounded(name, "", {x, 0, z}, Euler(0, UnitDraw(random) * 360, 0));
+        MapModelLoader::SpawnDecorGrounded(name, "", {x, 0, z},
+                                           Euler(0, UnitDraw(random) * 360, 0));
     }
 }
 

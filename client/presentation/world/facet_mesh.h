@@ -1,4 +1,5 @@
-// Collects flat-shaded, vertex-coloured triangles into one mesh: paint on the ground, stones, weeds.
+// Collects flat-shaded, vertex-coloured triangles into one mesh: paint on the ground, stones,
+// weeds.
 #pragma once
 
 #include <string>

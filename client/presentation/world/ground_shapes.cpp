@@ -88,7 +88,8 @@ std::vector<Segment> LaneSegmentsOf(const Match& match) {
 
 std::vector<SimVec2> JungleSitesOfDefaultMap() {
     std::vector<SimVec2> sites;
-    for (const auto& half : {MapLayout::HalfCamps(), MapLayout::HalfBlueBuff(), MapLayout::HalfRedBuff()}) {
+    for (const auto& half :
+         {MapLayout::HalfCamps(), MapLayout::HalfBlueBuff(), MapLayout::HalfRedBuff()}) {
         for (const SimVec2 site : MapLayout::MirrorPairs(half)) sites.push_back(site);
     }
     return sites;

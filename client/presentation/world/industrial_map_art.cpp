@@ -6,9 +6,9 @@
 #include "client/presentation/bridge/sim_bridge.h"
 #include "client/presentation/world/map_model_builder.h"
 #include "client/presentation/world/map_model_loader.h"
-#include "client/presentation/world/surface_materials.h"
 #include "client/presentation/world/site_markings.h"
 #include "client/presentation/world/site_weathering.h"
+#include "client/presentation/world/surface_materials.h"
 #include "sim/engine/match.h"
 
 namespace kvr {
@@ -99,7 +99,8 @@ void IndustrialMapArt::Base(TeamSide side) {
     const Vec3 base = SimBridge::ToWorld(match.Map().Base(side));
     const Vec3 fountain = SimBridge::ToWorld(match.Map().Fountain(side));
     Disc("Pátio de extração", base + WorldUp * 0.045f, SiteLayout::YardRadius, concrete);
-    Capsule("Acesso ao reabastecimento", {base, fountain}, SiteLayout::AccessRadius, 0.05f, 0, concrete);
+    Capsule("Acesso ao reabastecimento", {base, fountain}, SiteLayout::AccessRadius, 0.05f, 0,
+            concrete);
     Disc("Reabastecimento", fountain + WorldUp * 0.08f, 6, channel);
     Ring(fountain + WorldUp * 0.1f, 6, first ? Color(0.15f, 0.6f, 1) : Color(1, 0.25f, 0.13f));
     for (int slot = 0; slot < 5; ++slot) {
@@ -150,8 +151,7 @@ void IndustrialMapArt::Bushes() {
     for (const SiteLayout::Circle& bush : site.bushes) {
         for (const float turn : {0, 120, 240}) {
             const Vec3 offset = OnCircle(turn + 30, 0.67f * bush.radius);
-            Prop("vantor-anteparo-ocultacao", bush.center + offset, 0.65f,
-                 Euler(0, -turn, 0));
+            Prop("vantor-anteparo-ocultacao", bush.center + offset, 0.65f, Euler(0, -turn, 0));
         }
     }
 }

@@ -130,7 +130,8 @@ TowerAim& MapModelBuilder::BuildTower(SceneObject& root, Color teamColor) {
 }
 
 IdlePulse& MapModelBuilder::BuildNexus(SceneObject& root, Color teamColor) {
-    IdlePulse& pulse = (Theme().IsVantor() ? BuildVantorNexus : BuildPillaredNexus)(root, teamColor);
+    IdlePulse& pulse =
+        (Theme().IsVantor() ? BuildVantorNexus : BuildPillaredNexus)(root, teamColor);
     PaintTrim(root, teamColor);
     return pulse;
 }

@@ -19,11 +19,13 @@ float Nearest(const Shapes& shapes, Distance distance) {
 }
 
 float ToDiscs(const std::vector<Vec3>& centers, float radius, Vec3 point) {
-    return std::sqrt(Nearest(centers, [&](Vec3 center) { return LengthSq(point - center); })) - radius;
+    return std::sqrt(Nearest(centers, [&](Vec3 center) { return LengthSq(point - center); })) -
+           radius;
 }
 
 float ToStrips(const std::vector<Segment>& axes, float radius, Vec3 point) {
-    return std::sqrt(Nearest(axes, [&](const Segment& axis) { return axis.DistanceSq(point); })) - radius;
+    return std::sqrt(Nearest(axes, [&](const Segment& axis) { return axis.DistanceSq(point); })) -
+           radius;
 }
 
 }  // namespace
@@ -39,14 +41,16 @@ SiteLayout::SiteLayout(const Match& match)
                             SimBridge::ToWorld(match.Map().Fountain(side))});
     }
     for (const SimVec2 site : JungleSitesOfDefaultMap()) camps.push_back(SimBridge::ToWorld(site));
-    for (float o = 6; o <= 138; o += 6) sediment.emplace_back(o, 0, span - o + 2 * std::sin(0.085f * o));
+    for (float o = 6; o <= 138; o += 6)
+        sediment.emplace_back(o, 0, span - o + 2 * std::sin(0.085f * o));
     for (const BushZone& bush : match.Bushes()) {
         bushes.push_back({SimBridge::ToWorld(bush.Center), SimBridge::ToFloat(bush.Radius)});
     }
 }
 
 float SiteLayout::ToPavement(Vec3 point) const {
-    const float toYard = Nearest(accesses, [&](const Segment& access) { return glm::distance(point, access.a); });
+    const float toYard =
+        Nearest(accesses, [&](const Segment& access) { return glm::distance(point, access.a); });
     return std::min({ToStrips(lanes, RoadRadius, point), ToStrips(accesses, AccessRadius, point),
                      toYard - YardRadius, ToDiscs(pits, ArenaRadius, point),
                      ToDiscs(camps, CampRadius, point)});
@@ -58,11 +62,15 @@ float SiteLayout::ToChannel(Vec3 point) const {
 }
 
 float SiteLayout::ToWall(Vec3 point) const {
-    return Nearest(walls, [&](const WorldWall& wall) { return std::sqrt(wall.DistanceSq(point)) - wall.halfWidth; });
+    return Nearest(walls, [&](const WorldWall& wall) {
+        return std::sqrt(wall.DistanceSq(point)) - wall.halfWidth;
+    });
 }
 
 float SiteLayout::ToBush(Vec3 point) const {
-    return Nearest(bushes, [&](const Circle& bush) { return glm::distance(point, bush.center) - bush.radius; });
+    return Nearest(bushes, [&](const Circle& bush) {
+        return glm::distance(point, bush.center) - bush.radius;
+    });
 }
 
 }  // namespace kvr

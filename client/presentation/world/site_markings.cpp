@@ -24,8 +24,9 @@ Outline Plate(Vec3 center, float radius, int sides, int piecesPerSide = 1) {
     Outline outline;
     for (float angle = step / 2; angle < 360; angle += step) {
         for (int piece = 0; piece < piecesPerSide; ++piece) {
-            outline.push_back(center + Lerp(OnCircle(angle, radius), OnCircle(angle + step, radius),
-                                            static_cast<float>(piece) / static_cast<float>(piecesPerSide)));
+            outline.push_back(center +
+                              Lerp(OnCircle(angle, radius), OnCircle(angle + step, radius),
+                                   static_cast<float>(piece) / static_cast<float>(piecesPerSide)));
         }
     }
     return outline;
@@ -52,7 +53,8 @@ public:
     void Channel() {
         const Segment axis{{0, 0, site.span}, {site.span, 0, 0}};
         const Vec3 along = axis.Direction();
-        const Segment inside{axis.a + along * site.channelHalfWidth, axis.b - along * site.channelHalfWidth};
+        const Segment inside{axis.a + along * site.channelHalfWidth,
+                             axis.b - along * site.channelHalfWidth};
         banks.Bar(inside, 2 * (site.channelHalfWidth + KerbWidth), Bank);
         for (const Vec3 center : site.sediment) {
             banks.Fill(CircleOutline(center, SiteLayout::SedimentRadius + KerbWidth, 40), Bank);
@@ -62,7 +64,9 @@ public:
             seams.Bar({at - across, at + across}, 0.09f, Bank);
         });
         seams.Bar(inside, 1.5f, Bank);
-        Along(inside, 0.3f, 0.4f, [&](Vec3 at) { gutter.Bar({at, at + along * 0.18f}, 1.1f, Slot); });
+        Along(inside, 0.3f, 0.4f, [&](Vec3 at) {
+            gutter.Bar({at, at + along * 0.18f}, 1.1f, Slot);
+        });
     }
 
     void Road(const Segment& lane) {
@@ -70,7 +74,8 @@ public:
         const Vec3 along = lane.Direction();
         Along(lane, 3, 5, [&](Vec3 at) { roadPaint.Bar({at - along, at + along}, 0.16f, Bone); });
         float side = 1;
-        Along(lane, 6, 10, [&](Vec3 at) { Drain(at + LeftOf(along) * (3 * (side = -side)), along); });
+        Along(lane, 6, 10,
+              [&](Vec3 at) { Drain(at + LeftOf(along) * (3 * (side = -side)), along); });
     }
 
     void Yard(const Segment& access) {
@@ -78,7 +83,8 @@ public:
         const float radius = SiteLayout::YardRadius;
         kerbs.Fill(CircleOutline(center, radius + KerbWidth, 40), Kerb);
         kerbs.Fill(StadiumOutline(center, access.b, SiteLayout::AccessRadius + KerbWidth), Kerb);
-        roadPaint.Band(CircleOutline(center, 6.4f, 48), CircleOutline(center, 6.6f, 48), Bone, Bone);
+        roadPaint.Band(CircleOutline(center, 6.4f, 48), CircleOutline(center, 6.6f, 48), Bone,
+                       Bone);
         HazardBand(padPaint, CircleOutline(access.b, 5.2f, 64), CircleOutline(access.b, 5.7f, 64));
 
         const Vec3 out = -access.Direction();
@@ -94,7 +100,8 @@ public:
     void Footing(Vec3 center, float radius) {
         const int pieces = 2 * RoundToInt(radius * 0.9f);
         pads.Fill(Plate(center, radius, 8), Steel);
-        HazardBand(padPaint, Plate(center, radius - 0.36f, 8, pieces), Plate(center, radius - 0.08f, 8, pieces));
+        HazardBand(padPaint, Plate(center, radius - 0.36f, 8, pieces),
+                   Plate(center, radius - 0.08f, 8, pieces));
     }
 
     void Arena(Vec3 center) {
@@ -111,7 +118,8 @@ public:
 
     // Stripes around the edge of a district's floor say that nobody can walk there.
     void District(const WorldWall& wall) {
-        HazardBand(districtPaint, Striped(StadiumOutline(wall.a, wall.b, wall.halfWidth - 0.3f), wall),
+        HazardBand(districtPaint,
+                   Striped(StadiumOutline(wall.a, wall.b, wall.halfWidth - 0.3f), wall),
                    Striped(StadiumOutline(wall.a, wall.b, wall.halfWidth), wall));
     }
 
@@ -124,7 +132,8 @@ public:
         roadPaint.Place("Pintura das rotas", root, concrete, 0.074f);
         pads.Place("Chapas", root, metal, 0.077f);
         padPaint.Place("Pintura das chapas", root, metal, 0.084f);
-        districtPaint.Place("Pintura dos distritos", root, concrete, SiteLayout::DistrictFloor + 0.005f);
+        districtPaint.Place("Pintura dos distritos", root, concrete,
+                            SiteLayout::DistrictFloor + 0.005f);
     }
 
 private:

@@ -56,7 +56,8 @@ public:
         for (int row = 0; row <= cells; ++row) {
             below = std::exchange(above, {});
             for (int column = 0; column <= cells; ++column) {
-                above.push_back(SoilAt(Flat(Vec3(column, 0, row) * FacetSide - margin) + Jitter(0.3f * FacetSide)));
+                above.push_back(SoilAt(Flat(Vec3(column, 0, row) * FacetSide - margin) +
+                                       Jitter(0.3f * FacetSide)));
                 if (row == 0 || column == 0) continue;
                 AddFacet(below[column - 1], above[column - 1], above[column]);
                 AddFacet(below[column - 1], above[column], below[column]);
@@ -66,7 +67,8 @@ public:
 
     void Scatter() {
         for (float z = 0; z < site.span; z += ScatterStep) {
-            for (float x = 0; x < site.span; x += ScatterStep) ScatterAt(Vec3(x, 0, z) + Jitter(ScatterStep / 2));
+            for (float x = 0; x < site.span; x += ScatterStep)
+                ScatterAt(Vec3(x, 0, z) + Jitter(ScatterStep / 2));
         }
     }
 
@@ -84,7 +86,8 @@ private:
     FacetMesh::Corner SoilAt(Vec3 at) {
         Color color = Lerp(Dust, Clay, InverseLerp(0.45f, 0.9f, Patches(at, 1)));
         color = Lerp(color, Lichen, 0.8f * Greenness(at));
-        color = Lerp(color, Gravel, 0.75f * Nearness(std::min(site.ToPavement(at), site.ToChannel(at)), 2.6f));
+        color = Lerp(color, Gravel,
+                     0.75f * Nearness(std::min(site.ToPavement(at), site.ToChannel(at)), 2.6f));
         color = Lerp(color, Thicket, 0.8f * Nearness(site.ToBush(at) + 0.5f, 2));
         color = color.Shaded(1 - 0.25f * Nearness(site.ToWall(at), 2.5f));
 
@@ -102,7 +105,8 @@ private:
     }
 
     void ScatterAt(Vec3 at) {
-        const float toEdge = std::min({site.ToPavement(at) - 0.5f, site.ToChannel(at) - 0.4f, site.ToWall(at)});
+        const float toEdge =
+            std::min({site.ToPavement(at) - 0.5f, site.ToChannel(at) - 0.4f, site.ToWall(at)});
         if (toEdge < 0.15f) return;
         if (site.ToBush(at) < 0) {
             for (int i = 0; i < 3; ++i) AddTuft(at + Jitter(0.5f), Sage.Shaded(0.85f), 0.85f);
@@ -137,11 +141,15 @@ private:
         const float turn = Between(0, 360);
         for (float angle = turn; angle < turn + 359; angle += 72) {
             const float length = height * Between(0.55f, 1.1f);
-            const FacetMesh::Corner tip{at + OnCircle(angle, length * Between(0.3f, 0.7f), length), color.Shaded(1.35f)};
+            const FacetMesh::Corner tip{at + OnCircle(angle, length * Between(0.3f, 0.7f), length),
+                                        color.Shaded(1.35f)};
             const auto root = [&](float side) {
-                return FacetMesh::Corner{at + OnCircle(angle, 0.07f) + OnCircle(angle + side, 0.04f + 0.07f * height), color.Shaded(0.9f)};
+                return FacetMesh::Corner{
+                    at + OnCircle(angle, 0.07f) + OnCircle(angle + side, 0.04f + 0.07f * height),
+                    color.Shaded(0.9f)};
             };
-            for (const float side : {0, 120, 240}) litter.Triangle(root(side), tip, root(side + 120));
+            for (const float side : {0, 120, 240})
+                litter.Triangle(root(side), tip, root(side + 120));
         }
     }
 
@@ -159,7 +167,8 @@ void WeatherSite(const SiteLayout& site, SceneObject& root, const Material& eart
     const MaterialRef soil = VertexTinted(earth);
     weathering.soil.Place("Solo", root, soil, SoilHeight);
     weathering.cliffs.Place("Escarpa", root, soil, SoilHeight);
-    weathering.litter.Place("Pedras e mato", root, VertexTinted({.glossiness = 0})).castShadows = true;
+    weathering.litter.Place("Pedras e mato", root, VertexTinted({.glossiness = 0})).castShadows =
+        true;
 }
 
 }  // namespace kvr

@@ -5,10 +5,6 @@ uniform sampler2D rockMap;
 uniform sampler2D splatMap;
 uniform float splatScale;
 uniform highp sampler2DShadow shadowMap;
-uniform int lampCount;
-uniform vec4 lampPlaces[4];  // w: one over the squared range
-uniform vec4 lampColors[4];
-uniform vec4 lampCones[4];
 uniform vec3 fogColor;
 uniform sampler2D veilMap;
 uniform float veilScale;
@@ -17,11 +13,9 @@ uniform float veilFloor;
 in vec4 shaded;
 in vec3 sunlit;
 in vec3 emission;
-in vec3 albedo;
 in vec2 texturePoint;
 in vec3 shadowPoint;
 in vec3 worldPoint;
-in vec3 worldNormal;
 in float fogDepth;
 
 out vec4 pixel;
@@ -39,19 +33,6 @@ float Sunshine() {
 #endif
 }
 
-vec3 Lamplight() {
-    vec3 total = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
-        vec3 ray = worldPoint - lampPlaces[i].xyz;
-        float distanceSq = dot(ray, ray) + 1e-4;
-        ray *= inversesqrt(distanceSq);
-        float reach = max(1.0 - distanceSq * lampPlaces[i].w, 0.0);
-        float cone = clamp(dot(ray, lampCones[i].xyz) + lampCones[i].w, 0.0, 1.0);
-        total += lampColors[i].rgb * (reach * reach * cone * max(-dot(ray, worldNormal), 0.0));
-    }
-    return total;
-}
-
 vec3 Terrain() {
     vec4 splat = texture(splatMap, texturePoint * splatScale);
     vec3 ground = mix(texture(baseMap, texturePoint).rgb, texture(rockMap, texturePoint).rgb, splat.b);
@@ -61,9 +42,6 @@ vec3 Terrain() {
 
 void main() {
     pixel = vec4(shaded.rgb + sunlit * Sunshine(), shaded.a);
-#ifdef LAMPS
-    pixel.rgb += albedo * Lamplight();
-#endif
 #if defined(TERRAIN)
     pixel.rgb *= Terrain();
 #elif defined(TEXTURED)

@@ -95,6 +95,22 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsEvenFromOutOfViewAndLampsLightTheGro
     EXPECT_THAT(Shown({5, 0, 0}), IsColor({1, 0.907f, 0.907f}));
 }
 
+TEST_F(SceneRendererTest, AVeilDimsOnlyMergedSceneryAboveItsFloor) {
+    SceneObject& scenery = Scene::Create("scenery");
+    const MaterialRef white = MakeMaterial({});
+    Box(white, {-4, 0.5f, 0}, Vec3(1), &scenery);
+    Box(white, {0, -0.5f, 0}, {20, 1, 20}, &scenery);
+    scenery.Add<StaticGeometry>();
+    Box(white, {4, 0.5f, 0});
+    SceneryVeil& veil = scenery.Add<SceneryVeil>();
+    veil.mask = std::make_shared<Texture>(Image(1, 1, {0, 0, 0, 128}));
+    veil.floor = 0.2f;
+    Step();
+    EXPECT_THAT(Shown({-4, 1, 0}), IsColor(Vec3(0.25f)));
+    EXPECT_THAT(Shown({0, 0, 0}), IsColor(Vec3(0.5f)));
+    EXPECT_THAT(Shown({4, 1, 0}), IsColor(Vec3(0.5f)));
+}
+
 TEST_F(SceneRendererTest, BlendingRunsBackToFrontAndWhatIgnoresDepthComesLast) {
     const Vec3 nearer = -camera.Object().Forward();
     const auto glass = [](Color color) {

@@ -101,7 +101,8 @@ TEST_F(BattlefieldTest, SkirtsFaceOutward) {
 TEST_F(BattlefieldTest, AnotherMapWithSeparateFountainsGetsIslandsPadsAndCourts) {
     MapDefinition variant = industrial;
     variant.Id = "variante";
-    variant.Decores = {{.NomeLogico = "vantor-guindaste-patio", .XX10 = 100, .YX10 = 900, .YawGrausX10 = 900}};
+    variant.Decores = {
+        {.NomeLogico = "vantor-guindaste-patio", .XX10 = 100, .YX10 = 900, .YawGrausX10 = 900}};
     Build(variant);
     EXPECT_EQ(Named("SolidIsland").size(), 12u);
     EXPECT_EQ(Named("Berço Team2").size(), 5u);

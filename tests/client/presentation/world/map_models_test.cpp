@@ -51,7 +51,9 @@ TEST_F(MapModelsTest, FittingTakesTheTightestAxis) {
 TEST_F(MapModelsTest, AGroundedCopyStandsOnItsPointWhateverItsPivot) {
     for (const std::string& name : MapModelLoader::Theme().Decor) {
         const Quat turn = Euler(0, 90, 0);
-        EXPECT_THAT(BoxOf(MapModelLoader::SpawnGroundedWorld(name, {5, 1, 7}, 2, turn)).BottomCenter(), IsNear({5, 1, 7}));
+        EXPECT_THAT(
+            BoxOf(MapModelLoader::SpawnGroundedWorld(name, {5, 1, 7}, 2, turn)).BottomCenter(),
+            IsNear({5, 1, 7}));
         SceneObject* decor = MapModelLoader::SpawnDecorGrounded(name, "gasto", {5, 1, 7}, turn);
         EXPECT_THAT(BoxOf(decor).BottomCenter(), IsNear({5, 1, 7}));
         EXPECT_EQ(decor->name, "Decor_" + name + "-gasto");
@@ -102,7 +104,8 @@ TEST_F(MapModelsTest, ABrokenLoreCatalogueOrMaterialLeavesTheModelsOwnColours) {
     for (const auto& [catalog, error] : cases) {
         MapLoreMaterials::Load(catalog);
         SceneObject* decor = MapModelLoader::SpawnDecorGrounded(Wall, "", Vec3(0), NoRotation);
-        EXPECT_EQ(MapModelLoader::FirstRenderer(decor)->material->name, "Pintura original industrial");
+        EXPECT_EQ(MapModelLoader::FirstRenderer(decor)->material->name,
+                  "Pintura original industrial");
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
     }
 }

@@ -59,8 +59,10 @@ TEST_F(MirrorCameraTest, ZoomKeepsToTheLimitsOfItsMode) {
     rig.ZoomPorFator(0.00005f);
     View(TeamSide::Team1);
     EXPECT_FLOAT_EQ(rig.ZoomFactor(), 0.12f / 1.15f);
-    for (const auto& [player, asked, expected] : {std::tuple{true, 5.0f, 0.32f}, {true, 0.0f, 0.025f},
-                                                  {false, 5.0f, 1.0f}, {false, 0.0f, 0.05f}}) {
+    for (const auto& [player, asked, expected] : {std::tuple{true, 5.0f, 0.32f},
+                                                  {true, 0.0f, 0.025f},
+                                                  {false, 5.0f, 1.0f},
+                                                  {false, 0.0f, 0.05f}}) {
         rig.SetPlayerMode(player);
         rig.ZoomDireto(asked);
         EXPECT_EQ(rig.ZoomFactor(), expected);

@@ -11,7 +11,9 @@ constexpr int FullFog = 158;
 class WorldFogOverlayTest : public AppTest {
 protected:
     int Alpha(int x, int z) const { return fog.Pixels().At(x, z).a; }
-    void See(std::vector<VisionSource> sources, bool immediate = true) { fog.UpdateMask(sources, immediate); }
+    void See(std::vector<VisionSource> sources, bool immediate = true) {
+        fog.UpdateMask(sources, immediate);
+    }
 
     WorldFogOverlay& fog = WorldFogOverlay::Create(128, nullptr);
 };
@@ -27,7 +29,8 @@ TEST_F(WorldFogOverlayTest, SightClearsASoftCircleAndTheClearestSourceWins) {
 }
 
 TEST_F(WorldFogOverlayTest, ATallWallHidesItselfAndWhatLiesBehindIt) {
-    const WallSeg wall{SimVec2::FromInts(24, 30), SimVec2::FromInts(24, 50), Fix::FromInt(1), Fix::FromInt(3)};
+    const WallSeg wall{SimVec2::FromInts(24, 30), SimVec2::FromInts(24, 50), Fix::FromInt(1),
+                       Fix::FromInt(3)};
     fog.SetOcclusionGrid(OcclusionGrid(128, 2, std::span(&wall, 1)));
     See({{20.5f, 40.5f, 12}});
     EXPECT_EQ(Alpha(14, 40), 0);
