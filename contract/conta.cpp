@@ -1,5 +1,6 @@
 #include "contract/conta.h"
 
+#include "base/crypto.h"
 #include "base/text.h"
 
 namespace kvr {
@@ -49,6 +50,10 @@ std::string ContaRules::CodinomeTemporario(std::string_view accountId) {
         AppendCodePoint(codename, character);
     }
     return codename;
+}
+
+std::string ContaRules::CodigoDeExclusao(std::string_view credencial) {
+    return ToUpper(Sha256Hex("kvr-delete-v1:" + std::string(credencial)));
 }
 
 }  // namespace kvr

@@ -26,6 +26,9 @@ public:
 
     // "KVR-" and the last four letters or digits of the id.
     static std::string CodinomeTemporario(std::string_view accountId);
+
+    // What authorises deleting the account of that credential, without giving the credential away.
+    static std::string CodigoDeExclusao(std::string_view credencial);
 };
 
 }  // namespace kvr

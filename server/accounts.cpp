@@ -1,0 +1,110 @@
+#include "server/accounts.h"
+
+#include "base/crypto.h"
+#include "base/encoding.h"
+#include "base/text.h"
+#include "contract/conta.h"
+#include "contract/perfil_codec.h"
+#include "server/progression.h"
+#include "server/tokens.h"
+
+namespace kvr::server {
+namespace {
+
+constexpr std::size_t MaxTermsVersionLength = 32;
+
+std::string OptionalText(const Call& call, const std::string& key) {
+    return call.body.Has(key) ? call.body.Text(key) : "";
+}
+
+std::string FreeShortCode(Database& db) {
+    // Players read these out to each other, so there is no 0, O, 1 or I.
+    constexpr std::string_view Alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    constexpr std::size_t Length = 6;
+    std::string code;
+    do {
+        code.clear();
+        for (const std::uint8_t byte : RandomBytes(Length)) code += Alphabet[byte % Alphabet.size()];
+    } while (db.Find("SELECT 1 FROM accounts WHERE short_code = ?", code));
+    return code;
+}
+
+AccountId CreateAccount(Database& db, const std::string& credential) {
+    const AccountId id = "guest_" + RandomId();
+    db.Run(
+        "INSERT INTO accounts (id, credential_hash, deletion_hash, codename, short_code) "
+        "VALUES (?, ?, ?, ?, ?)",
+        id, Sha256Hex(credential), Sha256Hex(ContaRules::CodigoDeExclusao(credential)),
+        ContaRules::CodinomeTemporario(id), FreeShortCode(db));
+    return id;
+}
+
+void RecordConsent(const Call& call, const AccountId& account) {
+    const std::string terms = OptionalText(call, "termsVersion");
+    const std::string band = OptionalText(call, "ageBand");
+    if (terms.size() > MaxTermsVersionLength || (band != "adult" && band != "16-17" && band != "")) {
+        throw Refusal(HttpStatus::BadRequest, "Versão dos termos ou faixa etária inválida.");
+    }
+    call.db.Run("UPDATE accounts SET terms_version = ?, adult = ? WHERE id = ?", terms,
+                band == "adult", account);
+}
+
+// The client refuses any other record, so storing one would lock the player out of the profile.
+bool IsCanonicalProfile(const std::string& base64) {
+    const std::optional<Bytes> record = FromBase64(base64);
+    PerfilDto perfil;
+    return record && PerfilCodec::TentarDesserializar(*record, perfil) &&
+           PerfilCodec::EhRepresentacaoCanonica(*record, perfil);
+}
+
+}  // namespace
+
+Reply OpenSession(const Call& call) {
+    std::string credential = OptionalText(call, "resumeToken");
+    const auto known =
+        call.db.Find("SELECT id FROM accounts WHERE credential_hash = ?", Sha256Hex(credential));
+    if (!known) credential = NewSecret();
+    const AccountId account = known ? known->Text("id") : CreateAccount(call.db, credential);
+    RecordConsent(call, account);
+
+    return Json::Object({{"playerId", account},
+                         {"accessToken", IssueSessionToken(call, account)},
+                         {"expiresAt", IsoTime(call.now + SessionLifetimeMs)},
+                         {"resumeToken", credential},
+                         {"deletionCode", ContaRules::CodigoDeExclusao(credential)},
+                         {"progression", ProgressionJson(call, account)}});
+}
+
+Reply ReadProfile(const Call& call) {
+    const auto profile = call.db.Find("SELECT * FROM profiles WHERE account = ?", call.account);
+    return Json::Object({{"version", profile ? profile->Int("version") : 0},
+                         {"profileData", profile ? profile->Text("data") : ""}});
+}
+
+Reply SaveProfile(const Call& call) {
+    const int baseVersion = call.body.Int("baseVersion");
+    const std::string& data = call.body.Text("profileData");
+    const auto stored = call.db.Find("SELECT version FROM profiles WHERE account = ?", call.account);
+    if (baseVersion != (stored ? stored->Int("version") : 0)) {
+        throw Refusal(HttpStatus::Conflict, "A equipe foi alterada em outro aparelho.");
+    }
+    if (!IsCanonicalProfile(data)) {
+        throw Refusal(HttpStatus::BadRequest, "O perfil enviado falhou na verificação de integridade.");
+    }
+    call.db.Run("REPLACE INTO profiles VALUES (?, ?, ?)", call.account, baseVersion + 1, data);
+    return ReadProfile(call);
+}
+
+Reply DeleteAccount(const Call& call) {
+    const std::string hash = Sha256Hex(ToUpper(call.body.Text("code")));
+    if (!call.body.Flag("confirm")) throw Refusal(HttpStatus::BadRequest, "Confirme a exclusão.");
+
+    if (call.db.Find("DELETE FROM accounts WHERE deletion_hash = ? RETURNING id", hash)) {
+        call.db.Run("INSERT INTO deleted_accounts VALUES (?)", hash);
+    } else if (!call.db.Find("SELECT 1 FROM deleted_accounts WHERE deletion_hash = ?", hash)) {
+        throw Refusal(HttpStatus::NotFound, "Código de exclusão desconhecido.");
+    }
+    return Reply::Done();
+}
+
+}  // namespace kvr::server

@@ -1,0 +1,53 @@
+// What an endpoint is given and what it answers. It runs alone, inside one transaction.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "server/database.h"
+#include "server/json.h"
+#include "server/options.h"
+#include "server/refusal.h"
+
+namespace kvr::server {
+
+using AccountId = std::string;
+using SeatId = std::int64_t;
+
+struct Context {
+    Database& db;
+    const Options& options;
+    UnixMs now;
+};
+
+struct Call : Context {
+    AccountId account;                   // whom the token belongs to
+    SeatId seat = 0;                     // for a receipt's token
+    std::vector<std::string> arguments;  // the "{}" parts of the path
+    std::map<std::string, std::string> query;
+    JsonBody body;
+
+    // "" when absent.
+    std::string Query(const std::string& key) const {
+        const auto found = query.find(key);
+        return found == query.end() ? "" : found->second;
+    }
+};
+
+struct Reply {
+    Reply(const Json& json, HttpStatus code = HttpStatus::Ok) : status(code), body(json.Text()) {}
+    Reply(std::string content, const char* type) : body(std::move(content)), contentType(type) {}
+    Reply(const Refusal& refusal)
+        : Reply(Json::Object({{"error", refusal.what()}}), refusal.status) {}
+
+    // For an endpoint that only confirms.
+    static Reply Done() { return Json::Object({}); }
+
+    HttpStatus status = HttpStatus::Ok;
+    std::string body;
+    const char* contentType = "application/json";
+};
+
+}  // namespace kvr::server

@@ -1,0 +1,128 @@
+#include "server/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "base/error.h"
+#include "base/scope_exit.h"
+
+namespace kvr::server {
+namespace {
+
+constexpr const char* Settings = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    PRAGMA foreign_keys = ON;
+    PRAGMA secure_delete = ON;
+)";
+
+Row::Value ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+        default: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return std::string(bytes, bytes + sqlite3_column_bytes(statement, column));
+        }
+    }
+}
+
+}  // namespace
+
+void Row::Add(std::string column, Value value) {
+    columns.emplace_back(std::move(column), std::move(value));
+}
+
+const Row::Value& Row::At(std::string_view column) const {
+    for (const auto& [name, value] : columns) {
+        if (name == column) return value;
+    }
+    throw StateError(fmt::format("A consulta não tem a coluna '{}'.", column));
+}
+
+std::int64_t Row::Long(std::string_view column) const {
+    const Value& value = At(column);
+    return std::holds_alternative<std::monostate>(value) ? 0 : std::get<std::int64_t>(value);
+}
+
+const std::string& Row::Text(std::string_view column) const {
+    static const std::string Empty;
+    const Value& value = At(column);
+    return std::holds_alternative<std::monostate>(value) ? Empty : std::get<std::string>(value);
+}
+
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::string& path, std::string_view schema) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open(path.c_str(), &opened);
+    connection.reset(opened);
+    Check(code);
+    const std::string script = fmt::format("{} BEGIN EXCLUSIVE; {} COMMIT;", Settings, schema);
+    Check(sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr));
+}
+
+std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Parameter> parameters) {
+    sqlite3_stmt* const statement = Prepare(sql);
+    const ScopeExit reset([&] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    for (int index = 1; const Parameter& parameter : parameters) {
+        Bind(statement, index++, parameter);
+    }
+
+    std::vector<Row> rows;
+    int code = 0;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.Add(sqlite3_column_name(statement, column), ColumnValue(statement, column));
+        }
+    }
+    Check(code, SQLITE_DONE);
+    return rows;
+}
+
+sqlite3_stmt* Database::Prepare(Sql sql) {
+    auto& statement = prepared[sql.text];
+    if (!statement) {
+        sqlite3_stmt* fresh = nullptr;
+        Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &fresh, nullptr));
+        statement.reset(fresh);
+    }
+    return statement.get();
+}
+
+void Database::Bind(sqlite3_stmt* statement, int index, const Parameter& parameter) {
+    if (const auto* number = std::get_if<std::int64_t>(&parameter.value)) {
+        Check(sqlite3_bind_int64(statement, index, *number));
+    } else if (const auto* blob = std::get_if<ByteView>(&parameter.value)) {
+        Check(sqlite3_bind_blob64(statement, index, blob->data(), blob->size(), SQLITE_STATIC));
+    } else {
+        // An empty view may have no address, which SQLite would take for null.
+        const std::string_view text = std::get<std::string_view>(parameter.value);
+        Check(sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
+                                  SQLITE_STATIC, SQLITE_UTF8));
+    }
+}
+
+void Database::RollBack() {
+    // Fails harmlessly when the error that brought us here has already ended the transaction.
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Check(int code, int expected) const {
+    if (code != expected) {
+        throw IoError(fmt::format("Banco de dados: {}.", sqlite3_errmsg(connection.get())));
+    }
+}
+
+}  // namespace kvr::server

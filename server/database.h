@@ -1,0 +1,111 @@
+// A SQLite file behind a small interface: statements with parameters in, rows out.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "base/bytes.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kvr::server {
+
+// Only a literal converts to this, so no outside text can become part of a statement.
+struct Sql {
+    consteval Sql(const char* literal) : text(literal) {}
+    const char* text;
+};
+
+// Columns are read by name. Null reads as 0 or "".
+class Row {
+public:
+    using Value = std::variant<std::monostate, std::int64_t, std::string>;
+
+    void Add(std::string column, Value value);
+
+    std::int64_t Long(std::string_view column) const;
+    int Int(std::string_view column) const { return static_cast<int>(Long(column)); }
+    bool Flag(std::string_view column) const { return Long(column) != 0; }
+    const std::string& Text(std::string_view column) const;  // also a blob's bytes
+
+private:
+    const Value& At(std::string_view column) const;
+
+    std::vector<std::pair<std::string, Value>> columns;
+};
+
+// For one thread at a time. Every failure raises IoError.
+class Database {
+public:
+    // Holds the file exclusively, so a second server on the same folder fails here.
+    Database(const std::string& path, std::string_view schema);
+
+    // The arguments fill the parameters ?1, ?2 and so on.
+    template <class... Arguments>
+    std::vector<Row> Rows(Sql sql, const Arguments&... arguments) {
+        return Execute(sql, {Parameter(arguments)...});
+    }
+
+    template <class... Arguments>
+    std::optional<Row> Find(Sql sql, const Arguments&... arguments) {
+        std::vector<Row> rows = Rows(sql, arguments...);
+        return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+    }
+
+    // For a row that must exist.
+    template <class... Arguments>
+    Row Get(Sql sql, const Arguments&... arguments) {
+        return Find(sql, arguments...).value();
+    }
+
+    template <class... Arguments>
+    void Run(Sql sql, const Arguments&... arguments) {
+        Rows(sql, arguments...);
+    }
+
+    // What the action writes is on disk when this returns, or undone when it throws.
+    void Transact(std::invocable auto action) {
+        Run("BEGIN");
+        try {
+            action();
+            Run("COMMIT");
+        } catch (...) {
+            RollBack();
+            throw;
+        }
+    }
+
+private:
+    struct Parameter {
+        Parameter(std::integral auto number) : value(static_cast<std::int64_t>(number)) {}
+        Parameter(std::string_view text) : value(text) {}
+        Parameter(const Bytes& blob) : value(ByteView(blob)) {}
+
+        std::variant<std::int64_t, std::string_view, ByteView> value;
+    };
+
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    std::vector<Row> Execute(Sql sql, std::initializer_list<Parameter> parameters);
+    sqlite3_stmt* Prepare(Sql sql);
+    void Bind(sqlite3_stmt* statement, int index, const Parameter& parameter);
+    void RollBack();
+    void Check(int code, int expected = 0) const;
+
+    std::unique_ptr<sqlite3, Closer> connection;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> prepared;
+};
+
+}  // namespace kvr::server

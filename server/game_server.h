@@ -1,0 +1,32 @@
+// The local game server: HTTP on 127.0.0.1 in front of the world and its match workers.
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "server/match_workers.h"
+#include "server/world.h"
+
+namespace kvr::server {
+
+// Serves from its construction to its destruction, on threads of its own.
+class GameServer {
+public:
+    // Raises IoError when the port or the data folder is taken.
+    explicit GameServer(Options options);
+    ~GameServer();
+
+    // "http://127.0.0.1:PORT"
+    std::string Url() const;
+
+private:
+    class Http;
+
+    World world;
+    MatchWorkers workers;
+    std::unique_ptr<Http> http;
+    int port;
+    std::thread listener;
+};
+
+}  // namespace kvr::server

@@ -1,0 +1,73 @@
+// karvu-server: serves the game on this computer until it is told to stop.
+#include <csignal>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "server/game_server.h"
+
+namespace kvr::server {
+namespace {
+
+constexpr const char* Usage =
+    "usage: karvu-server --data DIR [--port N] [--bot-wait SECONDS] [--release-all]\n";
+
+constexpr int MaxPort = 65535;
+
+std::optional<Options> ReadOptions(const std::vector<std::string>& words) {
+    Options options;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& name = words[i];
+        if (name == "--release-all") {
+            options.releaseAll = true;
+            continue;
+        }
+        if (++i == words.size()) return std::nullopt;
+        if (name == "--data") {
+            options.dataFolder = words[i];
+        } else if (name == "--port") {
+            options.port = ParseInt(words[i]).value_or(-1);
+        } else if (name == "--bot-wait") {
+            options.botWaitMs = RoundToInt(ParseDouble(words[i]).value_or(-1) * 1000);
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool valid = !options.dataFolder.empty() && options.port >= 0 &&
+                       options.port <= MaxPort && options.botWaitMs >= 0;
+    return valid ? std::optional(options) : std::nullopt;
+}
+
+void Serve(const Options& options) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const GameServer server(options);
+    fmt::print("listening on {}\n", server.Url());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+}  // namespace kvr::server
+
+int main(int argc, char** argv) {
+    const auto options = kvr::server::ReadOptions({argv + 1, argv + argc});
+    if (!options) {
+        std::fputs(kvr::server::Usage, stderr);
+        return 2;
+    }
+    try {
+        kvr::server::Serve(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "karvu-server: {}\n", error.what());
+        return 1;
+    }
+}

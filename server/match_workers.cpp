@@ -1,0 +1,140 @@
+#include "server/match_workers.h"
+
+#include <fmt/core.h>
+
+#include "base/encoding.h"
+#include "base/numbers.h"
+#include "contract/replay_codec.h"
+#include "server/match_recording.h"
+#include "server/seat.h"
+#include "sim/content/team_build_codec.h"
+
+namespace kvr::server {
+namespace {
+
+constexpr unsigned MaxWorkers = 8;
+
+// A match that was under way whenever the server died may be what kills it.
+constexpr int MaxAttempts = 3;
+
+struct Job {
+    std::string matchId;
+    int attempt = 0;
+    MatchTicket ticket;
+    std::vector<SeatId> seats;
+    std::vector<TeamSide> sides;  // of those seats
+};
+
+using Segments = std::vector<Bytes>;
+
+Job BeginJob(Database& db, const std::string& matchId) {
+    Job job{.matchId = matchId};
+    // It may be gone, if its players have deleted their accounts.
+    const auto match =
+        db.Find("UPDATE matches SET attempts = attempts + 1 WHERE id = ? RETURNING *", matchId);
+    if (!match) return job;
+    job.attempt = match->Int("attempts");
+    job.ticket.Seed = match->Int("seed");
+    for (const Row& seat :
+         db.Rows("SELECT * FROM seats WHERE match = ? AND state = 'preparing'", matchId)) {
+        const bool first = seat.Int("side") == 1;
+        (first ? job.ticket.Team1 : job.ticket.Team2) = TeamBuildCodec::Ler(seat.Text("team"));
+        job.seats.push_back(seat.Long("id"));
+        job.sides.push_back(first ? TeamSide::Team1 : TeamSide::Team2);
+    }
+    return job;
+}
+
+int WinningSide(MatchOutcome outcome) {
+    if (outcome == MatchOutcome::Ongoing) return 0;
+    return outcome == MatchOutcome::Team1Wins ? 1 : 2;
+}
+
+// Starts the match's clock: its first segment is released now.
+void Publish(const Context& context, const Job& job, const Match& played,
+             const std::vector<Segments>& replays) {
+    const auto count = std::ssize(replays.front());
+    context.db.Run(
+        "UPDATE matches SET ready_at = ?, segments = ?, duration = ?, winner = ? WHERE id = ?",
+        context.now, count, played.Tick, WinningSide(played.Outcome), job.matchId);
+
+    const UnixMs lastRelease = context.now + (count - 1) * SegmentMs;
+    for (std::size_t i = 0; i < job.seats.size(); ++i) {
+        const auto stillThere = context.db.Find(
+            "UPDATE seats SET state = 'streaming', due_at = ?, kills = ? WHERE id = ? RETURNING id",
+            lastRelease, played.TeamKills(job.sides[i]), job.seats[i]);
+        if (!stillThere) continue;
+        for (int number = 0; const Bytes& segment : replays[i]) {
+            context.db.Run("INSERT INTO segments VALUES (?, ?, ?)", job.seats[i], number++, segment);
+        }
+    }
+}
+
+void Play(World& world, const Job& job, std::stop_token stop) {
+    if (job.attempt > MaxAttempts) throw StateError("Tentativas demais.");
+    MatchRecording recording(job.ticket, job.sides, world.Settings().tickLimit);
+    std::vector<Segments> replays(job.seats.size());
+    while (!recording.Finished()) {
+        if (stop.stop_requested()) return;
+        for (std::size_t i = 0; const Replay& segment : recording.NextSegments()) {
+            replays[i++].push_back(Gzip(ReplayCodec::Serializar(segment)));
+        }
+    }
+    world.Transact([&](const Context& context) { Publish(context, job, recording.Played(), replays); });
+}
+
+}  // namespace
+
+MatchWorkers::MatchWorkers(World& served) : world(served) {
+    // One core is left to the game and to the requests.
+    const unsigned count = Clamp(std::thread::hardware_concurrency(), 2, MaxWorkers + 1) - 1;
+    for (unsigned i = 0; i < count; ++i) {
+        threads.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+    Dispatch();
+}
+
+void MatchWorkers::Dispatch() {
+    world.Transact([&](const Context& context) {
+        const std::lock_guard lock(mutex);
+        for (const Row& seat :
+             context.db.Rows("SELECT match FROM seats WHERE state = 'preparing' ORDER BY id")) {
+            if (!taken.insert(seat.Text("match")).second) continue;
+            queue.push_back(seat.Text("match"));
+            queued.notify_one();
+        }
+    });
+}
+
+void MatchWorkers::Work(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (queued.wait(lock, stop, [&] { return !queue.empty(); }) && !stop.stop_requested()) {
+        const std::string matchId = queue.front();
+        queue.pop_front();
+        lock.unlock();
+        try {
+            Prepare(matchId, stop);
+        } catch (const std::exception& error) {
+            // The database itself is failing; the next dispatch tries the match again.
+            fmt::print(stderr, "[servidor] {}\n", error.what());
+        }
+        lock.lock();
+        taken.erase(matchId);
+    }
+}
+
+void MatchWorkers::Prepare(const std::string& matchId, std::stop_token stop) {
+    Job job;
+    world.Transact([&](const Context& context) { job = BeginJob(context.db, matchId); });
+    if (job.seats.empty()) return;
+    try {
+        Play(world, job, stop);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "[servidor] partida {} interrompida: {}\n", matchId, error.what());
+        world.Transact([&](const Context& context) {
+            context.db.Run("UPDATE seats SET state = 'interrupted' WHERE match = ?", matchId);
+        });
+    }
+}
+
+}  // namespace kvr::server

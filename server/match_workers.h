@@ -1,0 +1,35 @@
+// The threads that play the formed matches to their end and store what each player will receive.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "server/world.h"
+
+namespace kvr::server {
+
+// The database is the list of what is to be played, so a match that a crash or a stop cut short is
+// played again from its seed and teams by the next server.
+class MatchWorkers {
+public:
+    explicit MatchWorkers(World& world);
+
+    // Takes on the matches that have been formed since the last call.
+    void Dispatch();
+
+private:
+    void Work(std::stop_token stop);
+    void Prepare(const std::string& matchId, std::stop_token stop);
+
+    World& world;
+    std::mutex mutex;
+    std::condition_variable_any queued;
+    std::deque<std::string> queue;
+    std::set<std::string> taken;        // queued or being played
+    std::vector<std::jthread> threads;  // last, so that they stop before the rest is destroyed
+};
+
+}  // namespace kvr::server

@@ -1,0 +1,31 @@
+// A request that the server will not carry out. Raising one undoes whatever the request had changed.
+#pragma once
+
+#include <string>
+
+#include "base/error.h"
+
+namespace kvr::server {
+
+enum class HttpStatus {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    Conflict = 409,
+    Gone = 410,
+    TooLarge = 413,
+    TooManyRequests = 429,
+    InternalError = 500,
+};
+
+// The sentence may be shown to the player.
+class Refusal : public Error {
+public:
+    Refusal(HttpStatus code, const std::string& sentence) : Error(sentence), status(code) {}
+
+    HttpStatus status;
+};
+
+}  // namespace kvr::server

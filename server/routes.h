@@ -1,0 +1,19 @@
+// The server's endpoints: which function answers which request, and who may make it.
+#pragma once
+
+#include "server/world.h"
+
+namespace kvr::server {
+
+struct Request {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> query;
+    std::string token;  // after "Bearer "
+    std::string body;
+};
+
+// Raises a Refusal for a request that it does not carry out.
+Reply Route(World& world, const Request& request);
+
+}  // namespace kvr::server

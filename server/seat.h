@@ -1,0 +1,55 @@
+// A seat is one player's place in the queue and then in a match; a receipt names it.
+//
+//   waiting -> preparing -> streaming -> completed
+//                   `-----> interrupted
+#pragma once
+
+#include "contract/modo_partida.h"
+#include "server/call.h"
+#include "server/ladder.h"
+
+namespace kvr::server {
+
+// How long a segment plays, and so how long after it the next is released.
+inline constexpr UnixMs SegmentMs = 5000;
+
+enum class SeatState { Waiting, Preparing, Streaming, Completed, Interrupted };
+
+struct Seat {
+    SeatId id = 0;
+    AccountId account;
+    ModoPartida mode = ModoPartida::Treino;
+    SeatState state = SeatState::Waiting;
+    UnixMs dueAt = 0;
+    std::string matchId;
+    int side = 0;  // 1 or 2
+    int rivalRating = 0;
+
+    // Known once the match has been played.
+    UnixMs readyAt = 0;
+    int segments = 0;
+    int duration = 0;
+    int winner = 0;  // 0 for a draw
+    int kills = 0;
+    bool hasReplay = false;
+
+    // Known once it has completed.
+    int fragments = 0;
+    int xp = 0;
+    int ratingDelta = 0;
+
+    static Seat Load(Database& db, SeatId id);
+
+    MatchResult Result() const;
+    int ReleasedSegments(const Context& context) const;
+};
+
+// The seat that the account is queued or playing with.
+std::optional<SeatId> ActiveSeat(Database& db, const AccountId& account);
+
+Json StatusJson(const Context& context, const Seat& seat);
+// The status with a token for the requests about it.
+Json ReceiptJson(const Context& context, SeatId id);
+Json ResultJson(const Context& context, const Seat& seat);
+
+}  // namespace kvr::server
