@@ -24,7 +24,8 @@ std::string FreeShortCode(Database& db) {
     std::string code;
     do {
         code.clear();
-        for (const std::uint8_t byte : RandomBytes(Length)) code += Alphabet[byte % Alphabet.size()];
+        for (const std::uint8_t byte : RandomBytes(Length))
+            code += Alphabet[byte % Alphabet.size()];
     } while (db.Find("SELECT 1 FROM accounts WHERE short_code = ?", code));
     return code;
 }
@@ -42,7 +43,8 @@ AccountId CreateAccount(Database& db, const std::string& credential) {
 void RecordConsent(const Call& call, const AccountId& account) {
     const std::string terms = OptionalText(call, "termsVersion");
     const std::string band = OptionalText(call, "ageBand");
-    if (terms.size() > MaxTermsVersionLength || (band != "adult" && band != "16-17" && band != "")) {
+    if (terms.size() > MaxTermsVersionLength ||
+        (band != "adult" && band != "16-17" && band != "")) {
         throw Refusal(HttpStatus::BadRequest, "Versão dos termos ou faixa etária inválida.");
     }
     call.db.Run("UPDATE accounts SET terms_version = ?, adult = ? WHERE id = ?", terms,
@@ -84,12 +86,14 @@ Reply ReadProfile(const Call& call) {
 Reply SaveProfile(const Call& call) {
     const int baseVersion = call.body.Int("baseVersion");
     const std::string& data = call.body.Text("profileData");
-    const auto stored = call.db.Find("SELECT version FROM profiles WHERE account = ?", call.account);
+    const auto stored =
+        call.db.Find("SELECT version FROM profiles WHERE account = ?", call.account);
     if (baseVersion != (stored ? stored->Int("version") : 0)) {
         throw Refusal(HttpStatus::Conflict, "A equipe foi alterada em outro aparelho.");
     }
     if (!IsCanonicalProfile(data)) {
-        throw Refusal(HttpStatus::BadRequest, "O perfil enviado falhou na verificação de integridade.");
+        throw Refusal(HttpStatus::BadRequest,
+                      "O perfil enviado falhou na verificação de integridade.");
     }
     call.db.Run("REPLACE INTO profiles VALUES (?, ?, ?)", call.account, baseVersion + 1, data);
     return ReadProfile(call);

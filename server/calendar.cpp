@@ -8,7 +8,8 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr UnixMs FirstSeasonStart = milliseconds(sys_days(2026y / July / 1).time_since_epoch()).count();
+constexpr UnixMs FirstSeasonStart =
+    milliseconds(sys_days(2026y / July / 1).time_since_epoch()).count();
 
 std::string FormatUtc(const char* pattern, UnixMs time) {
     const std::time_t unixSeconds = time / 1000;

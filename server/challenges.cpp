@@ -51,8 +51,8 @@ Reply CreateChallenge(const Call& call) {
         throw Refusal(HttpStatus::Forbidden, "Só é possível desafiar contatos.");
     }
     // Challenging the same friend again changes the terms rather than piling up invitations.
-    call.db.Run("DELETE FROM challenges WHERE host = ? AND guest = ? AND match IS NULL", call.account,
-                guest);
+    call.db.Run("DELETE FROM challenges WHERE host = ? AND guest = ? AND match IS NULL",
+                call.account, guest);
     const Row challenge =
         call.db.Get("INSERT INTO challenges VALUES (?, ?, ?, ?, ?, NULL) RETURNING *", RandomId(),
                     call.account, guest, laboratory, FieldedTeam(call, RosterFor(laboratory)));

@@ -26,7 +26,8 @@ AccountId FindByIdentity(const Call& call, const std::string& codename, const st
 }
 
 const AccountId& SomeoneElse(const Call& call, const AccountId& account) {
-    if (account == call.account) throw Refusal(HttpStatus::BadRequest, "Este é o seu próprio perfil.");
+    if (account == call.account)
+        throw Refusal(HttpStatus::BadRequest, "Este é o seu próprio perfil.");
     if (!IsAdult(call.db, account)) throw UnknownPlayer();
     return account;
 }
@@ -34,7 +35,8 @@ const AccountId& SomeoneElse(const Call& call, const AccountId& account) {
 // Ends whatever stands between the two, but for a match already under way.
 void Separate(Database& db, const AccountId& one, const AccountId& other) {
     db.Run("DELETE FROM friends WHERE account IN (?1, ?2) AND other IN (?1, ?2)", one, other);
-    db.Run("DELETE FROM friend_requests WHERE sender IN (?1, ?2) AND receiver IN (?1, ?2)", one, other);
+    db.Run("DELETE FROM friend_requests WHERE sender IN (?1, ?2) AND receiver IN (?1, ?2)", one,
+           other);
     db.Run("DELETE FROM challenges WHERE host IN (?1, ?2) AND guest IN (?1, ?2) AND match IS NULL",
            one, other);
 }
@@ -58,8 +60,8 @@ std::vector<Json> Requests(const Call& call, Sql query) {
     for (const Row& row : call.db.Rows(query, call.account)) {
         const AccountId& other = row.Text("other");
         if (!IsAdult(call.db, other)) continue;
-        requests.push_back(
-            Json::Object({{"requestId", row.Text("id")}, {"player", PublicPlayerJson(call, other)}}));
+        requests.push_back(Json::Object(
+            {{"requestId", row.Text("id")}, {"player", PublicPlayerJson(call, other)}}));
     }
     return requests;
 }
@@ -100,7 +102,8 @@ Reply SavePublicProfile(const Call& call) {
 
 Reply SendFriendRequest(const Call& call) {
     const std::string& codename = call.body.Text("codename");
-    const AccountId other = SomeoneElse(call, FindByIdentity(call, codename, call.body.Text("code")));
+    const AccountId other =
+        SomeoneElse(call, FindByIdentity(call, codename, call.body.Text("code")));
     if (AreFriends(call.db, call.account, other)) {
         throw Refusal(HttpStatus::Conflict, "Este jogador já é seu contato.");
     }

@@ -67,7 +67,8 @@ public:
         };
         Post(".*", withBody).Put(".*", withBody);
         set_pre_routing_handler([this](const auto& request, auto& response) {
-            if (request.method == "POST" || request.method == "PUT") return HandlerResponse::Unhandled;
+            if (request.method == "POST" || request.method == "PUT")
+                return HandlerResponse::Unhandled;
             Send(Answer(request, nullptr), request, response);
             return HandlerResponse::Handled;
         });

@@ -38,8 +38,8 @@ struct Json::Member {
     Json value;
 };
 
-// The members of a request's body. A body that is no JSON object, and a member that is missing or of
-// another kind, raise a Refusal.
+// The members of a request's body. A body that is no JSON object, and a member that is missing or
+// of another kind, raise a Refusal.
 class JsonBody {
 public:
     JsonBody() = default;

@@ -22,8 +22,8 @@ struct Division {
 struct Rank {
     const Division& division;
     const Division& next;  // the top division is its own next
-    int tier;              // 1 at the top of the division to 4; 0 in the top division, which has none
-    int progress;          // percent of the tier
+    int tier;      // 1 at the top of the division to 4; 0 in the top division, which has none
+    int progress;  // percent of the tier
 
     // "Platina IV"
     std::string Label() const;

@@ -65,7 +65,8 @@ void Publish(const Context& context, const Job& job, const Match& played,
             lastRelease, played.TeamKills(job.sides[i]), job.seats[i]);
         if (!stillThere) continue;
         for (int number = 0; const Bytes& segment : replays[i]) {
-            context.db.Run("INSERT INTO segments VALUES (?, ?, ?)", job.seats[i], number++, segment);
+            context.db.Run("INSERT INTO segments VALUES (?, ?, ?)", job.seats[i], number++,
+                           segment);
         }
     }
 }
@@ -80,7 +81,8 @@ void Play(World& world, const Job& job, std::stop_token stop) {
             replays[i++].push_back(Gzip(ReplayCodec::Serializar(segment)));
         }
     }
-    world.Transact([&](const Context& context) { Publish(context, job, recording.Played(), replays); });
+    world.Transact(
+        [&](const Context& context) { Publish(context, job, recording.Played(), replays); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "sim/engine/playout.h"
@@ -20,9 +21,10 @@ struct Options {
     // Every segment is there at once, and a match completes when its last one has been fetched.
     bool releaseAll = false;
 
-    // These have no switch; tests use them to reach the limits quickly.
+    // These have no switch; they make tests quick and repeatable.
     int maxMatches = 128;
     int tickLimit = PlayoutTickLimit;
+    std::optional<int> seed;  // of every match, instead of a random one for each
     std::function<UnixMs()> clock = SystemTime;
 };
 

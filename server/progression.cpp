@@ -39,7 +39,8 @@ Mastery MasteryOf(Database& db, const AccountId& account, const HeroDef& hero) {
             .wins = row->Int("wins")};
 }
 
-void SaveMastery(Database& db, const AccountId& account, const HeroDef& hero, const Mastery& mastery) {
+void SaveMastery(Database& db, const AccountId& account, const HeroDef& hero,
+                 const Mastery& mastery) {
     db.Run("REPLACE INTO operators VALUES (?, ?, ?, ?, ?, ?)", account, hero.Id, mastery.hired,
            mastery.xp, mastery.matches, mastery.wins);
 }
@@ -125,10 +126,9 @@ std::string FieldedTeam(const Call& call, Roster roster) {
 
 Earnings GrantMatchReward(Database& db, const AccountId& account, const MatchPlayed& played) {
     const Row row = db.Get("SELECT * FROM accounts WHERE id = ?", account);
-    const Earnings earned{
-        .fragments =
-            ProgressionRules::FragmentReward(played.won, row.Int("matches"), row.Int("fragments")),
-        .xp = ProgressionRules::XpReward(played.won)};
+    const Earnings earned{.fragments = ProgressionRules::FragmentReward(
+                              played.won, row.Int("matches"), row.Int("fragments")),
+                          .xp = ProgressionRules::XpReward(played.won)};
     int level = row.Int("level");
     int xp = row.Int("xp") + earned.xp;
     ProgressionRules::LevelUp(level, xp);

@@ -13,9 +13,9 @@ Json ProgressionJson(const Context& context, const AccountId& account);
 
 enum class Roster { Any, Earned };
 
-// The team of the body's "teamBuild" as it will play, in team text. With an earned roster an operator
-// that the caller has not hired is refused, a lane left open gets its starter, and tactical modules
-// beyond the unlocked slots stay out.
+// The team of the body's "teamBuild" as it will play, in team text. With an earned roster an
+// operator that the caller has not hired is refused, a lane left open gets its starter, and
+// tactical modules beyond the unlocked slots stay out.
 std::string FieldedTeam(const Call& call, Roster roster);
 
 struct MatchPlayed {

@@ -10,7 +10,8 @@ std::string PresenceOf(const Call& call, const AccountId& account, const std::st
     if (declared == "hidden") return declared;
     if (ActiveSeat(call.db, account)) return "in_match";
     const bool signedIn =
-        call.db.Find("SELECT 1 FROM sessions WHERE account = ? AND expires_at > ?", account, call.now)
+        call.db
+            .Find("SELECT 1 FROM sessions WHERE account = ? AND expires_at > ?", account, call.now)
             .has_value();
     return signedIn ? declared : "away";
 }

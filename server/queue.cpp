@@ -24,9 +24,11 @@ ModoPartida RequestedMode(const Call& call, std::initializer_list<ModoPartida> a
 }
 
 void RequireRankedAccess(const Call& call) {
-    const Row account = call.db.Get("SELECT casual_matches FROM accounts WHERE id = ?", call.account);
+    const Row account =
+        call.db.Get("SELECT casual_matches FROM accounts WHERE id = ?", call.account);
     if (account.Int("casual_matches") < ProgressionRules::CasualMatchesForRanked) {
-        throw Refusal(HttpStatus::Forbidden, "Jogue mais partidas casuais para liberar a ranqueada.");
+        throw Refusal(HttpStatus::Forbidden,
+                      "Jogue mais partidas casuais para liberar a ranqueada.");
     }
 }
 
@@ -68,7 +70,8 @@ SeatId TakeSeat(const Context& context, const AccountId& account, ModoPartida mo
                 const std::string& team) {
     const Row running = context.db.Get("SELECT count(DISTINCT match) AS matches FROM active_seats");
     if (running.Int("matches") >= context.options.maxMatches) {
-        throw Refusal(HttpStatus::TooManyRequests, "O servidor está cheio. Tente novamente em instantes.");
+        throw Refusal(HttpStatus::TooManyRequests,
+                      "O servidor está cheio. Tente novamente em instantes.");
     }
     context.db.Run("UPDATE seats SET reported = 1 WHERE account = ?", account);
     return context.db
@@ -79,7 +82,8 @@ SeatId TakeSeat(const Context& context, const AccountId& account, ModoPartida mo
 
 std::string FormMatch(const Context& context, SeatId first, std::optional<SeatId> second) {
     const std::string matchId = "match_" + RandomId();
-    context.db.Run("INSERT INTO matches (id, seed) VALUES (?, ?)", matchId, NewSeed());
+    context.db.Run("INSERT INTO matches (id, seed) VALUES (?, ?)", matchId,
+                   context.options.seed.value_or(NewSeed()));
 
     // The rival's rating is noted now, so that it does not matter which seat is settled first.
     const auto place = [&](SeatId seat, int side, SeatId rival) {

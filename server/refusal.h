@@ -1,4 +1,5 @@
-// A request that the server will not carry out. Raising one undoes whatever the request had changed.
+// A request that the server will not carry out. Raising one undoes whatever the request had
+// changed.
 #pragma once
 
 #include <string>

@@ -33,9 +33,9 @@ const char* RewardStatus(const Standing& standing) {
 
 std::vector<Json> History(const Call& call) {
     std::vector<Json> seasons;
-    for (const Row& row : call.db.Rows(
-             "SELECT * FROM standings WHERE account = ? AND reward IS NOT NULL ORDER BY season DESC",
-             call.account)) {
+    for (const Row& row : call.db.Rows("SELECT * FROM standings WHERE account = ? AND reward IS "
+                                       "NOT NULL ORDER BY season DESC",
+                                       call.account)) {
         seasons.push_back(Json::Object({{"peakRating", row.Int("peak")},
                                         {"peakDivision", RankOf(row.Int("peak")).Label()},
                                         {"matches", row.Int("matches")},
@@ -138,8 +138,9 @@ int RecordRankedMatch(const Context& context, const AccountId& account, int riva
 }
 
 void CloseEndedSeasons(const Context& context) {
-    for (const Row& row : context.db.Rows(
-             "SELECT * FROM standings WHERE reward IS NULL AND season < ?", SeasonAt(context.now))) {
+    for (const Row& row :
+         context.db.Rows("SELECT * FROM standings WHERE reward IS NULL AND season < ?",
+                         SeasonAt(context.now))) {
         const int reward = SeasonReward(ToStanding(row));
         context.db.Run("UPDATE standings SET reward = ? WHERE account = ? AND season = ?", reward,
                        row.Text("account"), row.Int("season"));

@@ -46,7 +46,8 @@ void DropOldReplays(const Context& context) {
     context.db.Run(
         "DELETE FROM seats WHERE due_at IS NULL "
         "AND id NOT IN (SELECT max(id) FROM seats GROUP BY account)");
-    context.db.Run("DELETE FROM matches WHERE NOT EXISTS (SELECT 1 FROM seats WHERE match = matches.id)");
+    context.db.Run(
+        "DELETE FROM matches WHERE NOT EXISTS (SELECT 1 FROM seats WHERE match = matches.id)");
 }
 
 // 410 sends the client to ask for its active match, which tells it of the interruption.
@@ -60,7 +61,8 @@ Seat OwnSeat(const Call& call) {
 
 Seat OwnSeatInMatch(const Call& call) {
     Seat seat = OwnSeat(call);
-    if (seat.matchId != call.arguments[0]) throw Refusal(HttpStatus::NotFound, "Partida desconhecida.");
+    if (seat.matchId != call.arguments[0])
+        throw Refusal(HttpStatus::NotFound, "Partida desconhecida.");
     return seat;
 }
 
@@ -83,7 +85,8 @@ void SettleMatches(const Context& context) {
 Reply ReadActiveMatch(const Call& call) {
     const auto row =
         call.db.Find("SELECT id FROM seats WHERE account = ? AND NOT reported", call.account);
-    if (!row) return Json::Object({{"active", false}, {"completed", false}, {"interrupted", false}});
+    if (!row)
+        return Json::Object({{"active", false}, {"completed", false}, {"interrupted", false}});
 
     const Seat seat = Seat::Load(call.db, row->Long("id"));
     if (seat.state == SeatState::Interrupted) MarkReported(call.db, seat);
@@ -99,10 +102,10 @@ Reply ReadSegment(const Call& call) {
     const int number = ParseInt(call.arguments[1]).value_or(-1);
     if (number < 0) throw Refusal(HttpStatus::BadRequest, "Número de segmento inválido.");
     if (number >= seat.ReleasedSegments(call)) {
-        // The same answer on either side of the end, which would otherwise give the length away.
         if (seat.state == SeatState::Completed) {
             throw Refusal(HttpStatus::NotFound, "A partida não tem este segmento.");
         }
+        // Also past the end, or asking would give away how long the match lasts.
         throw Refusal(HttpStatus::Conflict, "Segmento ainda não liberado.");
     }
 

@@ -26,9 +26,9 @@ std::string IssueReceiptToken(const Context& context, SeatId seat) {
 }
 
 void AuthoriseSession(Call& call, const std::string& token) {
-    const auto session = call.db.Find(
-        "SELECT account FROM sessions WHERE token_hash = ? AND expires_at > ?", Sha256Hex(token),
-        call.now);
+    const auto session =
+        call.db.Find("SELECT account FROM sessions WHERE token_hash = ? AND expires_at > ?",
+                     Sha256Hex(token), call.now);
     if (!session) throw Refusal(HttpStatus::Unauthorized, "Sessão inválida ou expirada.");
     call.account = session->Text("account");
 }
@@ -36,7 +36,8 @@ void AuthoriseSession(Call& call, const std::string& token) {
 void AuthoriseReceipt(Call& call, const std::string& token) {
     call.account = call.Query("playerId");
     const auto receipt = call.db.Find(
-        "SELECT seat FROM receipts JOIN seats ON seats.id = seat WHERE token_hash = ? AND account = ?",
+        "SELECT seat FROM receipts JOIN seats ON seats.id = seat WHERE token_hash = ? AND account "
+        "= ?",
         Sha256Hex(token), call.account);
     if (!receipt) throw Refusal(HttpStatus::Unauthorized, "Recibo de partida inválido.");
     call.seat = receipt->Long("seat");

@@ -29,7 +29,8 @@ std::string_view ServerFile(std::string_view name) {
 }
 
 World::World(Options settings)
-    : options(std::move(settings)), db(DatabasePath(options.dataFolder), ServerFile("schema.sql")) {}
+    : options(std::move(settings)),
+      db(DatabasePath(options.dataFolder), ServerFile("schema.sql")) {}
 
 void World::Transact(const std::function<void(const Context&)>& action) {
     const std::lock_guard lock(mutex);

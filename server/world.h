@@ -19,8 +19,8 @@ public:
 
     // Runs the action alone and as one transaction, from any thread.
     //
-    // There are no timers. Whatever the clock has made due (a bot, a reward, the end of a season) is
-    // done first, which nobody can tell from its having been done on time.
+    // There are no timers. Whatever the clock has made due (a bot, a reward, the end of a season)
+    // is done first, which nobody can tell from its having been done on time.
     void Transact(const std::function<void(const Context&)>& action);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "sim/content/hero_roster.h"
 
 namespace kvr {
@@ -21,11 +22,14 @@ public:
     }
 
     static constexpr int XpReward(bool won) { return won ? 150 : 100; }
-    static constexpr int XpForLevel(int level) { return 40 * level + 60; }
+    static constexpr int XpForLevel(int level) { return WrappingAdd(WrappingMul(level, 40), 60); }
 
-    // `xp` is the experience inside the level; at the cap it keeps growing.
+    // `xp` is the experience inside the level; at the cap it keeps growing. A damaged local
+    // store can hold any numbers, hence the wrapping.
     static constexpr void LevelUp(int& level, int& xp) {
-        for (; level < LevelCap && xp >= XpForLevel(level); ++level) xp -= XpForLevel(level);
+        for (; level < LevelCap && xp >= XpForLevel(level); ++level) {
+            xp = WrappingSub(xp, XpForLevel(level));
+        }
     }
 
     // Every account has the first operator of each role.

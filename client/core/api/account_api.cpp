@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "base/crypto.h"
 #include "base/date_time.h"
 #include "base/text.h"
 #include "client/core/api/matchmaking_client.h"
@@ -11,6 +10,7 @@
 #include "client/core/stores/privacy_store.h"
 #include "client/core/stores/progression_system.h"
 #include "client/ui-toolkit/text/textos.h"
+#include "contract/conta.h"
 #include "platform/app/log.h"
 #include "platform/app/time.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::int64_t ExpiryMarginMs = 60'000;
 constexpr double DeletionTimeout = 30;
-constexpr const char* DeletionPrefix = "kvr-delete-v1:";
 
 // "" also when the secure store cannot be read.
 std::string CredentialIfReadable() {
@@ -136,7 +135,7 @@ Routine MatchmakingClient::ExcluirConta(Done done, Failure failure) {
                          "Não foi possível acessar a credencial desta conta. Use o código salvo no "
                          "site ou contate o suporte.");
     }
-    const std::string code = ToUpper(Sha256Hex(DeletionPrefix + credential));
+    const std::string code = ContaRules::CodigoDeExclusao(credential);
     const HttpRequest request = Request(HttpMethod::Post, "/api/account/deletion",
                                         JsonObject({{"code", code}, {"confirm", true}}));
     HttpResponse response;

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "client/core/stores/perfil_store.h"
 #include "platform/io/preferences.h"
-#include "sim/content/hero_roster.h"
+#include "sim/content/progression_rules.h"
 
 namespace kvr {
 namespace {
@@ -30,14 +30,7 @@ constexpr Counter Counters[] = {
 constexpr const char* UnlockedKey = "kvr.unlockedOperatorIds";
 constexpr std::string_view UnlockedHeader = "v3\n";
 
-constexpr int HireCost = 200;
-constexpr int FragmentsForWin = 80;
-constexpr int FragmentsForLoss = 50;
-constexpr int XpForWin = 150;
-constexpr int XpForLoss = 100;
-constexpr int LevelCap = 30;
 constexpr int TacticalSlotCap = 2;
-constexpr int CasualMatchesForRanked = 3;
 
 // Known only from this process's last snapshot.
 struct State {
@@ -75,8 +68,7 @@ const ProgressionSystem::OperatorIds& ProgressionSystem::ElencoInicial() {
     static const OperatorIds starters = [] {
         OperatorIds ids;
         for (const HeroRole role : HeroRoster::Roles) {
-            if (const auto heroes = HeroRoster::For(role); !heroes.empty())
-                ids.insert(heroes[0].Id);
+            ids.insert(ProgressionRules::Starter(role).Id);
         }
         return ids;
     }();
@@ -116,11 +108,11 @@ int ProgressionSystem::TotalHeroCount() {
 }
 
 int ProgressionSystem::HeroCostForNext() {
-    return HireCost;
+    return ProgressionRules::HireCost;
 }
 
 AccountStats ProgressionSystem::GetStats() {
-    AccountStats stats{.NextHeroCost = HireCost};
+    AccountStats stats{.NextHeroCost = ProgressionRules::HireCost};
     for (const Counter& counter : Counters) {
         stats.*counter.field = Preferences::GetInt(counter.key, counter.whenAbsent);
     }
@@ -134,7 +126,7 @@ OperatorMasteryState ProgressionSystem::GetOperatorMastery(std::string_view oper
 }
 
 int ProgressionSystem::CasualMatchesRemainingForRanked() {
-    return NotNegative(CasualMatchesForRanked - Shared().casualMatches);
+    return NotNegative(ProgressionRules::CasualMatchesForRanked - Shared().casualMatches);
 }
 
 void ProgressionSystem::ApplyServerSnapshot(const std::optional<api::Progression>& snapshot) {
@@ -152,7 +144,7 @@ void ProgressionSystem::ApplyServerSnapshot(const std::optional<api::Progression
     }
     SaveUnlockedOperatorIds(HirableAmong(snapshot->unlockedOperatorIds));
     Store({.Fragments = NotNegative(snapshot->fragments),
-           .AccountLevel = Clamp(snapshot->accountLevel, 1, LevelCap),
+           .AccountLevel = Clamp(snapshot->accountLevel, 1, ProgressionRules::LevelCap),
            .AccountXp = NotNegative(snapshot->accountXp),
            .MatchesPlayed = NotNegative(snapshot->matchesPlayed),
            .TotalKills = NotNegative(snapshot->totalKills),
@@ -165,7 +157,7 @@ MatchRewards ProgressionSystem::ApplyServerReward(const std::optional<api::Rewar
     ApplyServerSnapshot(reward->progression);
     return {.Fragments = NotNegative(reward->fragments),
             .AccountXp = NotNegative(reward->accountXp),
-            .AccountLevel = Clamp(reward->accountLevel, 1, LevelCap),
+            .AccountLevel = Clamp(reward->accountLevel, 1, ProgressionRules::LevelCap),
             .Won = reward->won,
             .Ranked = reward->mode == "ranked",
             .RatingDelta = reward->ratingDelta};
@@ -173,13 +165,13 @@ MatchRewards ProgressionSystem::ApplyServerReward(const std::optional<api::Rewar
 
 bool ProgressionSystem::BuyHero(std::string_view operatorId) {
     AccountStats stats = GetStats();
-    if (stats.Fragments < HireCost || IsHeroUnlocked(operatorId)) return false;
+    if (stats.Fragments < ProgressionRules::HireCost || IsHeroUnlocked(operatorId)) return false;
     if (!HeroRoster::FindById(operatorId)) return false;
 
     OperatorIds unlocked = UnlockedOperatorIds();
     unlocked.emplace(operatorId);
     SaveUnlockedOperatorIds(unlocked);
-    stats.Fragments -= HireCost;
+    stats.Fragments -= ProgressionRules::HireCost;
     Store(stats);
     return true;
 }
@@ -187,7 +179,7 @@ bool ProgressionSystem::BuyHero(std::string_view operatorId) {
 MatchRewards ProgressionSystem::RegisterMatch(int kills, int, int, bool won) {
     AccountStats stats = GetStats();
     const int fragments = CalculateFragmentReward(kills, won, stats.MatchesPlayed, stats.Fragments);
-    const int xp = won ? XpForWin : XpForLoss;
+    const int xp = ProgressionRules::XpReward(won);
 
     const auto add = [](int& counter, int amount) { counter = WrappingAdd(counter, amount); };
     add(stats.Fragments, fragments);
@@ -195,10 +187,7 @@ MatchRewards ProgressionSystem::RegisterMatch(int kills, int, int, bool won) {
     add(stats.MatchesPlayed, 1);
     add(stats.TotalKills, kills);
     add(stats.TotalWins, won ? 1 : 0);
-    while (stats.AccountLevel < LevelCap && stats.AccountXp >= XpForLevel(stats.AccountLevel)) {
-        stats.AccountXp = WrappingSub(stats.AccountXp, XpForLevel(stats.AccountLevel));
-        ++stats.AccountLevel;
-    }
+    ProgressionRules::LevelUp(stats.AccountLevel, stats.AccountXp);
     Store(stats);
     return {
         .Fragments = fragments, .AccountXp = xp, .AccountLevel = stats.AccountLevel, .Won = won};
@@ -206,14 +195,11 @@ MatchRewards ProgressionSystem::RegisterMatch(int kills, int, int, bool won) {
 
 int ProgressionSystem::CalculateFragmentReward(int, bool won, int matchesPlayed,
                                                int currentFragments) {
-    const int base = won ? FragmentsForWin : FragmentsForLoss;
-    // The first match always pays for one hire.
-    const bool toppedUp = matchesPlayed <= 0 && currentFragments < HireCost - base;
-    return toppedUp ? HireCost - NotNegative(currentFragments) : base;
+    return ProgressionRules::FragmentReward(won, matchesPlayed, currentFragments);
 }
 
 int ProgressionSystem::XpForLevel(int level) {
-    return WrappingAdd(WrappingMul(level, 40), 60);
+    return ProgressionRules::XpForLevel(level);
 }
 
 void ProgressionSystem::Clear() {

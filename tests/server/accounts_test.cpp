@@ -1,0 +1,161 @@
+// Sessions, profiles, deletion, and what the server makes of bad requests.
+#include <filesystem>
+#include <fstream>
+
+#include "base/crypto.h"
+#include "base/encoding.h"
+#include "base/text.h"
+#include "contract/perfil_codec.h"
+#include "tests/server/server_test.h"
+
+namespace kvr::test {
+namespace {
+
+using Accounts = ServerTest;
+
+Bytes ProfileRecord(const char* doctrine) {
+    PerfilDto perfil;
+    perfil.DoutrinaDeEquipe = doctrine;
+    return PerfilCodec::Serializar(perfil);
+}
+
+Answer Save(const Player& player, const Json& baseVersion, const std::string& data) {
+    return player.Ask("PUT", "/profile", {{"baseVersion", baseVersion}, {"profileData", data}});
+}
+
+std::string EveryByteOf(const TemporaryFolder& folder) {
+    std::string bytes;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        std::ifstream in(file.path(), std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), {});
+    }
+    return bytes;
+}
+
+TEST_F(Accounts, TheCredentialReopensItsAccountAndAnUnknownOneMakesAnother) {
+    Player player = NewPlayer();
+    const Json first = player.session;
+    const std::string credential = first.at("resumeToken");
+    EXPECT_HAS(first, {{"expiresAt", "2026-07-01T01:00:00Z"},
+                       {"deletionCode", ToUpper(Sha256Hex("kvr-delete-v1:" + credential))},
+                       {"progression", {{"accountLevel", 1}, {"fragments", 0}}}});
+    EXPECT_EQ(first["progression"]["operatorMastery"].size(), 34u);
+
+    player.LogIn();
+    EXPECT_HAS(player.session, {{"playerId", first["playerId"]}, {"resumeToken", credential}});
+
+    player.session["resumeToken"] = "guessed";
+    player.LogIn();
+    EXPECT_NE(player.session["playerId"], first["playerId"]);
+    EXPECT_NE(player.session["resumeToken"], "guessed");
+}
+
+TEST_F(Accounts, ATokenSurvivesARestartForAnHourAndIsNotOnDisk) {
+    Player player = NewPlayer();
+    player.Join("casual").Ok();
+    Restart();
+    player.url = Url();
+
+    now += server::HourMs - 1;
+    EXPECT_EQ(player.Get("/profile").status, 200);
+    now += 1;
+    EXPECT_EQ(player.Get("/profile").status, 401);
+
+    running.reset();
+    const std::string stored = EveryByteOf(folder);
+    EXPECT_TRUE(Contains(stored, player.Id()));
+    for (const Json& secret : {player.session["resumeToken"], player.session["accessToken"],
+                               player.session["deletionCode"], player.receipt["accessToken"]}) {
+        EXPECT_FALSE(Contains(stored, secret.get<std::string>()));
+    }
+}
+
+TEST_F(Accounts, AProfileIsSavedOnlyOnItsCurrentVersionAndInCanonicalForm) {
+    const Player player = NewPlayer();
+    EXPECT_HAS(player.Get("/profile").Ok(), {{"version", 0}, {"profileData", ""}});
+    const std::string first = ToBase64(ProfileRecord("first"));
+    EXPECT_HAS(Save(player, 0, first).Ok(), {{"version", 1}, {"profileData", first}});
+
+    Bytes oldVersion = ProfileRecord("second");
+    oldVersion[4] = 5;
+    EXPECT_EQ(Save(player, 0, ToBase64(ProfileRecord("second"))).status, 409);
+    for (const std::string& data : {ToBase64(oldVersion), std::string("%%%"), std::string()}) {
+        EXPECT_EQ(Save(player, 1, data).status, 400);
+    }
+    for (const Json& version : {Json("1"), Json(1.5), Json(4294967297), Json(1e300), Json()}) {
+        EXPECT_EQ(Save(player, version, first).status, 400) << version;
+    }
+    EXPECT_HAS(player.Get("/profile").Ok(), {{"version", 1}, {"profileData", first}});
+    EXPECT_HAS(NewPlayer().Get("/profile").Ok(), {{"version", 0}});
+}
+
+TEST_F(Accounts, DeletionRemovesEverythingAndLeavesTheRivalsMatchRunning) {
+    Player leaver = NewPlayer();
+    Player rival = NewPlayer();
+    leaver.Befriend(rival);
+    Save(leaver, 0, ToBase64(ProfileRecord("x"))).Ok();
+    rival.Post("/social/report", {{"accountId", leaver.Id()}, {"reason", "r"}}).Ok();
+    leaver.Join("casual").Ok();
+    rival.Join("casual").Ok();
+
+    const auto erase = [&](const Json& code, bool confirm) {
+        return rival.Post("/account/deletion", {{"code", code}, {"confirm", confirm}}).status;
+    };
+    EXPECT_EQ(erase(leaver.session["deletionCode"], false), 400);
+    EXPECT_EQ(erase(std::string(64, 'A'), true), 404);
+    EXPECT_EQ(leaver.Get("/profile").status, 200);
+    EXPECT_EQ(erase(leaver.session["deletionCode"], true), 200);
+    EXPECT_EQ(erase(leaver.session["deletionCode"], true), 200);
+
+    EXPECT_EQ(leaver.Get("/profile").status, 401);
+    EXPECT_EQ(leaver.Status().status, 401);
+    EXPECT_HAS(rival.Get("/social").Ok(), {{"friends", Json::array()}});
+    EXPECT_HAS(rival.AwaitReady(), {{"status", "ready"}});
+    running.reset();
+    EXPECT_FALSE(Contains(EveryByteOf(folder), leaver.Id()));
+}
+
+TEST_F(Accounts, MalformedBodiesAreRefusedOnEveryEndpoint) {
+    const Player player = NewPlayer();
+    const std::string token = "Bearer " + player.session["accessToken"].get<std::string>();
+    const std::string wrongKinds =
+        R"({"resumeToken":1,"code":[],"baseVersion":{},"operatorId":null,"mode":7,"codename":true,)"
+        R"("accept":"yes","accountId":1.5})";
+    for (const std::string endpoint :
+         {"POST /session/guest", "POST /account/deletion", "PUT /profile", "POST /match/join",
+          "POST /match/training", "POST /progression/operator", "PUT /social/profile",
+          "POST /social/friend-request", "POST /social/friend-request/x/response",
+          "POST /social/block", "POST /social/report", "POST /social/challenges",
+          "POST /social/challenges/x/response"}) {
+        const std::vector<std::string> words = Split(endpoint, ' ');
+        for (const std::string& body :
+             {std::string("{"), std::string("[]"), wrongKinds, std::string("{\"a\":1e999}"),
+              std::string("{\"a\":\"\xFF\"}"), std::string(20000, '[') + std::string(20000, ']')}) {
+            EXPECT_EQ(
+                Send(Url(), words[0], "/api" + words[1], body, {{"Authorization", token}}).status,
+                400)
+                << endpoint << ' ' << body.substr(0, 20);
+        }
+    }
+}
+
+TEST_F(Accounts, OversizedAndOddRequestsDoNoHarm) {
+    const std::string path = "/api/session/guest";
+    const std::string huge = "{" + std::string(600'000, ' ') + "}";
+    const std::string bomb(AsText(Gzip(AsBytes(huge))));
+    EXPECT_EQ(Send(Url(), "POST", path, huge).status, 413);
+    EXPECT_EQ(Send(Url(), "POST", path, bomb, {{"Content-Encoding", "gzip"}}).status, 413);
+    // The server stops reading, so the client may lose the answer with the connection.
+    EXPECT_NE(PostChunked(Url(), path, huge).status, 200);
+    EXPECT_EQ(PostChunked(Url(), path, "{}").status, 200);
+
+    EXPECT_EQ(Send(Url(), "GET", "/termos", "", {{"Range", "bytes=0-1,900000-900001"}}).status,
+              200);
+    EXPECT_EQ(Send(Url(), "GET", "/" + std::string(9000, 'x')).status, 414);
+    EXPECT_EQ(Send(Url(), "GET", "/schema.sql").status, 404);
+    EXPECT_EQ(Send(Url(), "GET", "/api/profile").status, 401);
+    EXPECT_TRUE(Contains(Send(Url(), "GET", "/privacidade").body, "Política de privacidade"));
+}
+
+}  // namespace
+}  // namespace kvr::test

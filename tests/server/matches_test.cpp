@@ -1,0 +1,242 @@
+// The road of a match: queue, release by the clock, result and reward.
+#include "base/text.h"
+#include "tests/server/server_test.h"
+
+namespace kvr::test {
+namespace {
+
+using Matches = ServerTest;
+using server::SegmentMs;
+
+const Json NoMatch = {{"active", false}, {"completed", false}, {"interrupted", false}};
+
+TEST_F(Matches, SegmentsAreReleasedByTheClockAndTheResultOnlyAfterTheLast) {
+    Player player = NewPlayer();
+    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+    player.Join("training", "Top|" + recruit).Ok();
+    EXPECT_HAS(player.AwaitReady(), {{"status", "ready"},
+                                     {"side", 1},
+                                     {"segmentTicks", 150},
+                                     {"availableTick", 150},
+                                     {"completed", false}});
+    EXPECT_EQ(player.Segment(0).status, 200);
+    now += SegmentMs - 1;
+    EXPECT_EQ(player.Segment(1).status, 409);
+    now += 1;
+    EXPECT_EQ(player.Segment(1).status, 200);
+    EXPECT_EQ(player.Segment(-1).status, 400);
+    EXPECT_EQ(player.Segment(999).status, 409);
+    EXPECT_EQ(player.Result().status, 409);
+    EXPECT_FALSE(player.Status().Ok().contains("result"));
+
+    now += SegmentMs;
+    const Json ended = {{"status", "ready"},
+                        {"completed", true},
+                        {"availableTick", ShortMatchTicks},
+                        {"result", {{"result", "draw"}, {"durationTicks", ShortMatchTicks}}}};
+    EXPECT_HAS(player.Status().Ok(), (ended));
+    EXPECT_HAS(player.Get("/match/active").Ok(), (ended));
+    const std::vector<Replay> segments = player.Watch();
+    EXPECT_EQ(segments.back().Desfecho, "Draw");
+
+    EXPECT_HAS(player.Result().Ok(),
+               {{"matchId", player.matchId},
+                {"reward", {{"fragments", 0}, {"progression", {{"matchesPlayed", 0}}}}}});
+    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+
+    now += server::HourMs;
+    EXPECT_EQ(player.Segment(0).status, 410);
+    EXPECT_HAS(player.Status().Ok(), {{"completed", true}, {"replayAvailable", false}});
+}
+
+TEST_F(Matches, TheQueueWaitsForARivalAndOnlyAWaitingSeatCanBeLeft) {
+    Player player = NewPlayer();
+    player.Join("casual").Ok();
+    player.AskOfMatch("/queue", "DELETE").Ok();
+    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+
+    player.Join("casual").Ok();
+    EXPECT_HAS(player.Join("casual").Ok(), {{"status", "waiting"}});  // never their own rival
+    now += options.botWaitMs - 1;
+    EXPECT_HAS(player.Get("/match/active").Ok(), {{"active", true}, {"status", "waiting"}});
+    now += 1;
+    EXPECT_HAS(player.AwaitReady(), {{"status", "ready"}});
+
+    player.AskOfMatch("/queue", "DELETE").Ok();
+    const Player before = player;
+    EXPECT_HAS(player.Join("training").Ok(), {{"matchId", player.matchId}, {"mode", "casual"}});
+    EXPECT_EQ(player.Segment(0).status, 200);
+    EXPECT_EQ(before.Segment(0).status, 200);
+}
+
+TEST_F(Matches, JoiningIsRefusedForWhatThePlayerHasNotEarnedAndWhenTheServerIsFull) {
+    options.maxMatches = 1;
+    Restart();
+    Player player = NewPlayer();
+    EXPECT_EQ(player.Join("challenge").status, 400);
+    EXPECT_EQ(player.Join("training", "Top|nobody").status, 400);
+    EXPECT_EQ(player.Join("casual", "Top|" + recruit).status, 403);
+    EXPECT_EQ(player.Join("ranked").status, 403);
+    const std::vector<std::string> endlessQueue(4097, "Garra de Aço");
+    EXPECT_EQ(player.Join("training", "Top|||" + Join(endlessQueue, ",")).status, 400);
+
+    NewPlayer().Join("training").Ok();
+    EXPECT_EQ(player.Join("training").status, 429);
+    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+}
+
+TEST_F(Matches, ATokenOpensNothingOfAnotherPlayer) {
+    Player owner = NewPlayer();
+    Player intruder = NewPlayer();
+    for (Player* player : {&owner, &intruder}) {
+        player->Join("training").Ok();
+        player->AwaitReady();
+    }
+    now += 2 * SegmentMs;
+
+    Player posing = owner;  // the owner's ids under someone else's token
+    for (const Json& token : {intruder.receipt, owner.session}) {
+        posing.receipt = token;
+        EXPECT_EQ(posing.Status().status, 401);
+        EXPECT_EQ(posing.Segment(0).status, 401);
+        EXPECT_EQ(posing.Result().status, 401);
+        EXPECT_EQ(posing.AskOfMatch("/queue", "DELETE").status, 401);
+    }
+    posing.session = owner.receipt;
+    EXPECT_EQ(posing.Get("/profile").status, 401);
+
+    intruder.matchId = owner.matchId;
+    EXPECT_EQ(intruder.Segment(0).status, 404);
+    EXPECT_EQ(intruder.Result().status, 404);
+}
+
+TEST_F(Matches, RewardsArePaidOnceAndBuyAnOperator) {
+    Player player = NewPlayer();
+    const Json hire = {{"operatorId", recruit}};
+    EXPECT_EQ(player.Post("/progression/operator", hire).status, 409);
+    EXPECT_HAS(PlayAlone(player, "casual").at("reward"),
+               {{"fragments", 200}, {"accountXp", 100}, {"accountLevel", 2}, {"draw", true}});
+
+    EXPECT_EQ(player.Post("/progression/operator", {{"operatorId", "nobody"}}).status, 404);
+    EXPECT_EQ(player.Post("/progression/operator", {{"operatorId", "brecha"}}).status, 409);
+    EXPECT_HAS(player.Post("/progression/operator", hire).Ok(),
+               {{"fragments", 0}, {"unlockedOperatorIds", {recruit}}});
+    // Asked for again, the result neither pays again nor brings back the spent balance.
+    EXPECT_HAS(player.Result().Ok().at("reward"), {{"progression", {{"fragments", 0}}}});
+
+    player.Join("casual", "Top|" + recruit).Ok();
+    now += options.botWaitMs;
+    player.AwaitReady();
+    now += server::HourMs;  // the player never asks for this result
+    const Json progression = player.LogIn();
+    EXPECT_HAS(progression,
+               {{"fragments", 50}, {"accountLevel", 2}, {"accountXp", 100}, {"casualMatches", 2}});
+    int fielded = 0;
+    for (const Json& mastery : progression.at("operatorMastery")) {
+        fielded += mastery.at("matches").get<int>();
+        if (mastery.at("operatorId") != recruit) continue;
+        EXPECT_HAS(mastery, {{"xp", 100}, {"unlockedTacticalSlots", 1}, {"nextSlotXp", 300}});
+    }
+    EXPECT_EQ(fielded, 10);
+}
+
+TEST_F(Matches, TwoPlayersShareAWholeRankedMatchEachFromTheirOwnSide) {
+    Player players[] = {NewPlayer(), NewPlayer()};
+    for (int match = 0; match < 3; ++match) {
+        for (Player& player : players) PlayAlone(player, "casual");
+    }
+    options.tickLimit = PlayoutTickLimit;
+    options.releaseAll = true;
+    Restart();
+    for (Player& player : players) {
+        player.url = Url();
+        player.Join("ranked", "Top|brecha||||||cobertura-ativa,baliza-retorno").Ok();
+    }
+
+    for (int side = 0; side < 2; ++side) {
+        Player& player = players[side];
+        // The first player's finishing must not make the second skip the replay.
+        EXPECT_HAS(player.AwaitReady(), {{"side", side + 1}, {"completed", false}});
+        EXPECT_EQ(player.matchId, players[0].matchId);
+        const Replay last = player.Watch().back();
+        ASSERT_TRUE(last.TemDesfechoFinal());
+
+        int kills = 0;
+        for (const ReplayResumoOperador& row : last.ResumoDaEquipe) kills += row.Abates;
+        const bool won = last.Desfecho == (side == 0 ? "Team1Wins" : "Team2Wins");
+        EXPECT_HAS(player.Result().Ok(), {{"result", won ? "victory" : "defeat"},
+                                          {"durationTicks", last.DuracaoTiques},
+                                          {"reward",
+                                           {{"fragments", won ? 80 : 50},
+                                            {"accountXp", won ? 150 : 100},
+                                            {"kills", kills},
+                                            {"ratingDelta", won ? 32 : -32}}}});
+
+        // 300 points of mastery unlock one of the two slots.
+        const ReplayResumoPartidaOperador& top = last.ResumoDaPartida.at(side);
+        EXPECT_EQ(top.UnidadeId, last.ResumoDaEquipe.at(0).UnidadeId);
+        EXPECT_EQ(top.ModulosTaticos, std::vector<std::string>{"cobertura-ativa"});
+    }
+}
+
+TEST_F(Matches, ASeasonCalibratesRanksAndPaysOnceWhenItEnds) {
+    Player player = NewPlayer();
+    for (int match = 0; match < 3; ++match) PlayAlone(player, "casual");
+    const auto seasonAfter = [&](int matches) {
+        for (int match = 0; match < matches; ++match) PlayAlone(player, "ranked");
+        return player.Get("/season?limit=50").Ok();
+    };
+
+    EXPECT_HAS(seasonAfter(4), {{"rewardStatus", "calibration"},
+                                {"leaderboard", Json::array()},
+                                {"ranked",
+                                 {{"calibrationRemaining", 1},
+                                  {"seasonId", "season-20260701"},
+                                  {"season", {{"endsAt", "2026-09-23T00:00:00Z"}}}}}});
+    EXPECT_HAS(seasonAfter(5), {{"rewardStatus", "pending"}, {"guaranteedRewardFragments", 0}});
+    const Json earned = seasonAfter(1);
+    EXPECT_HAS(earned, {{"rewardStatus", "guaranteed"},
+                        {"guaranteedRewardFragments", 200},
+                        {"nextRewardDivision", "Ouro"}});
+    EXPECT_HAS(earned["leaderboard"].at(0),
+               {{"position", 1}, {"division", "Prata II"}, {"isCurrentPlayer", true}});
+    EXPECT_EQ(player.Get("/season?limit=99999999999").status, 400);
+
+    const int balance = player.LogIn().at("fragments");
+    now = server::SeasonStart(1);
+    player.LogIn();
+    EXPECT_HAS(player.LogIn(), {{"fragments", balance + 200}, {"ranked", {{"matches", 0}}}});
+    EXPECT_HAS(seasonAfter(0)["history"].at(0), {{"matches", 10}, {"rewardFragments", 200}});
+}
+
+TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
+    Player resumed = NewPlayer();
+    Player lost = NewPlayer();
+    for (Player* player : {&resumed, &lost}) {
+        player->Join("training").Ok();
+        player->AwaitReady();
+    }
+    const std::string firstSegment = resumed.Segment(0).body;
+
+    running.reset();
+    {
+        // As a crash before publication leaves them, one of them for the third time.
+        server::Database db(folder / "karvu.sqlite3", "");
+        db.Run("DELETE FROM segments");
+        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
+        db.Run("UPDATE matches SET attempts = 3 WHERE id = ?", lost.matchId);
+    }
+    Restart();
+    resumed.url = lost.url = Url();
+
+    resumed.AwaitReady();
+    EXPECT_EQ(resumed.Segment(0).body, firstSegment);
+
+    EXPECT_THROW(lost.AwaitReady(), StateError);
+    EXPECT_EQ(lost.Status().status, 410);
+    EXPECT_HAS(lost.Get("/match/active").Ok(), {{"active", false}, {"interrupted", true}});
+    EXPECT_EQ(lost.Get("/match/active").Ok(), NoMatch);
+}
+
+}  // namespace
+}  // namespace kvr::test
