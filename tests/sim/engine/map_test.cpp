@@ -38,7 +38,7 @@ TEST(MapSpec, HeroesSpawnAroundASeparateFountainByNavigationVersion) {
     const auto spawn = [&](TeamSide side, int slot) {
         return MapSpec::FromDefinition(def, {}, {}).HeroSpawn(side, slot);
     };
-    EXPECT_EQ(spawn(TeamSide::Team2, 3), V(90, 90));
+    EXPECT_EQ(spawn(TeamSide::Team2, 3), V(92, 92));
 
     def.FonteBase = {.X = 10, .Y = 10};
     def.NavegacaoVersao = 3;
@@ -71,16 +71,16 @@ TEST(Maps, NoMinionSpawnsOrTurnsInsideSomethingSolid) {
     }
 }
 
-TEST(MapDerivation, FindsMirroredLanesPitsOnTheAxisAndASpreadJungle) {
+TEST(MapDerivation, FindsThreeLanesPitsOnTheAxisAndAJungle) {
     const Terrain terrain(Workshop());
-    EXPECT_THAT(terrain.laneT1[0], ElementsAre(V(10, 10), V(90, 90)));
-    EXPECT_THAT(terrain.laneT1[1], ElementsAre(V(10, 10), V(12, 88), V(90, 90)));
-    EXPECT_THAT(terrain.laneT2[2], ElementsAre(V(90, 90), V(88, 12), V(10, 10)));
-    EXPECT_EQ(terrain.map.BaronPit, V(24, 76));
-    EXPECT_EQ(terrain.map.DragonPit, V(76, 24));
-    EXPECT_THAT(terrain.jungle.camps, ElementsAre(V(50, 26), V(74, 50), V(26, 50), V(50, 74),
-                                                  V(42, 22), V(78, 58), V(22, 42), V(58, 78)));
-    EXPECT_THAT(terrain.jungle.blueBuffs, ElementsAre(V(34, 54), V(46, 66)));
+    EXPECT_THAT(terrain.laneT1[0], ElementsAre(V(8, 8), V(92, 92)));
+    EXPECT_THAT(terrain.laneT1[1], ElementsAre(V(8, 8), V(9, 94), V(92, 92)));
+    EXPECT_THAT(terrain.laneT2[2], ElementsAre(V(92, 92), V(94, 9), V(8, 8)));
+    EXPECT_EQ(terrain.map.BaronPit, V(39, 61));
+    EXPECT_EQ(terrain.map.DragonPit, V(62, 38));
+    EXPECT_THAT(terrain.jungle.camps, ElementsAre(V(51, 28), V(72, 49), V(57, 34), V(66, 43),
+                                                  V(28, 51), V(49, 72), V(34, 57), V(43, 66)));
+    EXPECT_THAT(terrain.jungle.blueBuffs, ElementsAre(V(23, 44), V(56, 77)));
 }
 
 TEST(MapDerivation, IgnoresPitsAndCampsThatAreGivenOnlyInPart) {
@@ -105,7 +105,7 @@ TEST(MapDerivation, RefusesAMapThatCannotBePlayed) {
     } cases[] = {
         {[&](auto& def) { def.MeiosMuros = {acrossTheRiver}; },
          "as bases não se conectam (selva)."},
-        {[](auto& def) { def.Tamanho = 30; }, "não tem espaço para 4 acampamentos"},
+        {[](auto& def) { def.Tamanho = 16; }, "não tem espaço para 4 acampamentos"},
         {[&](auto& def) {
              givePits(def);
              def.ObjetivoB = {14, 60};

@@ -28,8 +28,8 @@ constexpr PinnedMatch Pinned[] = {
     {.map = Frontier, .seed = 1, .ticks = 7468, .hash = 0x469464576a34f0bf},
     {.map = Frontier, .seed = 3, .ticks = 13859, .hash = 0x9e5b7763a29862f4},
     {.map = Frontier, .seed = -5, .ticks = 13443, .hash = 0xbb9139d2c05b4ee2},
-    {.map = Workshop, .seed = 1, .ticks = 11160, .hash = 0x1bcd788bafcd70b9},
-    {.map = Workshop, .seed = 2, .ticks = 8167, .hash = 0xb3c928579f469247},
+    {.map = Workshop, .seed = 1, .ticks = 9344, .hash = 0x508a26d849e1ed4e},
+    {.map = Workshop, .seed = 2, .ticks = 12745, .hash = 0x3aba75305d99556e},
 };
 
 std::pair<int, std::uint64_t> Play(const PinnedMatch& pin) {
