@@ -27,6 +27,9 @@ public:
     float orthographicSize = 5;  // half the visible height
     float nearClip = 0.1f;
     float farClip = 1000;
+    // Opaque things that move are drawn as if this much nearer, which shifts nothing on screen but
+    // keeps their feet out of the thin layers that pave the ground.
+    float footClearance = 0;
     Color background{0, 0, 0, 1};
     bool drawsFrame = true;  // off: it still answers queries and renders images
     bool mirrored = false;   // the picture is flipped left to right

@@ -31,7 +31,8 @@ void Append(std::vector<DrawCall>& calls, const DrawCall& call, std::uint32_t ga
 void DrawList::Build(const FrameView& view) {
     geometry.vertices.clear();
     geometry.indices.clear();
-    opaque.clear();
+    moving.clear();
+    scenery.clear();
     overlaid.clear();
 
     std::vector<Item> solid;
@@ -44,7 +45,7 @@ void DrawList::Build(const FrameView& view) {
         (item.surface.blended || !item.surface.depthTest ? rest : solid).push_back(std::move(item));
     });
     AddOpaque(std::move(solid), view);
-    StaticGeometry::ForEachRunning([&](StaticGeometry& scenery) { AddScenery(scenery, view); });
+    StaticGeometry::ForEachRunning([&](StaticGeometry& merged) { AddScenery(merged, view); });
     AddOverlaid(std::move(rest), view);
 }
 
@@ -54,7 +55,7 @@ void DrawList::AddOpaque(std::vector<Item> items, const FrameView& view) {
         const Surface surface = next->surface;
         const auto end = std::stable_partition(
             next, items.end(), [&](const Item& item) { return item.surface == surface; });
-        for (; next != end; ++next) Write(*next, view, opaque);
+        for (; next != end; ++next) Write(*next, view, moving);
     }
 }
 
@@ -65,12 +66,12 @@ void DrawList::AddOverlaid(std::vector<Item> items, const FrameView& view) {
     for (const Item& item : items) Write(item, view, overlaid);
 }
 
-void DrawList::AddScenery(StaticGeometry& scenery, const FrameView& view) {
-    for (const StaticGeometry::Layer& layer : scenery.Layers()) {
+void DrawList::AddScenery(StaticGeometry& merged, const FrameView& view) {
+    for (const StaticGeometry::Layer& layer : merged.Layers()) {
         for (const StaticGeometry::Cell& cell : layer.cells) {
             if (layer.surface.castShadows ? view.SeesWithShadow(cell.bounds)
                                           : view.Sees(cell.bounds)) {
-                Append(opaque, {layer.surface, &scenery, cell.firstIndex, cell.indexCount},
+                Append(scenery, {layer.surface, &merged, cell.firstIndex, cell.indexCount},
                        SceneryGap);
             }
         }

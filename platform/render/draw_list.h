@@ -24,7 +24,8 @@ public:
     void Build(const FrameView& view);
 
     Geometry geometry;
-    std::vector<DrawCall> opaque;
+    std::vector<DrawCall> moving;  // opaque, front to back
+    std::vector<DrawCall> scenery;
     std::vector<DrawCall> overlaid;  // blended back to front, then what ignores depth
 
 private:
@@ -36,7 +37,7 @@ private:
 
     void AddOpaque(std::vector<Item> items, const FrameView& view);
     void AddOverlaid(std::vector<Item> items, const FrameView& view);
-    void AddScenery(StaticGeometry& scenery, const FrameView& view);
+    void AddScenery(StaticGeometry& merged, const FrameView& view);
     void Write(const Item& item, const FrameView& view, std::vector<DrawCall>& calls);
 };
 

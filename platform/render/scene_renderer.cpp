@@ -51,6 +51,7 @@ private:
     static void LeaveState() {
         for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(feature);
         glDepthMask(GL_TRUE);
+        glDepthRangef(0, 1);
         glBindVertexArray(0);
         glActiveTexture(GL_TEXTURE0);
     }
@@ -68,8 +69,10 @@ private:
         glClear(GL_DEPTH_BUFFER_BIT);
         glFrontFace(GL_CW);
         programs.UseForShadows();
-        for (const DrawCall& call : list.opaque) {
-            if (call.surface.castShadows) Draw(call);
+        for (const std::vector<DrawCall>* calls : {&list.moving, &list.scenery}) {
+            for (const DrawCall& call : *calls) {
+                if (call.surface.castShadows) Draw(call);
+            }
         }
         shadowMap.BindAsTexture(ScenePrograms::ShadowUnit);
     }
@@ -79,7 +82,11 @@ private:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glFrontFace(camera.mirrored ? GL_CCW : GL_CW);
-        PaintCalls(list.opaque);
+        const float clearance = camera.footClearance / (camera.farClip - camera.nearClip);
+        glDepthRangef(0, 1 - clearance);
+        PaintCalls(list.moving);
+        glDepthRangef(clearance, 1);
+        PaintCalls(list.scenery);
         if (const TextureRef& sky = Atmosphere::Current().sky) PaintSky(*sky);
         if (!view.lamps.empty()) PaintLampPools(static_cast<int>(view.lamps.size()));
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

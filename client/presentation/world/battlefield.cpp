@@ -21,6 +21,9 @@ constexpr std::string_view IndustrialMapId = "fronteira-industrial-v3";
 // every pale surface.
 constexpr float Exposure = 0.84f;
 
+// Units stand at height 0, under pavements and a fog sheet that reach 0.108.
+constexpr float FootClearance = 0.17f;
+
 void ApplySky(const PlanetTheme& tema, Atmosphere& air) {
     if (tema.Ceu.empty()) return;
     air.sky = Texture::Load("Ceu/" + tema.Ceu);
@@ -98,6 +101,7 @@ Camera& Battlefield::BuildCamera() {
     if (!camera) camera = Scene::Find<Camera>();
     if (!camera) camera = &Scene::Create("MainCamera").Add<Camera>();
     camera->background = {0.05f, 0.06f, 0.09f};
+    camera->footClearance = FootClearance;
     camera->drawsFrame = true;
     mirrorCam = camera->Object().GetOrAdd<MirrorCamera>();
     return *camera;

@@ -8,8 +8,8 @@
 namespace kvr {
 namespace {
 
-// Lane floors are sunk, so that only their tops show.
-constexpr float LaneFloorY = -0.4f;
+// Lane floors are sunk, so that their tops just clear the painted strip.
+constexpr float LaneFloorY = -0.396f;
 constexpr float MinSide = 0.01f;
 
 const PlanetTheme& Theme() {

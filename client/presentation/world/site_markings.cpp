@@ -88,7 +88,7 @@ public:
         HazardBand(padPaint, CircleOutline(access.b, 5.2f, 64), CircleOutline(access.b, 5.7f, 64));
 
         const Vec3 out = -access.Direction();
-        Along({access.b + out * 7.0f, center - out * 8.0f}, 0, 1.6f, [&](Vec3 at) {
+        Along({access.b + out * 7.9f, center - out * 7.1f}, 0, 1.6f, [&](Vec3 at) {
             for (const float side : {-1.3f, 1.3f}) {
                 const Vec3 tail = at - out * 0.9f + LeftOf(out) * side;
                 roadPaint.Bar({tail, at + Normalized(at - tail) * 0.07f}, 0.36f, Ochre);

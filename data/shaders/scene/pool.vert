@@ -7,13 +7,16 @@ flat out vec4 cone;
 flat out vec3 color;
 out vec3 worldPoint;
 
+// The light that the ground is taken to have already.
+const float Daylight = 1.9;
+
 const vec2 Corners[6] = vec2[](vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(1, -1));
 
 void main() {
     int lamp = gl_VertexID / 6;
     place = lampPlaces[lamp];
     cone = lampCones[lamp];
-    color = lampColors[lamp].rgb;
+    color = lampColors[lamp].rgb / Daylight;
     float radius = sqrt(max(1.0 / place.w - place.y * place.y, 0.0));
     vec2 ground = place.xz + Corners[gl_VertexID % 6] * radius;
     worldPoint = vec3(ground.x, PoolHeight, ground.y);

@@ -146,6 +146,17 @@ TEST_F(SceneRendererTest, DifferentColoursShareOneCallAndMergedSceneryLooksTheSa
     EXPECT_LT(SceneRenderer::Stats().triangles, 40 * 12);
 }
 
+TEST_F(SceneRendererTest, FootClearanceLiftsWhatMovesOutOfThePavement) {
+    Box(Flat(Red), {0, 0.05f, 0}, {9, 0.1f, 9}).Add<StaticGeometry>();
+    Box(Flat(Blue), Vec3(0), {1, 0.02f, 1});
+    for (const auto& [clearance, expected] :
+         {std::pair{0.1f, Vec3(1, 0, 0)}, {0.17f, Vec3(0, 0, 1)}}) {
+        camera.footClearance = clearance;
+        Step();
+        EXPECT_THAT(Shown(Vec3(0)), IsColor(expected));
+    }
+}
+
 TEST_F(SceneRendererTest, ASkinnedMeshFollowsItsBoneAtAnyRenderScale) {
     Mesh mesh = *ShapeMesh(Shape::Cube);
     mesh.skin.assign(mesh.positions.size(), {.weights = {1}});
