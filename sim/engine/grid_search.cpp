@@ -54,9 +54,19 @@ void GridSearch::Reach(int id, int cost, int parent, int remaining) {
     std::ranges::push_heap(open, std::greater());
 }
 
+// Which child comes first is a coin toss to the branch predictor, so unlike std::pop_heap this
+// takes no branch on it.
 int GridSearch::PopFirst() {
-    std::ranges::pop_heap(open, std::greater());
-    const auto id = static_cast<int>(open.back() & 0xFFFFFFFF);
+    const auto id = static_cast<int>(open.front() & 0xFFFFFFFF);
+    const Open last = open.back();
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child + 1 < open.size(); child = 2 * hole + 1) {
+        child += open[child + 1] < open[child];
+        if (last <= open[child]) break;
+        open[hole] = open[child];
+        hole = child;
+    }
+    open[hole] = last;
     open.pop_back();
     return id;
 }

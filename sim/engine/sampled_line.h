@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 
 #include "sim/engine/box_index.h"
 #include "sim/engine/sim_vec2.h"
@@ -28,12 +29,16 @@ struct SampledLine {
     template <class Test>
     bool AnyNear(Fix step, SimVec2 a, SimVec2 b, Fix reach, Test test) const {
         const Fix pad = reach + RoundingMargin;
-        const Fix asideA = Aside(a);
-        const Fix asideB = Aside(b);
-        if (std::min(asideA, asideB) > pad || std::max(asideA, asideB) < -pad) return false;
+        Offset low = OffsetOf(a);
+        Offset high = OffsetOf(b);
+        if (low.aside > high.aside) std::swap(low, high);
+        if (low.aside > pad || high.aside < -pad) return false;
 
-        const Fix start = std::max(std::min(Along(a), Along(b)) - pad, step);
-        const Fix end = std::min(std::max(Along(a), Along(b)) + pad, length);
+        // Only the part of the segment that runs within `pad` of the line can matter.
+        const Fix along1 = low.aside < -pad ? AlongAt(low, high, -pad) : low.along;
+        const Fix along2 = high.aside > pad ? AlongAt(low, high, pad) : high.along;
+        const Fix start = std::max(std::min(along1, along2) - pad, step);
+        const Fix end = std::min(std::max(along1, along2) + pad, length);
         return AnyInStretch(step, Fix::FromRaw(start.Raw - start.Raw % step.Raw), end, test);
     }
 
@@ -43,8 +48,20 @@ struct SampledLine {
     SimVec2 direction;
 
 private:
-    Fix Along(SimVec2 p) const { return SimVec2::Dot(p - from, direction); }
-    Fix Aside(SimVec2 p) const { return SimVec2::Dot(p - from, {-direction.Y, direction.X}); }
+    // A point in the line's own frame.
+    struct Offset {
+        Fix along;
+        Fix aside;
+    };
+
+    Offset OffsetOf(SimVec2 p) const {
+        return {.along = SimVec2::Dot(p - from, direction),
+                .aside = SimVec2::Dot(p - from, {-direction.Y, direction.X})};
+    }
+
+    static Fix AlongAt(Offset a, Offset b, Fix aside) {
+        return a.along + (b.along - a.along) * ((aside - a.aside) / (b.aside - a.aside));
+    }
 
     template <class Test>
     bool AnyInStretch(Fix step, Fix first, Fix end, Test test) const {
