@@ -41,6 +41,7 @@ private:
     bool confirmed = false;
     std::string chosen;  // the age band
     Vec2 scroll;
+    Page lastPage = Page::Consent;
     CommandDeckFormSurface surface;
 };
 
