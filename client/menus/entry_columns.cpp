@@ -151,8 +151,8 @@ void FalhaFinalRival(const Rect& inner, std::string_view tag) {
 }
 
 void FalhaRival(const Rect& column, std::string_view tag) {
-    Rect slot = column.At(20, 98, (column.width - 80) / LaneCount,
-                          std::min(column.height - 214, 180.0f));
+    Rect slot =
+        column.At(20, 98, (column.width - 80) / LaneCount, std::min(column.height - 214, 180.0f));
     const float side = std::min(slot.width / 2, 46.0f);
     for (int i = 0; i < LaneCount; ++i, slot.x += slot.width + 10) {
         deck::Plate(slot);

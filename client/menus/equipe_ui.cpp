@@ -75,8 +75,9 @@ void DesenharDoutrinaDeEquipe(const Rect& rect, PerfilDto& perfil) {
 }
 
 bool DesenharCabecalho(float width, PerfilDto& perfil, int ready) {
-    const bool back = DeckArt::Button({28, 18, 224, 76}, "squad-back",
-                                      Textos::T("equipe.voltarLabel"), {.icon = CommandIcon::Arrow});
+    const bool back =
+        DeckArt::Button({28, 18, 224, 76}, "squad-back", Textos::T("equipe.voltarLabel"),
+                        {.icon = CommandIcon::Arrow});
     if (width >= squad::WideScreen) {
         const Rect brand(252, 14, 412, 62);
         deck::Plate(brand);
@@ -103,8 +104,8 @@ bool DesenharLinha(const Rect& row, const SquadLane& lane, bool selected) {
     if (selected) {
         deck::Plate(row, {.ochre = true, .coreExposure = onOchre ? 1 : 0.16f});
     } else {
-        deck::Plate(row, {.tint = deck::Hot(row, control) ? Color(1.13f, 1.13f, 1.1f)
-                                                          : Color::White()});
+        deck::Plate(row,
+                    {.tint = deck::Hot(row, control) ? Color(1.13f, 1.13f, 1.1f) : Color::White()});
     }
 
     const float strip = std::min(0.39f * row.width, 200.0f);

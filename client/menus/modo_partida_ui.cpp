@@ -63,8 +63,8 @@ struct Layout {
 
 Layout LayoutFor(const DeckFrame& frame, Variant variant) {
     Layout at{.safe = frame.SafeArea()};
-    const Rect page = at.safe.At(24, 24, std::max(at.safe.width - 48, 1.0f),
-                                 std::max(at.safe.height - 48, 1.0f));
+    const Rect page =
+        at.safe.At(24, 24, std::max(at.safe.width - 48, 1.0f), std::max(at.safe.height - 48, 1.0f));
     const float row = frame.TouchHeight();
     at.back = page.At(0, 0, std::min(0.22f * page.width, 250.0f), row);
     at.header = page.Inset(at.back.width + 28, 0, 0, 0);
@@ -142,8 +142,8 @@ void DrawModeList(const Rect& list, ModoPartida& selected) {
 float Campo(const Rect& column, float y, std::string_view label, std::string_view value) {
     deck::Label({column.x, y, column.width, 30}, label, 26,
                 {.face = Face::Bold, .color = DeckArt::Muted});
-    const float height = deck::Paragraph({column.x, y + 32, column.width, 0}, value, 34,
-                                         {.leading = 6});
+    const float height =
+        deck::Paragraph({column.x, y + 32, column.width, 0}, value, 34, {.leading = 6});
     const float next = y + 32 + height + 42;
     if (next < column.Bottom() - 55) deck::Rule({column.x, next - 24, column.width, 2});
     return next;

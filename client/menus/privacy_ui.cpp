@@ -79,9 +79,9 @@ PrivacyUI::Action PrivacyUI::DrawPage(Page page) {
 
     surface.Deck.Quiet(surface.Content);
     const float height = page == Page::Consent ? ConsentHeight : AccountHeight;
-    const Rect content = surface.Deck.Scroll(surface.Content.Inset(36, 24), scroll, height,
-                                             "privacy-scroll",
-                                             {.title = "DOCUMENTOS E CONFIRMAÇÕES"});
+    const Rect content =
+        surface.Deck.Scroll(surface.Content.Inset(36, 24), scroll, height, "privacy-scroll",
+                            {.title = "DOCUMENTOS E CONFIRMAÇÕES"});
     Action action = Action::None;
     switch (page) {
         case Page::Consent: DrawConsent(content.width); break;

@@ -25,4 +25,8 @@ std::string WebHost() {
     return packaged.empty() ? ServerUrl() : packaged;
 }
 
+std::string ContactEmail() {
+    return Trim(Resources::Text("RuntimeConfig/contact-email").value_or(""));
+}
+
 }  // namespace kvr

@@ -1,4 +1,4 @@
-// Where the game server and the product's web pages are. Both are settings of the build.
+// Where the game server, the product's web pages and its maker are. All are settings of the build.
 #pragma once
 
 #include <string>
@@ -11,5 +11,8 @@ std::string ServerUrl();
 
 // The host of the privacy policy and the terms; the server unless the build names another.
 std::string WebHost();
+
+// Where players write to the game's maker.
+std::string ContactEmail();
 
 }  // namespace kvr

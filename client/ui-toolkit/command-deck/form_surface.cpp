@@ -84,9 +84,9 @@ bool CommandDeckFormSurface::Begin(const FormHeader& form) {
 }
 
 std::string CommandDeckFormSurface::Field(const Rect& rect, std::string_view value, int maxLength,
-                                          std::string_view id) {
+                                          std::string_view id, int fontSize) {
     Deck.Plate(rect);
-    gui::TextStyle style = DeckArt::Type(32, {.align = Align::MiddleLeft});
+    gui::TextStyle style = DeckArt::Type(fontSize, {.align = Align::MiddleLeft});
     style.padding = {.left = 18, .right = 18, .top = 8, .bottom = 8};
     return gui::TextField(rect, value, maxLength, style, {.name = id});
 }

@@ -25,7 +25,7 @@ public:
 
     // A text field on a plate. Returns the edited text.
     [[nodiscard]] std::string Field(const Rect& rect, std::string_view value, int maxLength,
-                                    std::string_view id);
+                                    std::string_view id, int fontSize = 32);
 
     DeckControls Deck;
 
