@@ -45,18 +45,6 @@ std::uint8_t BandeirasDe(const Unit& unit) {
            BitIf(unit.Invulnerable, ReplayBandeira::Invulnerable);
 }
 
-std::uint16_t EstadosDe(const Unit& unit) {
-    return BitIf(unit.StunnedTicks > 0, ReplayCondicao::Stunned) |
-           BitIf(unit.SilenceTicks > 0, ReplayCondicao::Silenced) |
-           BitIf(unit.RootTicks > 0, ReplayCondicao::Rooted) |
-           BitIf(unit.TauntTicks > 0, ReplayCondicao::Taunted) |
-           BitIf(unit.SlowTicks > 0, ReplayCondicao::Slowed) |
-           BitIf(unit.BlindTicks > 0, ReplayCondicao::Blinded) |
-           BitIf(unit.BuffTicks > 0, ReplayCondicao::AttackBuff) |
-           BitIf(unit.BlueBuffTicks > 0, ReplayCondicao::BlueBuff) |
-           BitIf(unit.RedBuffTicks > 0, ReplayCondicao::RedBuff);
-}
-
 ReplayEstado StateOf(const Unit& unit) {
     ReplayEstado state{.Id = unit.Id,
                        .X = Quantizar(unit.Pos.X),
@@ -66,7 +54,7 @@ ReplayEstado StateOf(const Unit& unit) {
                        .Escudo = unit.Shield,
                        .Nivel = static_cast<std::uint8_t>(std::min(unit.Level, 255)),
                        .Bandeiras = BandeirasDe(unit),
-                       .Estados = EstadosDe(unit)};
+                       .Estados = ReplayRecorder::EstadosDe(unit)};
     if (unit.IsHero) {
         state.Carga = Percento(unit.Carga, unit.MaxCarga);
         const float xpPercent = std::min(Match::XpProgress(unit), 1.0f) * 100.0f;
@@ -137,6 +125,18 @@ bool Grew(int& seen, int now) {
 }
 
 }  // namespace
+
+std::uint16_t ReplayRecorder::EstadosDe(const Unit& unit) {
+    return BitIf(unit.StunnedTicks > 0, ReplayCondicao::Stunned) |
+           BitIf(unit.SilenceTicks > 0, ReplayCondicao::Silenced) |
+           BitIf(unit.RootTicks > 0, ReplayCondicao::Rooted) |
+           BitIf(unit.TauntTicks > 0, ReplayCondicao::Taunted) |
+           BitIf(unit.SlowTicks > 0, ReplayCondicao::Slowed) |
+           BitIf(unit.BlindTicks > 0, ReplayCondicao::Blinded) |
+           BitIf(unit.BuffTicks > 0, ReplayCondicao::AttackBuff) |
+           BitIf(unit.BlueBuffTicks > 0, ReplayCondicao::BlueBuff) |
+           BitIf(unit.RedBuffTicks > 0, ReplayCondicao::RedBuff);
+}
 
 ReplayRecorder::ReplayRecorder(const Match& match, int tiquesPorQuadro, TeamSide perspectiva,
                                Audience audience)

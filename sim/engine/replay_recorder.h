@@ -54,6 +54,9 @@ public:
     // Null for a unit that was never registered. An entry keeps its address and its first values.
     const ReplayUnidade* Unidade(int id) const;
 
+    // The ReplayCondicao bits of the states that the unit is in.
+    static std::uint16_t EstadosDe(const Unit& unit);
+
     // The actor of what a whole side does.
     static int AtorColetivo(TeamSide time) {
         return time == TeamSide::Team1 ? ReplayEvento::WholeTeam1 : ReplayEvento::WholeTeam2;

@@ -131,9 +131,7 @@ std::optional<ReplayEstado> ReplayPlayback::TryInterpolatedState(int id) const {
     const ReplayEstado* const to = next.Find(id);
     if (!to) return *from;
 
-    const auto fromTick = static_cast<float>(replay.Quadros[framesReached - 1].Tique);
-    const auto toTick = static_cast<float>(NextQuadro().Tique);
-    const float t = toTick <= fromTick ? 1 : InverseLerp(fromTick, toTick, tick);
+    const float t = FrameFraction();
     ReplayEstado state = t >= 0.5f ? *to : *from;
     state.X = Blend(from->X, to->X, t);
     state.Y = Blend(from->Y, to->Y, t);
@@ -141,6 +139,23 @@ std::optional<ReplayEstado> ReplayPlayback::TryInterpolatedState(int id) const {
     state.MaxHp = Blend(from->MaxHp, to->MaxHp, t);
     state.Escudo = Blend(from->Escudo, to->Escudo, t);
     return state;
+}
+
+std::optional<Vec2> ReplayPlayback::TryInterpolatedPosition(int id) const {
+    const ReplayEstado* const from = current.Find(id);
+    if (!from) return std::nullopt;
+    Vec2 steps(from->X, from->Y);
+    if (const ReplayEstado* const to = next.Find(id)) {
+        steps += (Vec2(to->X, to->Y) - steps) * FrameFraction();
+    }
+    return steps / static_cast<float>(ReplayEstado::StepsPerMapUnit);
+}
+
+// How far the position lies between the current frame and the next.
+float ReplayPlayback::FrameFraction() const {
+    const auto fromTick = static_cast<float>(replay.Quadros[framesReached - 1].Tique);
+    const auto toTick = static_cast<float>(NextQuadro().Tique);
+    return toTick <= fromTick ? 1 : InverseLerp(fromTick, toTick, tick);
 }
 
 std::optional<ReplayEstado> ReplayPlayback::TryOwnReviewState(int id, int ownTeam) const {

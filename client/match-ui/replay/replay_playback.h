@@ -8,6 +8,7 @@
 #include "client/match-ui/replay/event_index.h"
 #include "client/match-ui/replay/id_table.h"
 #include "contract/replay.h"
+#include "platform/math/vec2.h"
 #include "sim/engine/enums.h"
 
 namespace kvr {
@@ -72,6 +73,9 @@ public:
     // Blended between the current frame and the next.
     std::optional<ReplayEstado> TryInterpolatedState(int id) const;
 
+    // Its blended place in map units, without the rounding that would make a walk stutter.
+    std::optional<Vec2> TryInterpolatedPosition(int id) const;
+
     // One of the viewer's own heroes, even when absent from the frame; only in a complete replay.
     std::optional<ReplayEstado> TryOwnReviewState(int id, int ownTeam) const;
 
@@ -89,6 +93,7 @@ private:
     void IndexFramesFrom(std::size_t first);
     std::size_t FramesReached() const;
     const ReplayQuadro& NextQuadro() const;
+    float FrameFraction() const;
     void RebuildFrames();
 
     Replay replay;

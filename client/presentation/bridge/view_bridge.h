@@ -86,6 +86,9 @@ public:
     int selectedHeroId = -1;
     bool fogOn = true;
 
+    // Within the main camera's view, widened by that share of it on each side; true without one.
+    static bool NaTela(Vec3 world, float margem = 0.15f);
+
     // ---- For the capture tools
 
     const Views& UnitViews() const { return views; }
@@ -102,6 +105,7 @@ private:
         double proximaCuraVisual = 0;
         std::optional<FountainState> fonteAudioState;
         double lastSeen = 0;
+        int lastSync = 0;
     };
 
     // local_sync.cpp
@@ -114,12 +118,16 @@ private:
     void RetireLocalView(UnitView& view);
 
     // replay_sync.cpp
+    std::optional<ReplayEstado> LivingState(int id) const;
+    std::optional<Vec3> ReplayPosition(int id) const;
     void SyncReplayUnit(const ReplayUnidade& unit, const ReplayEstado& state);
     void ShowHealthChange(const ReplayEstado& state, const UnitView& view);
-    bool ReleaseAbsentView(int id, UnitView& view);
+    void HandleAbsence(UnitView& view);
 
     // replay_events.cpp
     void Present(const ReplayEvento& event);
+    void PresentResult() const;
+    void PresentStructure(const ReplayEvento& event) const;
     void PresentKill(const ReplayEvento& event) const;
     void PresentObjective(const ReplayEvento& event) const;
     void PresentDeath(const ReplayEvento& event) const;
@@ -129,9 +137,10 @@ private:
     std::optional<Vec3> LastSeenOnScreen(int id) const;
 
     // camera_follow.cpp
-    std::optional<Vec3> LocalHeroPosition(int id, bool evenFallen) const;
+    const Unit* OwnHero(int id) const;
     std::optional<Vec3> ReplayHeroPosition(int id) const;
-    void FollowSelected(std::optional<Vec3> position, bool jump);
+    bool CameraFollows() const;
+    void FollowSelected(Vec3 position, bool jump);
 
     // fog_sources.cpp
     bool ShowFog();
@@ -141,6 +150,8 @@ private:
     // view_bridge.cpp
     UnitView& Adopt(UnitView& view, Vec3 position);
     void Retire(UnitView& view);
+    void ForEachAbsentView(void (ViewBridge::*handle)(UnitView&));
+    void Forget(const UnitView& view);
     int PlayerTeam() const { return static_cast<int>(stage.playerSide); }
 
     BattleStage stage;
@@ -149,6 +160,7 @@ private:
     std::map<int, Memory> memories;
     std::vector<VisionSource> fogVisionSources;
     std::size_t replayEventCursor = 0;
+    int syncCount = 0;
     int followedHeroId = -1;
     Death obitoQa;
 };

@@ -1,6 +1,9 @@
 // What a unit's view asks of whatever moves its model.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "platform/scene/scene_object.h"
 
 namespace kvr {
@@ -22,6 +25,14 @@ enum class AttackGesture {
     Empurrar,
     Acionar,
 };
+
+inline constexpr std::array<std::string_view, 15> AttackGestureNames = {
+    "Basic",   "Melee",     "Cast",   "Dash",     "Support", "Golpe",    "Estocada", "Investida",
+    "Apontar", "Arremesso", "Erguer", "Estender", "Plantar", "Empurrar", "Acionar"};
+
+constexpr std::string_view ToString(AttackGesture gesture) {
+    return AttackGestureNames.at(static_cast<std::size_t>(gesture));
+}
 
 class UnitAnimator : public Component {
 public:

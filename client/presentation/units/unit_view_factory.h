@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/presentation/units/team_colors.h"
 #include "client/presentation/units/unit_view.h"
 #include "platform/math/color.h"
 #include "sim/engine/enums.h"
@@ -15,8 +16,6 @@ struct ReplayUnidade;
 
 class UnitViewFactory {
 public:
-    static constexpr Color Team1{0.28f, 0.58f, 1};
-    static constexpr Color Team2{1, 0.36f, 0.3f};
     static constexpr Color SupplyDroneColor{1, 0.58f, 0.1f};
     static constexpr Color ExtractorContainerColor{0.2f, 0.78f, 0.92f};
     static constexpr Color Stone{0.46f, 0.45f, 0.43f};
@@ -29,9 +28,7 @@ public:
     // The operators that have a rigged model.
     static std::vector<std::string> OperatorNames();
 
-    static constexpr Color CorDoTime(TeamSide team) {
-        return team == TeamSide::Team1 ? Team1 : Team2;
-    }
+    static constexpr Color CorDoTime(TeamSide team) { return SideColor(team); }
     static Color TeamColor(const Unit& unit);
 
     static float ScaleFor(UnitType type);
