@@ -1,0 +1,30 @@
+#include "client/match-ui/results/result_header.h"
+
+#include "client/ui-toolkit/text/textos.h"
+
+namespace kvr::result {
+
+Rect PageArea(const DeckFrame& frame) {
+    return frame.SafeArea().Inset(32, 16, 32, 0);
+}
+
+void Outcome(const Rect& rect, std::string_view word, TextSize size, bool won, Face face) {
+    deck::Label(rect, word, size,
+                {.face = face, .color = won ? DeckArt::Amber : DeckArt::Ink, .fitHeight = true});
+}
+
+Rect Header(const Rect& page, std::string_view detail) {
+    const Rect status = page.At(0, 0, 510, 158);
+    deck::Plate(status);
+    deck::Label(status.At(28, 12, 454, 32), Textos::T("resultado.encerrado"), 26,
+                {.face = Face::Bold, .color = DeckArt::Muted});
+    deck::Label(status.At(28, 116, 454, 32), detail, 27, {.color = DeckArt::Muted});
+
+    const Rect title = page.At(page.width - 620, 48, 620, 110)
+                           .Intersection(page.Inset(status.width + 12, 0, 0, 0));
+    deck::Plate(title);
+    deck::Label(title, GameTitle, 34, {.face = Face::Bold, .align = Align::MiddleCenter});
+    return status.At(28, 44, 454, 76);
+}
+
+}  // namespace kvr::result

@@ -1,0 +1,23 @@
+// The pieces that head a result screen.
+#pragma once
+
+#include <string_view>
+
+#include "client/ui-toolkit/command-deck/deck_frame.h"
+#include "client/ui-toolkit/command-deck/deck_widgets.h"
+
+namespace kvr::result {
+
+inline constexpr std::string_view GameTitle = "KARVU VELLOMAR";
+
+// Inside the margins of the safe area; it runs to the bottom edge.
+Rect PageArea(const DeckFrame& frame);
+
+// The verdict's word, amber for a victory.
+void Outcome(const Rect& rect, std::string_view word, TextSize size, bool won,
+             Face face = Face::Wide);
+
+// The status plate with one line of detail, and the title plate. Returns the verdict's place.
+Rect Header(const Rect& page, std::string_view detail);
+
+}  // namespace kvr::result
