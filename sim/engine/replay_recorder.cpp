@@ -1,6 +1,7 @@
 #include "sim/engine/replay_recorder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -23,6 +24,11 @@ namespace kvr {
 namespace {
 
 constexpr int Nobody = ReplayEvento::Nobody;
+
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 std::int16_t Quantizar(Fix coordinate) {
     using Limits = std::numeric_limits<std::int16_t>;
@@ -140,7 +146,8 @@ std::uint16_t ReplayRecorder::EstadosDe(const Unit& unit) {
 
 ReplayRecorder::ReplayRecorder(const Match& match, int tiquesPorQuadro, TeamSide perspectiva,
                                Audience audience)
-    : match(match),
+    : serial(NextSerial()),
+      match(match),
       tiquesPorQuadro(std::max(tiquesPorQuadro, 1)),
       perspectiva(perspectiva == TeamSide::Team2 ? TeamSide::Team2 : TeamSide::Team1),
       audience(audience),

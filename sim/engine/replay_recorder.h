@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +49,9 @@ public:
     // alone: it lists every hero and every unit that it names. The outcome and the summaries are
     // left to the caller.
     Replay ExtrairSegmento();
+
+    // For a reader that remembers a recorder: no two share a serial, though they may an address.
+    std::uint64_t Serial() const { return serial; }
 
     const std::vector<ReplayEvento>& Eventos() const { return eventos; }
     const std::vector<ReplayQuadro>& Quadros() const { return quadros; }
@@ -101,6 +105,7 @@ private:
     int AlvoPublicavel(int id);
     void Registrar(const Unit& unit);
 
+    const std::uint64_t serial;
     const Match& match;
     const int tiquesPorQuadro;
     const TeamSide perspectiva;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "client/ui-toolkit/command-deck/deck_art.h"
@@ -37,6 +38,8 @@ public:
     static constexpr Color Enemy{0.76f, 0.37f, 0.24f};
     static constexpr Color Neutral{0.72f, 0.76f, 0.82f};
 
+    static constexpr int ButtonSize = 12;
+
     // Another arrangement holds while the release banner shows.
     static HudLayout HudAreas();
 
@@ -68,7 +71,10 @@ public:
     static void BarLabel(const Rect& r, std::string_view text);
 
     static bool Button(const Rect& r, std::string_view control, std::string_view text,
-                       MMAction action = MMAction::Neutral);
+                       MMAction action = MMAction::Neutral, int size = ButtonSize);
+
+    // The size at which a button that wide shows the text on one line.
+    static int ButtonSizeFor(std::string_view text, float width);
 
     static void Icon(const Rect& r, const Texture* texture, bool enabled = true);
     static void Portrait(const Rect& r, const Texture* texture) { Icon(r, texture); }
@@ -80,5 +86,11 @@ public:
 };
 
 using HudKit = MatchCommandDeckUI;
+
+// "04:05".
+std::string MatchClock(int seconds);
+
+// One of `count` equal columns with gaps between them.
+Rect ColumnOf(const Rect& r, int index, int count, float gap);
 
 }  // namespace kvr

@@ -16,6 +16,9 @@ public:
     // The bar alone, in overlay units.
     static Rect Area();
 
+    // The corner that the panels leave to the heads-up display's minimap.
+    static Rect MinimapArea();
+
     // The point is on the bar or on one of the panels.
     static bool Contains(Vec2 point);
 

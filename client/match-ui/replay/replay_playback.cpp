@@ -169,7 +169,6 @@ std::optional<ReplayEstado> ReplayPlayback::TryOwnReviewState(int id, int ownTea
     return last ? std::optional(*last) : std::nullopt;
 }
 
-// Neutral for an actor that the cast lacks.
 int ReplayPlayback::TeamOf(int actorId) const {
     if (actorId == ReplayEvento::WholeTeam1) return 0;
     if (actorId == ReplayEvento::WholeTeam2) return 1;

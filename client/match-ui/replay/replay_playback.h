@@ -44,6 +44,9 @@ public:
     // At least 1, whatever the file says.
     int TicksPerSecond() const { return replay.TiquesPorSegundo > 1 ? replay.TiquesPorSegundo : 1; }
 
+    // The side that an event's actor stands for; neutral for one that the cast lacks.
+    int TeamOf(int actorId) const;
+
     // The kills that a side's units have made up to a tick.
     int TeamKills(int team, int until = ReplayEventIndex::WholeMatch) const;
 
@@ -86,7 +89,6 @@ private:
         std::size_t lastFrame = 0;
     };
 
-    int TeamOf(int actorId) const;
     void AddToCast(std::span<const ReplayUnidade> cast);
     void MergeFrames(std::vector<ReplayQuadro> frames);
     void MergeEvents(std::vector<ReplayEvento> added);

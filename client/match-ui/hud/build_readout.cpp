@@ -1,0 +1,189 @@
+// How the build readout looks: its tabs, rows and detail views.
+#include "client/match-ui/hud/build_readout.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "client/match-ui/hud/hud_kit.h"
+#include "client/match-ui/hud/hud_source.h"
+#include "client/ui-toolkit/text/art_cache.h"
+#include "client/ui-toolkit/text/textos.h"
+#include "client/ui-toolkit/text/vocabulary.h"
+
+namespace kvr {
+namespace {
+
+using Readout = MatchBuildReadoutUI;
+using Row = Readout::Row;
+
+constexpr std::array<std::string_view, 4> TabKeys = {
+    "approved.build.kda", "approved.build.items", "approved.build.modules",
+    "approved.build.triggers"};
+
+constexpr float PhaseHeight = 37;
+
+struct TextLine {
+    int size;
+    float y;
+    float height;
+};
+
+struct RowLines {
+    TextLine name, stats, kda;
+};
+
+constexpr RowLines RoomyLines{.name = {11, 2, 14}, .stats = {9, 17, 12}, .kda = {9, 29, 10}};
+constexpr RowLines CompactLines{.name = {9, 2, 12}, .stats = {7, 14, 9}, .kda = {7, 23, 8}};
+
+// By row, tab and width: a review shows one row in two views, which scroll by different amounts.
+std::map<std::tuple<int, int, int>, Vec2> detailScrolls;
+
+const std::string& EmptyText(const Row& row, std::string_view noneKey) {
+    return Textos::T(row.PrivateAvailable ? noneKey : "approved.build.unavailable");
+}
+
+void DrawItems(const Rect& r, const Row& row, Color ink) {
+    if (row.Items.empty()) {
+        return HudKit::Label(r, EmptyText(row, "resultado.semItens"),
+                             HudKit::Type(9, {.color = ink, .wrap = true}));
+    }
+    const float top = row.EndLoadout ? 8 : 0;
+    if (row.EndLoadout) {
+        HudKit::Label(r.At(0, 0, r.width, top), Textos::T("approved.build.finalEquipment"),
+                      HudKit::Type(6, {.color = ink}));
+    }
+    const float side = std::min({(r.width - 10) / InventorySlots, r.height - top, 25.0f});
+    for (int i = 0; i < std::min<int>(InventorySlots, std::ssize(row.Items)); ++i) {
+        HudKit::Item(r.At((side + 2) * i, top, side, side), row.Items[i]);
+    }
+    if (r.height > 40 && !row.PlannedItems.empty()) {
+        const std::string queue = Join(row.PlannedItems, " → ");
+        HudKit::Label(r.At(0, r.height - 17, r.width, 17),
+                      Textos::T("approved.build.order") + " " + queue,
+                      HudKit::Type(7, {.color = ink, .wrap = true}), queue);
+    }
+}
+
+std::string Abbreviated(std::string_view word) {
+    const std::vector<std::string_view> letters = Graphemes(word);
+    return std::string(letters.size() > 3 ? word.substr(0, letters[3].data() - word.data()) : word);
+}
+
+void DrawPhase(const Rect& r, const FasePersonalidadeDto& phase, Color ink) {
+    HudKit::Label(r.At(0, 0, r.width, 13), Readout::Trigger(phase.Gatilho, phase.Valor),
+                  HudKit::Type(8, {.face = Face::Bold, .color = ink}));
+    const int traits = std::ssize(PersonalityTraits);
+    for (int i = 0; i < std::min<int>(traits, std::ssize(phase.Personalidade)); ++i) {
+        const std::string& trait = Textos::T(PersonalityTraits[i].labelKey);
+        gui::Label(ColumnOf(r.At(0, 14, r.width, 19), i, traits, 0),
+                   fmt::format("{}\n{}", Abbreviated(trait), phase.Personalidade[i]),
+                   HudKit::Type(6, {.color = ink, .align = Align::UpperCenter}), trait);
+    }
+}
+
+void DrawScrollingView(const Rect& r, const Row& row, int tab, Color ink) {
+    const std::string& own = tab == Readout::ModulesTab ? row.Modules : row.Triggers;
+    const std::string& text = IsBlank(own) ? EmptyText(row, "approved.build.none") : own;
+    const gui::TextStyle style = HudKit::Type(8, {.color = ink, .wrap = true});
+    const bool grid = tab == Readout::TriggersTab && !row.Phases.empty();
+    const float width = std::max(1.0f, r.width - 8);
+    const float height =
+        grid ? PhaseHeight * std::ssize(row.Phases) : gui::TextHeight(text, style, width);
+
+    Vec2& scroll = detailScrolls[{row.Id, tab, RoundToInt(r.width)}];
+    scroll = gui::BeginScrollView(r, scroll, {0, 0, width, std::max(r.height, height)});
+    if (grid) {
+        for (int i = 0; i < std::ssize(row.Phases); ++i) {
+            DrawPhase({0, PhaseHeight * i, width, PhaseHeight}, row.Phases[i], ink);
+        }
+    } else {
+        gui::Label({0, 0, width, height}, text, style);
+    }
+    gui::EndScrollView();
+}
+
+void DrawRow(const Rect& card, const Row& row, const RowLines& lines, int tab, bool selected) {
+    const Color ink = HudKit::CardInk(selected);
+    const float portrait = std::min(35.0f, card.height - 6);
+    const float left = portrait + 7;
+    const float width = std::min(102.0f, 0.34f * card.width);
+    const auto write = [&](const TextLine& line, std::string_view text, Face face) {
+        HudKit::Label(card.At(left, line.y, width, line.height), text,
+                      HudKit::Type(line.size, {.face = face, .color = ink}));
+    };
+
+    HudKit::Card(card, selected);
+    HudKit::Portrait(card.At(3, 3, portrait, portrait), ArtCache::Retrato(row.Portrait));
+    write(lines.name, NomeCurto(row.Name, "?"), Face::Bold);
+    write(lines.stats, row.Stats, Face::Body);
+    write(lines.kda, "KDA " + row.Kda, Face::Body);
+    const float detailWidth = std::max(1.0f, card.width - left - width - 8);
+    Readout::DrawDetails(card.At(left + width + 3, 4, detailWidth, card.height - 8), row, tab, ink);
+}
+
+}  // namespace
+
+int MatchBuildReadoutUI::Tabs(const Rect& r, std::string_view control, int selected, bool kda) {
+    const auto keys = std::span(TabKeys).subspan(kda ? KdaTab : ItemsTab);
+    const int count = std::ssize(keys);
+    const auto tabAt = [&](int i) { return ColumnOf(r, i, count, 3); };
+
+    // The longest caption sets the size of all.
+    int size = HudKit::ButtonSize;
+    for (const std::string_view key : keys) {
+        size = std::min(size, HudKit::ButtonSizeFor(Textos::T(key), tabAt(0).width));
+    }
+    int result = selected;
+    for (int i = 0; i < count; ++i) {
+        if (HudKit::Button(tabAt(i), fmt::format("{}-{}", control, i), Textos::T(keys[i]),
+                           i == selected ? MMAction::Primary : MMAction::Neutral, size)) {
+            result = i;
+        }
+    }
+    return result;
+}
+
+int MatchBuildReadoutUI::DrawRows(const Rect& viewport, std::string_view control,
+                                  std::span<const Row> rows, int tab, Vec2& scroll, int selected,
+                                  bool kda) {
+    const int count = std::ssize(rows);
+    const float width = std::max(1.0f, viewport.width - 10);
+    const float pitch = std::max(31.0f, (viewport.height - 2) / std::max(1, count));
+    const RowLines& lines = pitch < 40 ? CompactLines : RoomyLines;
+
+    int result = selected;
+    scroll = gui::BeginScrollView(viewport, scroll, {0, 0, width, pitch * count}, {.name = control});
+    for (int i = 0; i < count; ++i) {
+        const Row& row = rows[i];
+        const Rect card(0, pitch * i, width, pitch - 3);
+        DrawRow(card, row, lines, kda ? tab : tab + ItemsTab, row.Id == selected);
+        if (gui::Button(card, {.name = fmt::format("{}-{}", control, row.Id), .tooltip = row.Name})) {
+            result = row.Id;
+        }
+    }
+    gui::EndScrollView();
+    return result;
+}
+
+void MatchBuildReadoutUI::DrawDetails(const Rect& r, const Row& row, int tab, Color ink) {
+    if (tab == KdaTab) {
+        HudKit::Label(
+            r, row.Kda,
+            HudKit::Type(15, {.face = Face::Bold, .color = ink, .align = Align::MiddleRight}));
+    } else if (tab == ItemsTab) {
+        DrawItems(r, row, ink);
+    } else {
+        DrawScrollingView(r, row, tab, ink);
+    }
+}
+
+void MatchBuildReadoutUI::Reset() {
+    detailScrolls.clear();
+}
+
+}  // namespace kvr

@@ -1,0 +1,170 @@
+#include "client/match-ui/hud/hud_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "client/match-ui/hud/match_chrome.h"
+#include "client/ui-toolkit/command-deck/deck_widgets.h"
+#include "client/ui-toolkit/text/art_cache.h"
+#include "client/ui-toolkit/text/item_icone.h"
+#include "client/ui-toolkit/text/ui_scale.h"
+#include "contract/catalogo.h"
+
+namespace kvr {
+namespace {
+
+constexpr int SmallestType = 6;
+constexpr float ButtonMargin = 5;
+constexpr float ReferenceMaterialScale = 0.38f;
+
+constexpr Color DisabledPlate{0.48f, 0.48f, 0.45f};
+constexpr Color DisabledIcon{0.45f, 0.45f, 0.43f, 0.8f};
+constexpr Color Track{0.045f, 0.045f, 0.037f, 0.95f};
+
+Color FillFor(MMAction action) {
+    switch (action) {
+        case MMAction::Focus: return HudKit::Amber;
+        case MMAction::Success: return {0.55f, 0.65f, 0.40f};
+        case MMAction::Info: return {0.41f, 0.49f, 0.53f};
+        default: return HudKit::Muted;
+    }
+}
+
+// Gives up at two thirds of the size.
+gui::TextStyle Shrunk(std::string_view text, Vec2 room, gui::TextStyle style) {
+    const int smallest = std::max(SmallestType, style.size * 2 / 3);
+    const auto fits = [&] {
+        return style.wrap ? gui::TextHeight(text, style, room.x) <= room.y
+                          : gui::TextWidth(text, style) <= room.x;
+    };
+    while (style.size > smallest && !fits()) --style.size;
+    return style;
+}
+
+}  // namespace
+
+HudLayout MatchCommandDeckUI::HudAreas() {
+    const Rect page = MM_MobileLayout::Page(8);
+    const float right = page.Right();
+    const float bottom = page.Bottom();
+    const Rect feed(right - 146, 4, 146, 58);
+    if (MatchChromeUI::ReleaseVisible()) {
+        return {.minimap = page.At(0, 0, 86, 86),
+                .cards = {page.x, bottom - 100, page.width, 100},
+                .context = {right - 156, bottom - 240, 156, 132},
+                .feed = feed};
+    }
+    const float mapWidth = Clamp(0.16f * page.width, 70, 100);
+    const float contextWidth = Clamp(0.28f * page.width, 128, 180);
+    return {.minimap = {page.x, bottom - 104, mapWidth, 104},
+            .cards = Rect::FromEdges(page.x + mapWidth + 3, bottom - 100, right - contextWidth - 3,
+                                     bottom),
+            .context = {right - contextWidth, bottom - 130, contextWidth, 130},
+            .feed = feed};
+}
+
+Rect MatchCommandDeckUI::Inside(const Rect& r, float margin) {
+    const Rect inside = r.Inset(margin);
+    return inside.At(0, 0, std::max(0.0f, inside.width), std::max(0.0f, inside.height));
+}
+
+void MatchCommandDeckUI::Panel(const Rect& r) {
+    Card(r, false);
+}
+
+void MatchCommandDeckUI::Card(const Rect& r, bool selected) {
+    const bool reference = IndustrialPanelMaterials::AccountReferenceStyle;
+    deck::Plate(r, {.ochre = selected, .materialScale = reference ? ReferenceMaterialScale : 1});
+}
+
+Rect MatchCommandDeckUI::Modal(const Rect& r) {
+    Panel(r);
+    return Inside(r, 10);
+}
+
+void MatchCommandDeckUI::Veil(float opacity) {
+    gui::BlockBeneath();
+    MM_ComponentCore::Solid({0, 0, UIScale::Largura(), UIScale::Altura()}, Color::Gray(0, opacity));
+}
+
+gui::TextStyle MatchCommandDeckUI::Type(int size, const HudType& type) {
+    return DeckArt::Type(
+        std::max(size, SmallestType),
+        {.face = type.face, .color = type.color, .align = type.align, .wrap = type.wrap});
+}
+
+void MatchCommandDeckUI::Label(const Rect& r, std::string_view text, gui::TextStyle style,
+                               std::string_view tooltip) {
+    if (!gui::Painting()) return;
+    style = Shrunk(text, r.Size(), style);
+    gui::Label(r, style.wrap ? std::string(text) : deck::Ellipsize(text, r.width, style), style,
+               tooltip.empty() ? text : tooltip);
+}
+
+void MatchCommandDeckUI::ElidedLabel(const Rect& r, std::string_view text, Color color) {
+    Label(r, text, Type(9, {.face = Face::Bold, .color = color, .align = Align::MiddleCenter}));
+}
+
+void MatchCommandDeckUI::BarLabel(const Rect& r, std::string_view text) {
+    if (!gui::Painting()) return;
+    const float pixel = 1 / std::max(std::abs(gui::ToScreen({0, 0, 1, 1}).width), 0.01f);
+    const gui::TextStyle style = Shrunk(text, r.Size(), Type(9, {.align = Align::MiddleCenter}));
+    gui::TextStyle outline = style;
+    outline.color = Color::Black();
+    for (const Vec2 step : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+        gui::Label(r.Moved(step.x * pixel, step.y * pixel), text, outline);
+    }
+    gui::Label(r, text, style);
+}
+
+bool MatchCommandDeckUI::Button(const Rect& r, std::string_view control, std::string_view text,
+                                MMAction action, int size) {
+    const bool primary = action == MMAction::Primary;
+    DeckArt::Surface(r, primary ? "button-primary" : "button-secondary",
+                     gui::Enabled() ? Color::White() : DisabledPlate);
+    Label(r.Inset(ButtonMargin, 0), text,
+          Type(size, {.face = Face::Bold, .color = CardInk(primary), .align = Align::MiddleCenter}));
+    return gui::Button(r, {.name = control});
+}
+
+int MatchCommandDeckUI::ButtonSizeFor(std::string_view text, float width) {
+    return deck::FittedStyle(text, {width - 2 * ButtonMargin, 0}, {ButtonSize, SmallestType},
+                             {.face = Face::Bold})
+        .size;
+}
+
+void MatchCommandDeckUI::Icon(const Rect& r, const Texture* texture, bool enabled) {
+    if (!r.Empty()) gui::DrawTextureFitted(r, texture, enabled ? Color::White() : DisabledIcon);
+}
+
+void MatchCommandDeckUI::Progress(const Rect& r, float value, MMAction action) {
+    MM_ComponentCore::Solid(r, Track);
+    const Rect filled = r.At(0, 0, r.width * Clamp01(value), r.height);
+    if (!filled.Empty()) MM_ComponentCore::Solid(filled, FillFor(action));
+}
+
+void MatchCommandDeckUI::Item(const Rect& r, const ItemDto* item) {
+    if (!item) return;
+    Item(r, ArtCache::IconeItem(item->Chave), ItemIcone::Cor(item->Categoria), item->Tier);
+}
+
+void MatchCommandDeckUI::Item(const Rect& r, const Texture* texture, Color category, int tier) {
+    Card(r);
+    Icon(Inside(r, 2), texture);
+    for (int pip = 0; pip < tier; ++pip) {
+        MM_ComponentCore::Solid({r.Right() - 3 - 4 * pip, r.Bottom() - 3, 2, 2}, category);
+    }
+}
+
+std::string MatchClock(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+Rect ColumnOf(const Rect& r, int index, int count, float gap) {
+    const float width = (r.width - gap * (count - 1)) / count;
+    return r.At((width + gap) * index, 0, width, r.height);
+}
+
+}  // namespace kvr
