@@ -90,7 +90,8 @@ void DrawReleaseChip(const Rect& chip, const HudHero& hero, bool selected) {
     DeckArt::Cover(chip.At(6, 7, portrait, 44), ArtCache::Retrato(hero.portraitKey), {},
                    hero.down ? DeadPortrait : Color::White());
     if (selected) {
-        IndustrialGlyph::Draw(text.At(-5, 2, text.width + 5, 51), Glyph::ReadingShade, ReadingShade);
+        IndustrialGlyph::Draw(text.At(-5, 2, text.width + 5, 51), Glyph::ReadingShade,
+                              ReadingShade);
     }
     HudKit::Label(text.At(0, 7, text.width, 13), NomeCurto(hero.name, "?"),
                   HudKit::Type(11, {.face = Face::Bold, .color = ink}), hero.name);

@@ -10,10 +10,10 @@
 
 #include "base/text.h"
 #include "client/match-ui/hud/hud_kit.h"
-#include "client/match-ui/hud/hud_source.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
+#include "contract/inventario.h"
 
 namespace kvr {
 namespace {
@@ -21,9 +21,9 @@ namespace {
 using Readout = MatchBuildReadoutUI;
 using Row = Readout::Row;
 
-constexpr std::array<std::string_view, 4> TabKeys = {
-    "approved.build.kda", "approved.build.items", "approved.build.modules",
-    "approved.build.triggers"};
+constexpr std::array<std::string_view, 4> TabKeys = {"approved.build.kda", "approved.build.items",
+                                                     "approved.build.modules",
+                                                     "approved.build.triggers"};
 
 constexpr float PhaseHeight = 37;
 
@@ -57,8 +57,8 @@ void DrawItems(const Rect& r, const Row& row, Color ink) {
         HudKit::Label(r.At(0, 0, r.width, top), Textos::T("approved.build.finalEquipment"),
                       HudKit::Type(6, {.color = ink}));
     }
-    const float side = std::min({(r.width - 10) / InventorySlots, r.height - top, 25.0f});
-    for (int i = 0; i < std::min<int>(InventorySlots, std::ssize(row.Items)); ++i) {
+    const float side = std::min({(r.width - 10) / Inventario::Slots, r.height - top, 25.0f});
+    for (int i = 0; i < std::min<int>(Inventario::Slots, std::ssize(row.Items)); ++i) {
         HudKit::Item(r.At((side + 2) * i, top, side, side), row.Items[i]);
     }
     if (r.height > 40 && !row.PlannedItems.empty()) {
@@ -157,12 +157,14 @@ int MatchBuildReadoutUI::DrawRows(const Rect& viewport, std::string_view control
     const RowLines& lines = pitch < 40 ? CompactLines : RoomyLines;
 
     int result = selected;
-    scroll = gui::BeginScrollView(viewport, scroll, {0, 0, width, pitch * count}, {.name = control});
+    scroll =
+        gui::BeginScrollView(viewport, scroll, {0, 0, width, pitch * count}, {.name = control});
     for (int i = 0; i < count; ++i) {
         const Row& row = rows[i];
         const Rect card(0, pitch * i, width, pitch - 3);
         DrawRow(card, row, lines, kda ? tab : tab + ItemsTab, row.Id == selected);
-        if (gui::Button(card, {.name = fmt::format("{}-{}", control, row.Id), .tooltip = row.Name})) {
+        if (gui::Button(card,
+                        {.name = fmt::format("{}-{}", control, row.Id), .tooltip = row.Name})) {
             result = row.Id;
         }
     }

@@ -13,6 +13,7 @@
 #include "client/ui-toolkit/text/content_labels.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
+#include "contract/inventario.h"
 #include "sim/content/item.h"
 #include "sim/content/tactical_module.h"
 #include "sim/engine/match.h"
@@ -45,15 +46,15 @@ void SetPhases(Row& row, std::vector<FasePersonalidadeDto> phases) {
 
 void AddItem(Row& row, std::string_view name) {
     const ItemDto* item = CatalogoStore::Item(name);
-    if (item && std::ssize(row.Items) < InventorySlots) row.Items.push_back(item);
+    if (item && std::ssize(row.Items) < Inventario::Slots) row.Items.push_back(item);
 }
 
 FasePersonalidadeDto RecordOf(const PersonalityPhase& phase) {
     const HeroPersonality& p = phase.Personality;
-    return {.Gatilho = std::string(PersonalityPhaseTriggers::Id(phase.Trigger)),
-            .Valor = phase.Threshold,
-            .Personalidade = {p.Aggression, p.Farming, p.Killing, p.Teamplay, p.Objectives,
-                              p.Caution}};
+    return {
+        .Gatilho = std::string(PersonalityPhaseTriggers::Id(phase.Trigger)),
+        .Valor = phase.Threshold,
+        .Personalidade = {p.Aggression, p.Farming, p.Killing, p.Teamplay, p.Objectives, p.Caution}};
 }
 
 void AddOwnBuild(Row& row, const Unit& hero) {
@@ -103,8 +104,9 @@ void SetFigures(Row& row, const Sources& from) {
                                   std::max(0, state->Hp), state->MaxHp)
                       : Textos::T("approved.build.noVision");
     // Only the summaries count assists.
-    row.Kda = fmt::format("{}/{}/—", p.Events().Count(ReplayEventoTipo::Abate, row.Id, from.Until()),
-                          p.Events().Deaths(row.Id, from.Until()));
+    row.Kda =
+        fmt::format("{}/{}/—", p.Events().Count(ReplayEventoTipo::Abate, row.Id, from.Until()),
+                    p.Events().Deaths(row.Id, from.Until()));
 }
 
 void SetItems(Row& row, const Sources& from) {
@@ -139,7 +141,8 @@ void SetBuild(Row& row, const Sources& from) {
 
 // In the alphabetical order of their lanes.
 std::vector<ReplayUnidade> Lineup(const ReplayPlayback& p,
-                                  std::span<const ReplayResumoPartidaOperador> published, int team) {
+                                  std::span<const ReplayResumoPartidaOperador> published,
+                                  int team) {
     std::vector<ReplayUnidade> lineup;
     if (published.empty()) lineup.assign(p.Heroes().begin(), p.Heroes().end());
     for (const ReplayResumoPartidaOperador& row : published) {

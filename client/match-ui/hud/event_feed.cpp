@@ -28,7 +28,8 @@ ReplayEventIndex::Events CatchUp(const HudSource::Facts& facts) {
     if (facts.tick < state.tick) state.skipped = headlines.size();
     state.tick = facts.tick;
     state.anyToast = headlines.size() > state.skipped;
-    return headlines.last(state.anyToast ? std::min(MaxToasts, headlines.size() - state.skipped) : 0);
+    return headlines.last(state.anyToast ? std::min(MaxToasts, headlines.size() - state.skipped)
+                                         : 0);
 }
 
 TeamSide SideOfActor(const HudSource& source, int actorId) {

@@ -34,7 +34,8 @@ public:
     bool ClosePanels();
 
 private:
-    void DrawMap(const Rect& frame, std::string_view control, const HudSource& source, int selected);
+    void DrawMap(const Rect& frame, std::string_view control, const HudSource& source,
+                 int selected);
     void DrawPanels(const HudSource& source);
 
     HudOptions options;

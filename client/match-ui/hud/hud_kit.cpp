@@ -124,8 +124,9 @@ bool MatchCommandDeckUI::Button(const Rect& r, std::string_view control, std::st
     const bool primary = action == MMAction::Primary;
     DeckArt::Surface(r, primary ? "button-primary" : "button-secondary",
                      gui::Enabled() ? Color::White() : DisabledPlate);
-    Label(r.Inset(ButtonMargin, 0), text,
-          Type(size, {.face = Face::Bold, .color = CardInk(primary), .align = Align::MiddleCenter}));
+    Label(
+        r.Inset(ButtonMargin, 0), text,
+        Type(size, {.face = Face::Bold, .color = CardInk(primary), .align = Align::MiddleCenter}));
     return gui::Button(r, {.name = control});
 }
 

@@ -16,8 +16,6 @@ namespace kvr {
 
 class Unit;
 
-inline constexpr int InventorySlots = 6;
-
 // One of the viewer's operators. The views last as long as the pass.
 struct HudHero {
     int id = -1;

@@ -86,7 +86,8 @@ void DrawMinimap(const Rect& frame, const HudSource& source, const MinimapOption
     const std::vector<HudMarker> markers = source.Markers();
     for (const HudMarker& marker : markers) {
         if (!marker.hero || marker.team != viewer) continue;
-        gui::DrawTexture(squareAt(marker, GlowSide), &VisionTexture(), HudKit::Ally.WithAlpha(0.16f));
+        gui::DrawTexture(squareAt(marker, GlowSide), &VisionTexture(),
+                         HudKit::Ally.WithAlpha(0.16f));
     }
     for (const HudMarker& marker : markers) {
         const Rect square = squareAt(marker, marker.size);

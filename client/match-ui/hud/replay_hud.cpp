@@ -8,6 +8,7 @@
 #include "client/match-ui/hud/heads_up_display.h"
 #include "client/match-ui/hud/intention_texts.h"
 #include "client/match-ui/replay/replay_playback.h"
+#include "contract/inventario.h"
 #include "sim/content/role_names.h"
 #include "sim/engine/enum_names.h"
 #include "sim/engine/match.h"
@@ -30,7 +31,8 @@ int OrdemRota(const ReplayUnidade* unit) {
 
 class PlaybackSource final : public HudSource {
 public:
-    PlaybackSource(const ReplayPlayback& playback, TeamSide side, const Match* battlefield = nullptr)
+    PlaybackSource(const ReplayPlayback& playback, TeamSide side,
+                   const Match* battlefield = nullptr)
         : HudSource({.side = side,
                      .tick = playback.Tick(),
                      .ticksPerSecond = playback.TicksPerSecond(),
@@ -103,7 +105,7 @@ private:
                 .showsHealth = alive,
                 .energy = state.Carga / 100.0f,
                 .experience = state.Xp / 100.0f,
-                .economy = fmt::format("{}/{}", count(ReplayEventoTipo::Compra), InventorySlots),
+                .economy = fmt::format("{}/{}", count(ReplayEventoTipo::Compra), Inventario::Slots),
                 .record = fmt::format("{}/{}", count(ReplayEventoTipo::Abate),
                                       facts.events.Deaths(unit.Id, facts.tick)),
                 // A replay carries no cooldowns.

@@ -77,7 +77,8 @@ void Scoreboard::DrawDetails(const HudSource& source) {
 void Scoreboard::DrawTeam(const Rect& column, const HudSource& source, bool own) {
     const Rect header = column.At(0, 0, column.width, 20);
     HudKit::Card(header, own);
-    HudKit::Label(header.Inset(6, 0), Textos::T(own ? "approved.build.own" : "approved.build.rival"),
+    HudKit::Label(header.Inset(6, 0),
+                  Textos::T(own ? "approved.build.own" : "approved.build.rival"),
                   HudKit::Type(12, {.face = Face::Bold, .color = HudKit::CardInk(own)}));
     const TeamSide team = own ? source.facts.side : Opponent(source.facts.side);
     MatchBuildReadoutUI::DrawRows(column.Inset(0, 23, 0, 0), "scoreboard-row", source.Readout(team),
