@@ -10,6 +10,7 @@
 #include "tools/assets/interface/interface.h"
 #include "tools/assets/models/models.h"
 #include "tools/assets/packaged/packaged.h"
+#include "tools/assets/portraits/portraits.h"
 #include "tools/assets/sounds/sounds.h"
 #include "tools/assets/textures/textures.h"
 
@@ -25,7 +26,7 @@ constexpr Group Groups[] = {
     {.name = "packaged", .plan = PackagedJobs},   {.name = "catalogue", .plan = CatalogueJobs},
     {.name = "interface", .plan = InterfaceJobs}, {.name = "icons", .plan = IconJobs},
     {.name = "textures", .plan = TextureJobs},    {.name = "sounds", .plan = SoundJobs},
-    {.name = "models", .plan = ModelJobs},
+    {.name = "models", .plan = ModelJobs},        {.name = "portraits", .plan = PortraitJobs},
 };
 
 struct Options {

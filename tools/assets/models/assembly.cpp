@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -100,7 +101,7 @@ private:
             } else if (statement.verb == "node") {
                 AddNode(statement, scope);
             } else if (statement.verb != "pose") {
-                AddShape(statement, scope);
+                AddShape(Expanded(statement), scope);
             }
         }
     }
@@ -115,13 +116,11 @@ private:
 
     // An option that names a paint swaps that paint for another within the part.
     void Use(const Statement& use, const Scope& outer) {
-        const Statement* part = book.Find("part", use.Subject());
-        if (!part) use.Fail("no part is called " + use.Subject());
         Scope scope = outer;
         for (const auto& [key, value] : use.options) {
             if (outer.coats.contains(key)) scope.coats[key] = outer.CoatOf(use, value);
         }
-        Place(use, *part, scope);
+        Place(use, PartOf(use), scope);
     }
 
     // Limbs are drawn for the left side; the right one gets the mirror image.
@@ -143,6 +142,22 @@ private:
         scope.space = glm::mat4(1);
         assembly.pivots[scope.node] = node.Vector("at", glm::vec3(0));
         Follow(node, scope);
+    }
+
+    // Below a shape, `use` brings in the marks and pushes of a part.
+    Statement Expanded(Statement shape) const {
+        for (const Statement& child : std::exchange(shape.children, {})) {
+            const std::span lines =
+                child.verb == "use" ? std::span(PartOf(child).children) : std::span(&child, 1);
+            shape.children.insert(shape.children.end(), lines.begin(), lines.end());
+        }
+        return shape;
+    }
+
+    const Statement& PartOf(const Statement& use) const {
+        const Statement* part = book.Find("part", use.Subject());
+        if (!part) use.Fail("no part is called " + use.Subject());
+        return *part;
     }
 
     void AddShape(const Statement& shape, const Scope& scope) {

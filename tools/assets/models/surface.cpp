@@ -69,6 +69,7 @@ void TriangleMesh::Transform(const glm::mat4& matrix) {
         vertex.position = matrix * glm::vec4(vertex.position, 1);
         vertex.normal = Direction(forNormals * vertex.normal);
     }
+    grain = Direction(glm::mat3(matrix) * grain);
     if (glm::determinant(forNormals) < 0) {
         for (auto& triangle : triangles) std::swap(triangle[1], triangle[2]);
     }

@@ -18,6 +18,7 @@ struct TriangleMesh {
 
     std::vector<Vertex> vertices;
     std::vector<std::array<int, 3>> triangles;
+    glm::vec3 grain{0, 1, 0};  // where the shape's own y axis points
 
     // A mirroring matrix keeps the faces pointing outwards.
     void Transform(const glm::mat4& matrix);
