@@ -14,6 +14,16 @@ namespace kvr {
 
 struct PerfilDto;
 
+// Callbacks for a routine that awaits an operation and then goes on with its outcome.
+template <class Place>
+auto StoreIn(Place& place) {
+    return [&place](const auto& value) { place = value; };
+}
+
+inline auto SetFlag(bool& flag) {
+    return [&flag] { flag = true; };
+}
+
 // Every operation is a routine that sends nothing until it is awaited, sets its outcome flags and
 // then calls exactly one of its callbacks, which may be empty. None of them retries. The client
 // must outlive its routines.

@@ -38,10 +38,4 @@ void Notify(const Callback& callback, const Arguments&... arguments) {
     if (callback) callback(arguments...);
 }
 
-// A success callback for a nested operation, whose record the awaiting routine goes on with.
-template <class Record>
-auto StoreIn(std::optional<Record>& place) {
-    return [&place](const Record& record) { place = record; };
-}
-
 }  // namespace kvr::api

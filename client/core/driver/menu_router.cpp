@@ -1,0 +1,117 @@
+// Which menu screen shows, and what the driver does with each one's answer.
+
+#include <utility>
+
+#include "client/core/driver/match_driver.h"
+#include "client/core/stores/conta_local_store.h"
+#include "client/core/stores/perfil_store.h"
+#include "client/core/stores/privacy_store.h"
+#include "client/match-ui/results/resultado_remoto_ui.h"
+#include "client/menus/onboarding_ui.h"
+#include "platform/app/time.h"
+
+namespace kvr {
+namespace {
+
+template <class Screen>
+bool CloseIfOpen(Screen& screen) {
+    if (!screen.Aberto) return false;
+    screen.Fechar();
+    return true;
+}
+
+}  // namespace
+
+bool MatchDriver::DrawsSurface(bool applies, std::string_view name) {
+    if (applies) {
+        lastSurface = name;
+        lastSurfaceFrame = Time::Frame();
+    }
+    return applies;
+}
+
+void MatchDriver::DrawMenus() {
+    if (DrawsSurface(resultadoRemoto.has_value(), "resultado-remoto")) return DrawRemoteResult();
+    if (DrawsSurface(entradaPartida.Ativa(), "entrada")) {
+        return TratarAcaoDaEntrada(entradaPartida.Desenhar());
+    }
+
+    // The rest work on the profile, which a running synchronisation may be about to replace.
+    if (rotinaDePerfilInicial) return DesenharMenu();
+    if (DrawsSurface(seletorDeModo.Aberto, "modos")) return DrawModeChooser();
+    if (DrawsSurface(onboardingAberto && (perfilInicialPronto || !ServerConfigured()),
+                     "onboarding")) {
+        return DrawOnboarding();
+    }
+    if (DrawsSurface(equipe.Aberto, "equipe")) return DrawSquad();
+    DesenharMenu();
+}
+
+void MatchDriver::DrawRemoteResult() {
+    if (!ResultadoRemotoUI::Desenhar(*resultadoRemoto)) return;
+    resultadoRemoto.reset();
+    OpenSquad();
+}
+
+void MatchDriver::DrawModeChooser() {
+    switch (seletorDeModo.Desenhar()) {
+        case AcaoModoPartida::Confirmar: return ConfirmarBusca(seletorDeModo.Selecionado);
+        case AcaoModoPartida::EditarTreino: return AbrirEquipeDeTreino();
+        case AcaoModoPartida::Voltar: return seletorDeModo.Fechar();
+        case AcaoModoPartida::Nenhuma: return;
+    }
+}
+
+void MatchDriver::DrawOnboarding() {
+    const AcaoDeOnboarding acao = OnboardingUI::Desenhar();
+    if (acao == AcaoDeOnboarding::Nenhuma) return;
+    onboardingAberto = false;
+    if (acao == AcaoDeOnboarding::IrAoLobby) return;  // it comes back at the next launch
+
+    ContaLocalStore::ConcluirOnboarding();
+    if (acao == AcaoDeOnboarding::Jogar) {
+        BuscarPartida();
+    } else {
+        OpenSquad();
+    }
+}
+
+void MatchDriver::DrawSquad() {
+    if (equipe.Desenhar()) LeaveSquad();
+
+    const bool training = editandoEquipeDeTreino;
+    if (!equipe.PediuPartida) return;
+    equipe.Fechar();
+    if (training) {
+        ConfirmarBusca(ModoPartida::Treino);
+    } else {
+        BuscarPartida();
+    }
+}
+
+void MatchDriver::OpenSquad() {
+    equipe.Abrir(PerfilStore::Atual());
+}
+
+void MatchDriver::LeaveSquad() {
+    if (editandoEquipeDeTreino) {
+        VoltarDaEquipeDeTreino();
+    } else {
+        equipe.Fechar();
+    }
+}
+
+bool MatchDriver::CloseTopMenu() {
+    if (entradaPartida.Ativa()) {
+        cancelarEntrada = true;
+        return true;
+    }
+    if (CloseIfOpen(seletorDeModo)) {
+        return true;
+    }
+    if (!equipe.Aberto) return false;
+    LeaveSquad();
+    return true;
+}
+
+}  // namespace kvr
