@@ -1,0 +1,64 @@
+#include "tests/client/menus/menu_test.h"
+
+#include <fmt/core.h>
+
+#include "client/core/stores/configuracoes_jogo.h"
+#include "platform/app/process.h"
+#include "platform/app/screen.h"
+#include "platform/gui/painter.h"
+
+namespace kvr::test {
+namespace {
+
+constexpr int WindowHeight = 720;
+
+void ExpectButtonsApartAndInside() {
+    const Rect window(0, 0, Screen::Width(), Screen::Height());
+    std::vector<const gui::ControlRecord*> seen;
+    for (const gui::ControlRecord& control : gui::LastFrame().controls) {
+        if (control.id.kind != gui::ControlKind::Button || control.scrollView >= 0) continue;
+        const Rect core = control.rect.Inset(1);
+        EXPECT_TRUE(window.Contains(core.Position()) &&
+                    window.Contains({core.Right(), core.Bottom()}))
+            << control.id.name << " leaves the window";
+        for (const gui::ControlRecord* other : seen) {
+            EXPECT_FALSE(other->layer == control.layer && core.Overlaps(other->rect))
+                << control.id.name << " overlaps " << other->id.name;
+        }
+        seen.push_back(&control);
+    }
+}
+
+}  // namespace
+
+MenuTest::MenuTest() {
+    gui::Painter::SetEnabled(Process::Environment("KVR_SHOTS").has_value());
+}
+
+MenuTest::~MenuTest() {
+    gui::Painter::SetEnabled(true);
+}
+
+void MenuTest::ExpectFitsEveryWindow(std::string_view shotName) {
+    using enum TamanhoDaInterface;
+    // The defaults come last, so the test goes on in the window in which it began.
+    for (const int width : {960, 1600, 1280}) {
+        Screen::SetResolution(width, WindowHeight);
+        for (const TamanhoDaInterface size : {Compacta, Ampliada, Padrao}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                const std::string name = fmt::format("{}-{}-{:.1f}-{}", shotName, width,
+                                                     ConfiguracoesJogo::FatorInterface(),
+                                                     L("pt", "en"));
+                SCOPED_TRACE(name);
+                Step();
+                Shot(name);
+                EXPECT_THAT(CutLabels(), testing::IsEmpty());
+                ExpectButtonsApartAndInside();
+            }
+        }
+    }
+}
+
+}  // namespace kvr::test

@@ -1,0 +1,25 @@
+// A fixture for the menu screens, with a check of a screen in every window it may be shown in.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/client/harness/fresh_stores.h"
+#include "tests/harness/gui_test.h"
+
+namespace kvr::test {
+
+// Nothing is painted unless KVR_SHOTS asks for pictures.
+class MenuTest : public GuiTest {
+protected:
+    MenuTest();
+    ~MenuTest() override;
+
+    // Shows the screen in both languages, at each interface size and in 4:3, 16:9 and 20:9. No
+    // text may be cut, and the buttons must lie apart and inside the window.
+    static void ExpectFitsEveryWindow(std::string_view shotName);
+
+private:
+    FreshStores stores;
+};
+
+}  // namespace kvr::test
