@@ -33,29 +33,29 @@ float CaptionHeight(SquadForm form) {
 void DrawCardCaption(const Rect& card, const SquadLane& lane, SquadForm form) {
     const Rect foot = card.At(0, card.height, card.width, 0);
     const std::string name = ToUpper(NomeDaRota(lane.rota));
-    const auto icon = [&](const Rect& rect) {
-        DeckArt::Fit(rect, ArtCache::IconeRota(lane.rota), DeckArt::Ink);
-    };
-    const float besideIcon = card.width - 56 - 8;
-    switch (form) {
-        case SquadForm::Standard:
-            icon(foot.At(card.width / 2 - 24, -95, 48, 48));
-            deck::Label(foot.At(8, -45, card.width - 16, 32), name, {25, 18},
-                        {.align = Align::MiddleCenter});
-            break;
-        case SquadForm::Sealed:
-            icon(foot.At(12, -76, 38, 46));
-            deck::Label(foot.At(56, -80, besideIcon, 28), name, {21, 15},
-                        {.color = DeckArt::Muted, .overflow = Overflow::Ellipsis});
-            deck::Label(foot.At(56, -54, besideIcon, 36), lane.OperatorName(), {27, 17},
-                        {.overflow = Overflow::Ellipsis});
-            break;
-        case SquadForm::Compact:
-            icon(foot.At(12, -62, 40, 46));
-            deck::Label(foot.At(56, -62, besideIcon, 46), name, {25, 17},
-                        {.overflow = Overflow::Ellipsis});
-            break;
+    const Texture* icon = ArtCache::IconeRota(lane.rota);
+    if (form == SquadForm::Standard) {
+        DeckArt::Fit(foot.At(card.width / 2 - 24, -95, 48, 48), icon, DeckArt::Ink);
+        deck::Label(foot.At(12, -45, card.width - 24, 32), name, {25, 18},
+                    {.align = Align::MiddleCenter});
+        return;
     }
+
+    // On a narrow card the words matter more than the icon beside them.
+    const bool narrow = card.width < 140;
+    if (narrow) icon = nullptr;
+    const Rect words = foot.Inset(narrow ? 12 : 56, 0, 12, 0);
+    LabelStyle style{.align = narrow ? Align::MiddleCenter : Align::MiddleLeft,
+                     .overflow = Overflow::Ellipsis};
+    if (form == SquadForm::Compact) {
+        DeckArt::Fit(foot.At(12, -62, 40, 46), icon, DeckArt::Ink);
+        deck::Label(words.At(0, -62, words.width, 46), name, {25, 17}, style);
+        return;
+    }
+    DeckArt::Fit(foot.At(12, -76, 38, 46), icon, DeckArt::Ink);
+    deck::Label(words.At(0, -54, words.width, 36), lane.OperatorName(), {27, 17}, style);
+    style.color = DeckArt::Muted;
+    deck::Label(words.At(0, -80, words.width, 28), name, {21, 15}, style);
 }
 
 void DrawCard(const Rect& card, const SquadLane& lane, SquadForm form) {

@@ -123,7 +123,8 @@ bool Opcao(const Rect& row, ModoPartida mode, bool selected) {
                 {.face = Face::Display, .color = locked ? DeckArt::Amber : ink});
     if (selected) {
         deck::Rule(row.At(-14, 0, 8, row.height), DeckArt::Amber);
-        deck::Paragraph(name.Moved(0, 78), Textos::T("modo.selecionado"), 23,
+        const float belowName = std::min(78.0f, row.height - 64);  // and clear of the rim
+        deck::Paragraph(name.Moved(0, belowName), Textos::T("modo.selecionado"), 23,
                         {.face = Face::Bold, .color = ink});
     }
     return gui::Button(row, {.name = names.control});

@@ -23,6 +23,11 @@ Rect Row(float y, float width, float height = RowHeight) {
     return {0, y, width, height};
 }
 
+// Clear of the panel's rim, and in line with its title.
+Rect TextRow(float y, float width, float height = 0) {
+    return Row(y, width, height).Inset(8, 0);
+}
+
 Rect LeftHalf(float y, float width) {
     return {0, y, 0.48f * width, RowHeight};
 }
@@ -32,8 +37,8 @@ Rect RightHalf(float y, float width) {
 }
 
 void DrawDeleted(float width) {
-    deck::Label(Row(0, width, 64), "CONTA EXCLUÍDA", 44, {.face = Face::Bold});
-    deck::Paragraph(Row(96, width),
+    deck::Label(TextRow(0, width, 64), "CONTA EXCLUÍDA", 44, {.face = Face::Bold});
+    deck::Paragraph(TextRow(96, width),
                     "Os dados ativos foram apagados. Feche o jogo. Na próxima abertura você poderá "
                     "criar uma nova conta, se quiser.",
                     30);
@@ -104,13 +109,13 @@ void PrivacyUI::DrawDocuments(float width) const {
 }
 
 void PrivacyUI::DrawConsent(float width) {
-    deck::Paragraph(Row(0, width),
+    deck::Paragraph(TextRow(0, width),
                     "Idade mínima: 16 anos. Criamos uma conta convidada para salvar sua equipe e "
                     "progressão no servidor. A foto de perfil fica somente neste aparelho. Não há "
                     "anúncios nem compras com dinheiro nesta versão.",
                     30);
     DrawDocuments(width);
-    deck::Paragraph(Row(328, width),
+    deck::Paragraph(TextRow(328, width),
                     "De 16 a 17 anos, use o jogo com ciência do seu responsável. Amizades, "
                     "convites e codinomes públicos personalizados ficam desativados para essa "
                     "faixa. Informe sua faixa etária:",
@@ -134,11 +139,11 @@ void PrivacyUI::DrawConsent(float width) {
 
     static const std::string contact =
         "Se você tem menos de 16 anos, não prossiga. Contato: " + ContactEmail();
-    deck::Paragraph(Row(735, width), contact, 25, {.color = DeckArt::Muted});
+    deck::Paragraph(TextRow(735, width), contact, 25, {.color = DeckArt::Muted});
 }
 
 PrivacyUI::Action PrivacyUI::DrawAccount(float width) {
-    deck::Paragraph(Row(0, width),
+    deck::Paragraph(TextRow(0, width),
                     "Sua conta é convidada, sem e-mail de login. O código abaixo autoriza excluir "
                     "a conta pelo site, mesmo sem reinstalar o jogo. Guarde-o em local seguro e "
                     "não o publique.",
@@ -146,7 +151,7 @@ PrivacyUI::Action PrivacyUI::DrawAccount(float width) {
     DrawDocuments(width);
 
     // A field, so that the code can be selected; what is typed in it is dropped.
-    deck::Label(Row(330, width, 42), "CÓDIGO DE EXCLUSÃO", 30, {.face = Face::Bold});
+    deck::Label(TextRow(330, width, 42), "CÓDIGO DE EXCLUSÃO", 30, {.face = Face::Bold});
     std::ignore = surface.Field(Row(400, width, 84), Code, Utf16Length(Code), "privacy-code", 28);
     if (DeckControls::Button(Row(520, width), "privacy-copy", "COPIAR CÓDIGO",
                              {.enabled = !Busy && !Code.empty()})) {
@@ -154,7 +159,7 @@ PrivacyUI::Action PrivacyUI::DrawAccount(float width) {
         Message = "Código copiado. Não compartilhe.";
     }
 
-    deck::Paragraph(Row(650, width),
+    deck::Paragraph(TextRow(650, width),
                     "Excluir apaga conta, equipe, progressão, perfil, relações sociais e avatar "
                     "local. É permanente. Uma partida em andamento poderá ser interrompida. "
                     "Backups e registros mínimos seguem os prazos da política.",

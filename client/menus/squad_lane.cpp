@@ -41,6 +41,7 @@ Weights WeightsOf(const SquadLane& lane) {
 SquadLane::SquadLane(const PerfilDto& perfil, std::string_view rota) : rota(rota) {
     const EscolhaDeRotaDto* choice = perfil.Rota(rota);
     if (!choice || choice->Operador.empty()) return;
+    CatalogoStore::Atual();  // a lookup alone would not notice a change of language
     operador = CatalogoStore::Operador(choice->Operador);
     build = perfil.ResolverBuild(choice->Operador, choice->BuildId, choice->Build);
 }

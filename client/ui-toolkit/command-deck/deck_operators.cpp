@@ -61,7 +61,7 @@ void AttributeGrid(Vec2 corner, const OperadorDto& operador, const AttributeGrid
         Label(cell.Inset(0, 0, style.valueWidth + 2, 0), style.capitals ? ToUpper(name) : name,
               style.labelSize, {.color = style.labelColor});
         Label(cell.Inset(cell.width - style.valueWidth, 0, 0, 0),
-              std::to_string(operador.*attribute.value), style.valueSize,
+              std::to_string(operador.*attribute.value), {style.valueSize, style.valueSize - 6},
               {.face = Face::Bold, .align = Align::MiddleRight});
     }
 }

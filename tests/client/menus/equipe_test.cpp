@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "client/core/stores/catalogo_store.h"
 #include "client/core/stores/perfil_store.h"
 #include "client/menus/equipe_ui.h"
@@ -103,6 +104,13 @@ TEST_F(Squad, ABuildIsSummedUpByItsStandoutTraitAndFirstModules) {
     ExpectFitsEveryWindow("squad-custom");
     EXPECT_TRUE(Shows("MURALHA"));
     EXPECT_FALSE(Shows(Textos::T("equipe.modulosAdaptativos")));
+}
+
+TEST_F(Squad, TheFirstFrameAfterAChangeOfLanguageIsTranslated) {
+    Open(copy);
+    Textos::SetAtual(Textos::Idioma::En);
+    Step();
+    EXPECT_TRUE(Shows(ToUpper(CatalogoStore::OperadoresDa("Top").front()->Subtipo)));
 }
 
 TEST_F(Squad, EveryOperatorsDossierFits) {

@@ -48,9 +48,9 @@ void MenuTest::ExpectFitsEveryWindow(std::string_view shotName) {
             ConfiguracoesJogo::InMemory().Interface = size;
             for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
                 Textos::SetAtual(language);
-                const std::string name = fmt::format("{}-{}-{:.1f}-{}", shotName, width,
-                                                     ConfiguracoesJogo::FatorInterface(),
-                                                     L("pt", "en"));
+                const std::string name =
+                    fmt::format("{}-{}-{:.1f}-{}", shotName, width,
+                                ConfiguracoesJogo::FatorInterface(), L("pt", "en"));
                 SCOPED_TRACE(name);
                 Step();
                 Shot(name);
