@@ -87,8 +87,8 @@ std::span<const HeroDef> HeroRoster::Todos() {
 
 std::span<const HeroDef> HeroRoster::For(HeroRole role) {
     // The roster lists the roles in the order of their values.
-    const auto heroes = std::ranges::equal_range(Todos(), role, {}, &HeroDef::Role);
-    return {heroes.begin(), heroes.end()};
+    return {std::ranges::lower_bound(Todos(), role, {}, &HeroDef::Role),
+            std::ranges::upper_bound(Todos(), role, {}, &HeroDef::Role)};
 }
 
 const HeroDef* HeroRoster::FindById(std::string_view operatorId) {
