@@ -1,0 +1,110 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "client/core/stores/configuracoes_jogo.h"
+#include "client/match-ui/replay/replay_playback.h"
+#include "client/match-ui/results/replay_resultado_ui.h"
+#include "client/match-ui/results/result_figures.h"
+#include "client/match-ui/results/resultado_remoto_ui.h"
+#include "client/match-ui/results/resultado_ui.h"
+#include "client/ui-toolkit/text/textos.h"
+#include "platform/gui/gui.h"
+#include "server/match_recording.h"
+#include "tests/client/harness/fresh_stores.h"
+#include "tests/harness/gui_test.h"
+
+namespace kvr {
+namespace {
+
+using enum AcaoDeResultado;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr MatchRewards Reward{.Fragments = 80, .AccountXp = 150, .AccountLevel = 3};
+
+class ResultScreensTest : public test::GuiTest {
+protected:
+    ResultScreensTest() {
+        ReplayResultadoUI::Reset();
+        ResultadoUI::Reset();
+    }
+
+    // The losing side's view of the match, up to the limit.
+    void Play(int tickLimit = PlayoutTickLimit) {
+        recording.emplace(MatchTicket{7}, std::vector{TeamSide::Team1, TeamSide::Team2}, tickLimit);
+        std::vector<std::vector<Replay>> segments;
+        while (!recording->Finished()) segments.push_back(recording->NextSegments());
+        side = recording->Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
+        playback.emplace(segments.front()[side], true);
+        for (std::size_t i = 1; i < segments.size(); ++i) playback->Append(std::move(segments[i][side]));
+        playback->SeekToEndForQa();
+    }
+
+    static void ExpectFits(std::string_view name) {
+        Step();
+        Shot(fmt::format("{}-{}-{}", name, L("pt", "en"), ConfiguracoesJogo::FatorInterface()));
+        EXPECT_THAT(CutLabels(), IsEmpty()) << name;
+    }
+
+    test::FreshStores stores;
+    std::optional<server::MatchRecording> recording;
+    std::optional<ReplayPlayback> playback;
+    int side = 0;
+};
+
+TEST_F(ResultScreensTest, EveryActionOfAStreamedDefeatIsWithinReach) {
+    Play(900);
+    int retries = 0;
+    const auto& choices = ShowChoices([&] {
+        EXPECT_FALSE(gui::Button(gui::ScreenArea(1))) << "the HUD beneath took a click";
+        return ReplayResultadoUI::Desenhar(*playback, side, {}, false, "Sem resposta.", [&] { ++retries; });
+    });
+    Click("replay-retry");
+    EXPECT_EQ(retries, 1);
+    Click("result-tab-0");
+    EXPECT_TRUE(Shows("NÍVEL"));
+    Click("replay-review");
+    for (int i = 0; i < 3; ++i) Click(fmt::format("replay-result-action-{}", i));
+    ProgressionSystem::ApplyServerSnapshot(api::Progression{.fragments = 200});
+    Click("replay-result-action-0");
+
+    const std::string lane = AdjustmentTarget(ResultFigures::Of(*playback, side))->lane;
+    using Choice = EscolhaDeResultado;
+    EXPECT_THAT(choices, ElementsAre(Choice{ReverPartida}, Choice{Lobby}, Choice{NovaPartida},
+                                     Choice{AjustarEquipe, lane}, Choice{AcaoDeResultado::Catalogo}));
+}
+
+TEST_F(ResultScreensTest, TheServersResultShowsItsVerdictDurationAndRating) {
+    const api::Result result{.result = "draw",
+                             .durationTicks = 117'000,
+                             .reward = api::Reward{.mode = "ranked", .ratingDelta = 12}};
+    const auto& choices = ShowChoices([&] { return ResultadoRemotoUI::Desenhar(result); });
+    for (const char* text : {"EMPATE", "65:00", "+12 pontos"}) EXPECT_TRUE(Shows(text)) << text;
+    Click("remote-continue");
+    EXPECT_THAT(choices, ElementsAre(true));
+}
+
+TEST_F(ResultScreensTest, EveryTextFitsInBothLanguagesAtEverySize) {
+    Play();
+    const api::Result remote{.result = "victory", .durationTicks = 14'000, .reward = api::Reward{.fragments = 80}};
+    for (const auto& [language, size] : {std::pair(Textos::Idioma::PtBr, TamanhoDaInterface::Ampliada),
+                                         std::pair(Textos::Idioma::En, TamanhoDaInterface::Ampliada),
+                                         std::pair(Textos::Idioma::PtBr, TamanhoDaInterface::Compacta),
+                                         std::pair(Textos::Idioma::En, TamanhoDaInterface::Compacta)}) {
+        ConfiguracoesJogo::DefinirIdioma(language);
+        ConfiguracoesJogo::DefinirInterface(size);
+        Show([&] { ResultadoRemotoUI::Desenhar(remote); });
+        ExpectFits("result-remote");
+        for (int tab = 0; tab < 4; ++tab) {
+            Show([&] { ReplayResultadoUI::Desenhar(*playback, side, Reward, true, "", {}); });
+            Click(fmt::format("result-tab-{}", tab));
+            ExpectFits(fmt::format("result-replay-{}", tab));
+            Show([&] { ResultadoUI::Desenhar(recording->Played(), 1 - side, Reward, true, 30); });
+            Click(fmt::format("result-tab-{}", tab));
+            ExpectFits(fmt::format("result-local-{}", tab));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvr
