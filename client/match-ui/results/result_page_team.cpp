@@ -70,7 +70,7 @@ void Page::DrawTeam(const Rect& area) {
     const bool kda = buildTab == Readout::KdaTab;
     if (kda) {
         const Rect data = DataArea(area);
-        DrawHeadings({data.x, area.y + metrics.headingsTop, data.width, 18});
+        DrawHeadings({data.x, area.y + metrics.headingsTop - 2, data.width, 22});
     }
     if (squad.empty()) return;
 

@@ -13,13 +13,34 @@ using ::testing::StartsWith;
 
 // Each is the worst at one thing.
 ResultFigures Defeat() {
-    return {.heroes = {
-                {.id = 0, .name = "Apoio", .role = HeroRole::Support, .kills = 2, .objectives = 50, .caution = 50},
-                {.id = 1, .name = "Pobre, o Tal", .kills = 2, .credits = 100, .objectives = 50, .caution = 50},
-                {.id = 2, .name = "Alheio", .kills = 2, .credits = 999, .objectives = 10, .caution = 50},
-                {.id = 3, .name = "Manso", .kills = 0, .credits = 999, .objectives = 50, .caution = 50},
-                {.id = 4, .name = "Afoito", .kills = 2, .credits = 1000, .objectives = 50, .caution = 10},
-            }};
+    return {
+        .heroes = {
+            {.id = 0,
+             .name = "Apoio",
+             .role = HeroRole::Support,
+             .kills = 2,
+             .objectives = 50,
+             .caution = 50},
+            {.id = 1,
+             .name = "Pobre, o Tal",
+             .kills = 2,
+             .credits = 100,
+             .objectives = 50,
+             .caution = 50},
+            {.id = 2,
+             .name = "Alheio",
+             .kills = 2,
+             .credits = 999,
+             .objectives = 10,
+             .caution = 50},
+            {.id = 3, .name = "Manso", .kills = 0, .credits = 999, .objectives = 50, .caution = 50},
+            {.id = 4,
+             .name = "Afoito",
+             .kills = 2,
+             .credits = 1000,
+             .objectives = 50,
+             .caution = 10},
+        }};
 }
 
 TEST(ResultFigures, TheFirstCauseOfADefeatNamesItsOwnOperator) {
@@ -76,7 +97,8 @@ TEST(ResultFigures, TheServersReplayAgreesWithTheSimulationForBothSides) {
 
     const auto rows = [](const ResultFigures& figures) {
         std::vector<std::array<int, 5>> list;
-        for (const HeroFigures& h : figures.heroes) list.push_back({h.id, h.kills, h.deaths, h.assists, h.level});
+        for (const HeroFigures& h : figures.heroes)
+            list.push_back({h.id, h.kills, h.deaths, h.assists, h.level});
         return list;
     };
     for (const int side : {0, 1}) {

@@ -36,7 +36,8 @@ protected:
         while (!recording->Finished()) segments.push_back(recording->NextSegments());
         side = recording->Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
         playback.emplace(segments.front()[side], true);
-        for (std::size_t i = 1; i < segments.size(); ++i) playback->Append(std::move(segments[i][side]));
+        for (std::size_t i = 1; i < segments.size(); ++i)
+            playback->Append(std::move(segments[i][side]));
         playback->SeekToEndForQa();
     }
 
@@ -57,7 +58,8 @@ TEST_F(ResultScreensTest, EveryActionOfAStreamedDefeatIsWithinReach) {
     int retries = 0;
     const auto& choices = ShowChoices([&] {
         EXPECT_FALSE(gui::Button(gui::ScreenArea(1))) << "the HUD beneath took a click";
-        return ReplayResultadoUI::Desenhar(*playback, side, {}, false, "Sem resposta.", [&] { ++retries; });
+        return ReplayResultadoUI::Desenhar(*playback, side, {}, false, "Sem resposta.",
+                                           [&] { ++retries; });
     });
     Click("replay-retry");
     EXPECT_EQ(retries, 1);
@@ -70,8 +72,9 @@ TEST_F(ResultScreensTest, EveryActionOfAStreamedDefeatIsWithinReach) {
 
     const std::string lane = AdjustmentTarget(ResultFigures::Of(*playback, side))->lane;
     using Choice = EscolhaDeResultado;
-    EXPECT_THAT(choices, ElementsAre(Choice{ReverPartida}, Choice{Lobby}, Choice{NovaPartida},
-                                     Choice{AjustarEquipe, lane}, Choice{AcaoDeResultado::Catalogo}));
+    EXPECT_THAT(choices,
+                ElementsAre(Choice{ReverPartida}, Choice{Lobby}, Choice{NovaPartida},
+                            Choice{AjustarEquipe, lane}, Choice{AcaoDeResultado::Catalogo}));
 }
 
 TEST_F(ResultScreensTest, TheServersResultShowsItsVerdictDurationAndRating) {
@@ -86,11 +89,13 @@ TEST_F(ResultScreensTest, TheServersResultShowsItsVerdictDurationAndRating) {
 
 TEST_F(ResultScreensTest, EveryTextFitsInBothLanguagesAtEverySize) {
     Play();
-    const api::Result remote{.result = "victory", .durationTicks = 14'000, .reward = api::Reward{.fragments = 80}};
-    for (const auto& [language, size] : {std::pair(Textos::Idioma::PtBr, TamanhoDaInterface::Ampliada),
-                                         std::pair(Textos::Idioma::En, TamanhoDaInterface::Ampliada),
-                                         std::pair(Textos::Idioma::PtBr, TamanhoDaInterface::Compacta),
-                                         std::pair(Textos::Idioma::En, TamanhoDaInterface::Compacta)}) {
+    const api::Result remote{
+        .result = "victory", .durationTicks = 14'000, .reward = api::Reward{.fragments = 80}};
+    for (const auto& [language, size] :
+         {std::pair(Textos::Idioma::PtBr, TamanhoDaInterface::Ampliada),
+          std::pair(Textos::Idioma::En, TamanhoDaInterface::Ampliada),
+          std::pair(Textos::Idioma::PtBr, TamanhoDaInterface::Compacta),
+          std::pair(Textos::Idioma::En, TamanhoDaInterface::Compacta)}) {
         ConfiguracoesJogo::DefinirIdioma(language);
         ConfiguracoesJogo::DefinirInterface(size);
         Show([&] { ResultadoRemotoUI::Desenhar(remote); });
