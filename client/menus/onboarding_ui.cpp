@@ -96,10 +96,11 @@ AcaoDeOnboarding OnboardingUI::Desenhar() {
     const float panelWidth = std::min(980.0f, 0.57f * page.width);
     const Rect pitch = page.At(0, 210, panelWidth, page.height - 210);
 
-    deck::Plate(pitch.At(-12, -16, panelWidth + 32, std::min(396.0f, pitch.height - 40)));
+    // First, so that in a narrow window the figure goes under the panel and not behind its words.
     if (const SquadLane top(*PerfilStore::Atual(), "Top"); top.operador) {
         deck::Portrait(page.Inset(panelWidth - 155, 26, 0, 6), deck::PortraitOf(*top.operador));
     }
+    deck::Plate(pitch.At(-12, -16, panelWidth + 32, std::min(396.0f, pitch.height - 40)));
     DrawHeader(page.At(-12, -8, std::min(800.0f, panelWidth), 116));
     DrawAccountLine({page.x - 12, page.y + 122}, std::min(660.0f, panelWidth - 20));
     DrawPitch(pitch.Inset(32, 0, 40, 20));
