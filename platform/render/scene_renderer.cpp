@@ -110,7 +110,8 @@ private:
 
     void PaintLampPools(int lamps) {
         Apply({.blended = true, .twoSided = true});
-        glBlendFunc(GL_DST_COLOR, GL_ONE);
+        // Each adds less as the ground nears white, so that a crowd of lamps cannot burn it out.
+        glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
         programs.UseForLampPools();
         DrawGenerated(6 * lamps);
     }

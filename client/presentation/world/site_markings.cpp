@@ -108,7 +108,7 @@ public:
         const float radius = SiteLayout::ArenaRadius;
         kerbs.Fill(Plate(center, radius + 1.4f, 5), Kerb);
         courts.Fill(Plate(center, radius + 0.9f, 5), Slab);
-        Footing(center, 4.9f);
+        Footing(center, 4.6f);
     }
 
     void Camp(Vec3 center) {

@@ -37,7 +37,7 @@ void main() {
     for (int i = 0; i < lampCount; ++i) {
         lamps += lampColors[i].rgb * LampShare(lampPlaces[i], lampCones[i], position, n);
     }
-    ambient += lamps * step(PoolHeight, position.y);
+    ambient += lamps / (1.0 + lamps) * step(PoolHeight, position.y);
     float facing = max(-dot(n, sunDirection), 0.0);
     float mirror = max(-dot(n, normalize(sunDirection + viewDirection)), 0.0);
     vec3 sun = sunColor * facing * (color.rgb + glow.a * pow(mirror, Shininess));

@@ -7,8 +7,7 @@ flat out vec4 cone;
 flat out vec3 color;
 out vec3 worldPoint;
 
-// The light that the ground is taken to have already.
-const float Daylight = 1.9;
+const float GroundAlbedo = 0.42;
 
 const vec2 Corners[6] = vec2[](vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(1, -1));
 
@@ -16,7 +15,7 @@ void main() {
     int lamp = gl_VertexID / 6;
     place = lampPlaces[lamp];
     cone = lampCones[lamp];
-    color = lampColors[lamp].rgb / Daylight;
+    color = lampColors[lamp].rgb * GroundAlbedo;
     float radius = sqrt(max(1.0 / place.w - place.y * place.y, 0.0));
     vec2 ground = place.xz + Corners[gl_VertexID % 6] * radius;
     worldPoint = vec3(ground.x, PoolHeight, ground.y);

@@ -88,7 +88,7 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsEvenFromOutOfViewAndLampsLightTheGro
     Box(white, {0, -0.5f, 0}, {40, 1, 40});
     Box(white, {-12, 6, 0}, Vec3(2));
     Scene::Create("lamp", nullptr, {.position = {5, 1, 0}})
-        .Add<Light>(LightSettings{.color = Red, .range = 3});
+        .Add<Light>(LightSettings{.color = Red, .intensity = 3, .range = 3});
     Step();
     EXPECT_THAT(Shown({0, 0, 0}), IsColor(Vec3(0.907f)));
     EXPECT_THAT(Shown({-6, 0, 0}), IsColor(Vec3(0.554f)));

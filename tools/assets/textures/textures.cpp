@@ -60,8 +60,8 @@ Texel Concrete(vec2 at) {
     const float dirt = (1 - smoothstep(0.0f, 0.05f, joint)) * (0.5f - stain);
     const float crack = Cracks(at, 4, 2);
     const float shade = 0.86f + 0.24f * stain + 0.09f * Grit(at) + 0.06f * SlabShade(at, 2) -
-                        0.24f * groove - 0.09f * dirt - 0.2f * crack;
-    return {Rgb(1, 0.99f, 0.97f) * shade, 2 * stain - 1.5f * groove - crack};
+                        0.24f * groove - 0.09f * dirt - 0.13f * crack;
+    return {Rgb(0.91f, 0.935f, 0.97f) * shade, 2 * stain - 1.5f * groove - crack};
 }
 
 Texel Earth(vec2 at) {
