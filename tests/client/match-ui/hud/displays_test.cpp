@@ -1,0 +1,237 @@
+// What the two heads-up displays, the chrome and the review do when they are worked.
+#include <fmt/core.h>
+
+#include "client/match-ui/hud/event_feed.h"
+#include "client/match-ui/hud/hud_kit.h"
+#include "client/match-ui/hud/minimap.h"
+#include "contract/replay_configuracao.h"
+#include "tests/client/match-ui/hud/hud_test.h"
+
+namespace kvr {
+namespace {
+
+using namespace testing;
+using enum ReplayEventoTipo;
+
+constexpr int Jungler = 1;
+constexpr int Top = 2;
+constexpr int Mid = 3;
+constexpr int Rival = 4;
+
+// The top laner is down from tick 300 on.
+ReplayPlayback Skirmish(std::vector<ReplayEvento> events = {}) {
+    const auto hero = [](int id, int team, const char* name, const char* lane) {
+        return ReplayUnidade{.Id = id, .Time = team, .Tipo = "Hero", .Nome = name, .Rota = lane};
+    };
+    const auto frame = [](int tick, int topHp) {
+        return ReplayQuadro{tick,
+                            {{.Id = Jungler, .Hp = 9}, {.Id = Top, .Hp = topHp},
+                             {.Id = Mid, .Hp = 9}, {.Id = Rival, .Hp = 9}}};
+    };
+    return {{.DuracaoTiques = 3000,
+             .Elenco = {hero(Jungler, 0, "Ana, a Guia", "Jungle"), hero(Top, 0, "Bia", "Top"),
+                        hero(Mid, 0, "Caio", "Mid"), hero(Rival, 1, "Davi", "Top")},
+             .Quadros = {frame(0, 9), frame(300, 0)},
+             .Eventos = std::move(events)},
+            false};
+}
+
+class Displays : public test::HudTest {
+protected:
+    // In the order in which they were drawn.
+    static std::vector<std::string> LabelsIn(const Rect& area) {
+        std::vector<std::string> texts;
+        for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+            if (area.Contains(UIScale::ParaLogico(label.rect.Center()))) texts.push_back(label.text);
+        }
+        return texts;
+    }
+    static std::vector<std::string> Toasts() { return LabelsIn(HudKit::HudAreas().feed); }
+    static std::vector<std::string> Intentions() { return LabelsIn(HudKit::HudAreas().context); }
+};
+
+TEST_F(Displays, TheScoreAtTheEndIsTheSimulationsForEitherSide) {
+    const test::RecordedMatch& recorded = test::RecordedMatch::Get();
+    const Match& played = recorded.Played();
+    for (const TeamSide viewer : PlayingSides) {
+        side = viewer;
+        ShowReplay(recorded.Stream(side), played.Tick);
+        EXPECT_THAT(LabelsIn({205, 4, 230, 42}),
+                    ElementsAre(std::to_string(played.TeamKills(side)),
+                                std::to_string(played.TeamKills(Opponent(side))),
+                                MatchClock(played.Tick / 30), StartsWith("estruturas")));
+        for (const Unit* hero : HeroesByLane(played, side)) {
+            const Rect card = RectOf(fmt::format("hud-ally-{}", hero->Id));
+            const Vec2 corner = UIScale::ParaLogico(card.Position());
+            EXPECT_THAT(LabelsIn({corner.x, corner.y, 60, 50}),
+                        Contains(hero->Living() ? fmt::format("{}/{}", hero->Kills, hero->Deaths)
+                                                : "FORA"));
+        }
+    }
+}
+
+TEST_F(Displays, TheSelectionStaysWithALivingAllyExceptInAReview) {
+    selected = Rival;
+    ShowReplay(Skirmish(), 0);
+    EXPECT_EQ(selected, Top);
+    SeekTo(300);
+    EXPECT_EQ(selected, Mid);
+    EXPECT_EQ(ReplayHudUI::GarantirSelecao(*playback, side, Top, true), Top);
+    EXPECT_EQ(ReplayHudUI::GarantirSelecao(*playback, side, Rival, true), Mid);
+
+    Click("hud-ally-2");
+    EXPECT_EQ(ReplayHudUI::ConsumirPedidoSeguir(), std::nullopt);
+    Click("hud-ally-1");
+    EXPECT_EQ(selected, Jungler);
+    EXPECT_EQ(ReplayHudUI::ConsumirPedidoSeguir(), Jungler);
+    EXPECT_EQ(ReplayHudUI::ConsumirPedidoSeguir(), std::nullopt);
+}
+
+TEST_F(Displays, TheFeedShowsTheNewestHeadlinesAndEmptiesOnASeekBack) {
+    const std::vector<ReplayEvento> events = {
+        {10, Abate, Rival}, {20, Abate, Jungler}, {25, Compra, Mid},
+        {30, Estrutura, ReplayEvento::WholeTeam2, -1, "torre-2-meio"}};
+    const Vec2 underTheTopBand(600, 60);
+    ShowReplay(Skirmish(events), 25);
+    EXPECT_THAT(Toasts(), ElementsAre("Ana garantiu um abate", "Rival garantiu um abate"));
+    EXPECT_TRUE(ReplayHudUI::ContemInterface(underTheTopBand));
+    Click("hud-toast-0");
+    EXPECT_EQ(selected, Jungler);
+    EXPECT_EQ(ReplayHudUI::ConsumirPedidoSeguir(), std::nullopt);
+
+    SeekTo(20);
+    EXPECT_THAT(Toasts(), IsEmpty());
+    EXPECT_FALSE(ReplayHudUI::ContemInterface(underTheTopBand));
+    SeekTo(30);
+    EXPECT_THAT(Toasts(), ElementsAre("Rival derrubou a T2 do meio"));
+
+    ShowReplay(Skirmish(events), 10);  // at the same address
+    EXPECT_THAT(Toasts(), ElementsAre("Rival garantiu um abate"));
+}
+
+TEST_F(Displays, TheTimelineListsARepeatedDecisionOnceAndOnlyTargetsInSight) {
+    ShowReplay(Skirmish({{30, Intencao, Top, 99, "Retreat"},
+                         {60, Intencao, Top, Rival, "Gank"},
+                         {90, Intencao, Top, Rival, "Gank"},
+                         {95, Intencao, Mid, Rival, "Fight"}}),
+               0);
+    EXPECT_THAT(Intentions(), ElementsAre("Bia · INTENÇÕES", "00:00", "ler o campo", _));
+    SeekTo(100);
+    EXPECT_THAT(Intentions(), ElementsAre(_, "00:03", "atacar rota · Davi", "00:01", "recuar", _));
+}
+
+TEST_F(Displays, ALocalTimelineLeadsWithAnIntentionNotYetRecorded) {
+    ShowLocalMatch(90);
+    match->FindById(selected)->Intent = HeroIntent::Dodge;
+    Step();
+    EXPECT_THAT(Intentions(), ElementsAre(_, "00:03", "esquivar", _, Ne("esquivar"), _, _));
+}
+
+TEST_F(Displays, TheScoreboardCoversTheDisplayUntilItIsClosed) {
+    ShowReplay(Skirmish(), 0);
+    const Vec2 battle(320, 150);
+    const Vec2 score = RectOf("hud-score").Center();
+    EXPECT_FALSE(ReplayHudUI::ContemInterface(battle));
+    ClickAt(score);
+    EXPECT_TRUE(ReplayHudUI::ContemInterface(battle));
+    Click("hud-ally-1");
+    EXPECT_EQ(selected, Top);
+    ClickAt(score);
+    EXPECT_FALSE(ReplayHudUI::BloqueiaMapa());
+
+    Click("hud-score");
+    Click("scoreboard-close");
+    EXPECT_FALSE(ReplayHudUI::FecharPlacar());
+}
+
+TEST_F(Displays, TheConfigurationPanelShowsWhatWasInForceAndClosesThreeWays) {
+    const auto configured = [](int tick) {
+        return ReplayEvento{
+            tick, Configuracao, Mid, -1,
+            ReplayConfiguracaoCodec::Serializar({.Doutrina = "a", .DoutrinaDeEquipe = "b"})};
+    };
+    const std::vector events = {configured(1830), {1900, Configuracao, Mid, -1, "unreadable"},
+                                configured(2000)};
+    ShowReplay(Skirmish(events), 1829);
+    EXPECT_FALSE(Has("hud-configuration"));
+    SeekTo(1999);
+    Click("hud-configuration");
+    EXPECT_TRUE(Shows("Caio · registrada às 01:01"));
+    EXPECT_TRUE(Shows("Descrição indisponível"));
+
+    ClickAt({640, 200});
+    EXPECT_TRUE(ReplayHudUI::BloqueiaMapa());
+    Click("hud-score");
+    EXPECT_FALSE(ReplayHudUI::BloqueiaMapa()) << "a press outside closes it, and goes no further";
+
+    Click("hud-configuration");
+    Click("configuration-close");
+    EXPECT_FALSE(ReplayConfiguracaoUI::Aberta());
+
+    Click("hud-configuration");
+    ShowReplay(Skirmish(events), 1999);
+    EXPECT_FALSE(ReplayConfiguracaoUI::Aberta());
+}
+
+TEST_F(Displays, ALocalMatchLeavesNoPanelOrEventToTheNext) {
+    ShowLocalMatch(5 * Minute);
+    ASSERT_TRUE(MatchEventFeedUI::TemEventos());
+    Click("hud-minimap");
+    EXPECT_TRUE(MatchHudUI::BloqueiaMapa());
+    Click("hud-minimap-large");
+    EXPECT_FALSE(MatchHudUI::BloqueiaMapa());
+
+    Click("hud-minimap");
+    Click("hud-score");
+    MatchHudUI::FecharPaineis();
+    ShowLocalMatch(1);
+    EXPECT_FALSE(MatchHudUI::BloqueiaMapa());
+    EXPECT_FALSE(MatchEventFeedUI::TemEventos());
+}
+
+TEST_F(Displays, TheMenuAndTheQuestionBeforeLeavingReportTheirChoices) {
+    ShowReplay(Skirmish(), 0);
+    for (const char* entry : {"match-menu-hud", "match-menu-leave"}) {
+        Click("match-menu");
+        Click(entry);
+        EXPECT_FALSE(menuOpen);
+    }
+    EXPECT_THAT(menuChoices, ElementsAre(MatchMenuChoice::ToggleHud, MatchMenuChoice::Leave));
+
+    askingToLeave = true;
+    Step();
+    for (const char* control : {"hud-score", "leave-stay", "leave-confirm"}) Click(control);
+    EXPECT_THAT(leaveAnswers, ElementsAre(LeaveAnswer::Stay, LeaveAnswer::Leave));
+    EXPECT_FALSE(ReplayHudUI::BloqueiaMapa());
+}
+
+TEST_F(Displays, EveryActionOfTheReviewBarIsReached) {
+    using enum ReplayReviewAction;
+    ShowReplay(Skirmish({{60, Abate, Top}, {90, Abate, Rival}, {1830, Morte, 0, Mid}}), 100);
+    review.emplace(playback->Data(), 0);
+    Step();
+    EXPECT_TRUE(Shows("1/2 · 00:02 · Abate de sua equipe"));
+    EXPECT_THAT(Labels(), IsSupersetOf({"00:03  Rival garantiu um abate", "00:02  Abate de sua equipe"}));
+    for (const char* control : {"review-previous", "review-next", "review-play"}) Click(control);
+    review->Proximo();
+    Step();
+    for (const char* control : {"review-next", "review-previous", "review-result"}) Click(control);
+    EXPECT_THAT(reviewActions, ElementsAre(Next, TogglePlay, Previous, Result));
+
+    const Rect detail(109, 263, 350, 89);
+    EXPECT_THAT(LabelsIn(detail), Contains("Ana"));
+    Click("review-rival-4");
+    EXPECT_THAT(LabelsIn(detail), Contains("Davi"));
+    Click("match-menu");
+    EXPECT_FALSE(menuOpen) << "it lies under the rivals' panel";
+}
+
+TEST(Minimap, PutsTheViewersBaseAtTheBottomLeftOfAMapOfAnySize) {
+    const Rect area(0, 0, 100, 100);
+    EXPECT_EQ(MinimapPoint(area, {50, 0}, 200, TeamSide::Team1), Vec2(25, 100));
+    EXPECT_EQ(MinimapPoint(area, {900, -5}, 200, TeamSide::Team1), Vec2(100, 100));
+    EXPECT_EQ(MinimapPoint(area, {200, 150}, 200, TeamSide::Team2), Vec2(25, 100));
+}
+
+}  // namespace
+}  // namespace kvr
