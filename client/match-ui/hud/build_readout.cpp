@@ -25,11 +25,13 @@ constexpr std::array<std::string_view, 4> TabKeys = {"approved.build.kda", "appr
                                                      "approved.build.modules",
                                                      "approved.build.triggers"};
 
-constexpr float PhaseHeight = 37;
+constexpr float PhasePitch = 37;
+constexpr float PhaseGridHeight = 29;
+constexpr float OneLineWeightWidth = 19;
 
 struct TextLine {
     int size;
-    float y;
+    float y;  // from the middle of the row
     float height;
 };
 
@@ -37,8 +39,8 @@ struct RowLines {
     TextLine name, stats, kda;
 };
 
-constexpr RowLines RoomyLines{.name = {11, 2, 14}, .stats = {9, 17, 12}, .kda = {9, 29, 10}};
-constexpr RowLines CompactLines{.name = {9, 2, 12}, .stats = {7, 14, 9}, .kda = {7, 23, 8}};
+constexpr RowLines RoomyLines{.name = {11, -17, 14}, .stats = {9, -4, 10}, .kda = {9, 6, 10}};
+constexpr RowLines CompactLines{.name = {9, -13, 11}, .stats = {7, -3, 8}, .kda = {7, 4, 8}};
 
 // By row, tab and width: a review shows one row in two views, which scroll by different amounts.
 std::map<std::tuple<int, int, int>, Vec2> detailScrolls;
@@ -52,16 +54,19 @@ void DrawItems(const Rect& r, const Row& row, Color ink) {
         return HudKit::Label(r, EmptyText(row, "resultado.semItens"),
                              HudKit::Type(9, {.color = ink, .wrap = true}));
     }
-    const float top = row.EndLoadout ? 8 : 0;
-    if (row.EndLoadout) {
-        HudKit::Label(r.At(0, 0, r.width, top), Textos::T("approved.build.finalEquipment"),
-                      HudKit::Type(6, {.color = ink}));
-    }
-    const float side = std::min({(r.width - 10) / Inventario::Slots, r.height - top, 25.0f});
+    const std::string& heading = Textos::T("approved.build.finalEquipment");
+    const gui::TextStyle headingStyle = HudKit::Type(6, {.color = ink});
+    const bool headed = row.EndLoadout && gui::TextWidth(heading, headingStyle) <= r.width;
+    const bool queued = r.height > 40 && !row.PlannedItems.empty();
+    if (headed) gui::Label(r.At(0, 0, r.width, 8), heading, headingStyle);
+
+    const Rect slots = r.Inset(0, headed ? 8 : 0, 0, 0);
+    const float side = std::min({(r.width - 10) / Inventario::Slots, slots.height, 25.0f});
+    const float top = headed || queued ? 0 : (slots.height - side) / 2;
     for (int i = 0; i < std::min<int>(Inventario::Slots, std::ssize(row.Items)); ++i) {
-        HudKit::Item(r.At((side + 2) * i, top, side, side), row.Items[i]);
+        HudKit::Item(slots.At((side + 2) * i, top, side, side), row.Items[i]);
     }
-    if (r.height > 40 && !row.PlannedItems.empty()) {
+    if (queued) {
         const std::string queue = Join(row.PlannedItems, " → ");
         HudKit::Label(r.At(0, r.height - 17, r.width, 17),
                       Textos::T("approved.build.order") + " " + queue,
@@ -74,36 +79,51 @@ std::string Abbreviated(std::string_view word) {
     return std::string(letters.size() > 3 ? word.substr(0, letters[3].data() - word.data()) : word);
 }
 
+// A low view puts a weight beside its trait, and a narrow one too leaves the trait to the tooltip.
 void DrawPhase(const Rect& r, const FasePersonalidadeDto& phase, Color ink) {
-    HudKit::Label(r.At(0, 0, r.width, 13), Readout::Trigger(phase.Gatilho, phase.Valor),
+    const bool low = r.height < PhaseGridHeight;
+    const float titleHeight = low ? 10 : 13;
+    HudKit::Label(r.At(0, 0, r.width, titleHeight), Readout::Trigger(phase.Gatilho, phase.Valor),
                   HudKit::Type(8, {.face = Face::Bold, .color = ink}));
+
+    const gui::TextStyle style = HudKit::Type(6, {.color = ink, .align = Align::UpperCenter});
     const int traits = std::ssize(PersonalityTraits);
     for (int i = 0; i < std::min<int>(traits, std::ssize(phase.Personalidade)); ++i) {
+        const Rect cell = ColumnOf(r.Inset(0, titleHeight + 1, 0, 0), i, traits, 0);
         const std::string& trait = Textos::T(PersonalityTraits[i].labelKey);
-        gui::Label(ColumnOf(r.At(0, 14, r.width, 19), i, traits, 0),
-                   fmt::format("{}\n{}", Abbreviated(trait), phase.Personalidade[i]),
-                   HudKit::Type(6, {.color = ink, .align = Align::UpperCenter}), trait);
+        std::string text = std::to_string(phase.Personalidade[i]);
+        if (!low || cell.width >= OneLineWeightWidth) {
+            text = Abbreviated(trait) + (low ? " " : "\n") + text;
+        }
+        gui::Label(cell, text, style, trait);
     }
 }
 
-void DrawScrollingView(const Rect& r, const Row& row, int tab, Color ink) {
+void BeginDetailScroll(const Rect& view, const Row& row, int tab, Vec2 content) {
+    Vec2& scroll = detailScrolls[{row.Id, tab, RoundToInt(view.width)}];
+    scroll = gui::BeginScrollView(view, scroll, {0, 0, content.x, content.y});
+}
+
+void DrawPhases(const Rect& r, const Row& row, Color ink) {
+    const Rect first(0, 0, std::max(1.0f, r.width - 8), std::min(PhasePitch, r.height));
+    const int count = std::ssize(row.Phases);
+    BeginDetailScroll(r, row, Readout::TriggersTab, {first.width, first.height * count});
+    for (int i = 0; i < count; ++i) DrawPhase(first.Moved(0, first.height * i), row.Phases[i], ink);
+    gui::EndScrollView();
+}
+
+// The view is a whole number of lines high, so that none rests cut in half.
+void DrawText(const Rect& r, const Row& row, int tab, Color ink) {
     const std::string& own = tab == Readout::ModulesTab ? row.Modules : row.Triggers;
     const std::string& text = IsBlank(own) ? EmptyText(row, "approved.build.none") : own;
     const gui::TextStyle style = HudKit::Type(8, {.color = ink, .wrap = true});
-    const bool grid = tab == Readout::TriggersTab && !row.Phases.empty();
     const float width = std::max(1.0f, r.width - 8);
-    const float height =
-        grid ? PhaseHeight * std::ssize(row.Phases) : gui::TextHeight(text, style, width);
+    const float height = gui::TextHeight(text, style, width);
+    const float line = gui::TextHeight("", style, width);
+    const float shown = std::min(height, line * std::max(1, FloorToInt(r.height / line)));
 
-    Vec2& scroll = detailScrolls[{row.Id, tab, RoundToInt(r.width)}];
-    scroll = gui::BeginScrollView(r, scroll, {0, 0, width, std::max(r.height, height)});
-    if (grid) {
-        for (int i = 0; i < std::ssize(row.Phases); ++i) {
-            DrawPhase({0, PhaseHeight * i, width, PhaseHeight}, row.Phases[i], ink);
-        }
-    } else {
-        gui::Label({0, 0, width, height}, text, style);
-    }
+    BeginDetailScroll(Rect::Around(r.Center(), r.width, shown), row, tab, {width, height});
+    gui::Label({0, 0, width, height}, text, style);
     gui::EndScrollView();
 }
 
@@ -113,7 +133,7 @@ void DrawRow(const Rect& card, const Row& row, const RowLines& lines, int tab, b
     const float left = portrait + 7;
     const float width = std::min(102.0f, 0.34f * card.width);
     const auto write = [&](const TextLine& line, std::string_view text, Face face) {
-        HudKit::Label(card.At(left, line.y, width, line.height), text,
+        HudKit::Label(card.At(left, card.height / 2 + line.y, width, line.height), text,
                       HudKit::Type(line.size, {.face = face, .color = ink}));
     };
 
@@ -179,8 +199,10 @@ void MatchBuildReadoutUI::DrawDetails(const Rect& r, const Row& row, int tab, Co
             HudKit::Type(15, {.face = Face::Bold, .color = ink, .align = Align::MiddleRight}));
     } else if (tab == ItemsTab) {
         DrawItems(r, row, ink);
+    } else if (tab == TriggersTab && !row.Phases.empty()) {
+        DrawPhases(r, row, ink);
     } else {
-        DrawScrollingView(r, row, tab, ink);
+        DrawText(r, row, tab, ink);
     }
 }
 

@@ -17,7 +17,11 @@ namespace {
 
 constexpr int SmallestType = 6;
 constexpr float ButtonMargin = 5;
-constexpr float ReferenceMaterialScale = 0.38f;
+constexpr float MenuButtonBottom = 88;
+constexpr float FullSlotSide = 20;
+
+// An overlay unit is large, so rims and bolts at their full size would run under the texts.
+constexpr float MaterialScale = 0.38f;
 
 constexpr Color DisabledPlate{0.48f, 0.48f, 0.45f};
 constexpr Color DisabledIcon{0.45f, 0.45f, 0.43f, 0.8f};
@@ -51,10 +55,13 @@ HudLayout MatchCommandDeckUI::HudAreas() {
     const float bottom = page.Bottom();
     const Rect feed(right - 146, 4, 146, 58);
     if (MatchChromeUI::ReleaseVisible()) {
-        return {.minimap = page.At(0, 0, 86, 86),
-                .cards = {page.x, bottom - 100, page.width, 100},
-                .context = {right - 156, bottom - 240, 156, 132},
-                .feed = feed};
+        // On a low screen the context panel gives way to the menu button.
+        const float contextTop = std::max(bottom - 240, MenuButtonBottom + 2);
+        return {
+            .minimap = page.At(0, 0, 86, 86),
+            .cards = {page.x, bottom - 100, page.width, 100},
+            .context = {right - 156, contextTop, 156, std::min(132.0f, bottom - 103 - contextTop)},
+            .feed = feed};
     }
     const float mapWidth = Clamp(0.16f * page.width, 70, 100);
     const float contextWidth = Clamp(0.28f * page.width, 128, 180);
@@ -75,8 +82,7 @@ void MatchCommandDeckUI::Panel(const Rect& r) {
 }
 
 void MatchCommandDeckUI::Card(const Rect& r, bool selected) {
-    const bool reference = IndustrialPanelMaterials::AccountReferenceStyle;
-    deck::Plate(r, {.ochre = selected, .materialScale = reference ? ReferenceMaterialScale : 1});
+    deck::Plate(r, {.ochre = selected, .materialScale = MaterialScale});
 }
 
 Rect MatchCommandDeckUI::Modal(const Rect& r) {
@@ -122,8 +128,9 @@ void MatchCommandDeckUI::BarLabel(const Rect& r, std::string_view text) {
 bool MatchCommandDeckUI::Button(const Rect& r, std::string_view control, std::string_view text,
                                 MMAction action, int size) {
     const bool primary = action == MMAction::Primary;
-    DeckArt::Surface(r, primary ? "button-primary" : "button-secondary",
-                     gui::Enabled() ? Color::White() : DisabledPlate);
+    deck::Plate(r, {.ochre = primary,
+                    .tint = gui::Enabled() ? Color::White() : DisabledPlate,
+                    .materialScale = MaterialScale});
     Label(
         r.Inset(ButtonMargin, 0), text,
         Type(size, {.face = Face::Bold, .color = CardInk(primary), .align = Align::MiddleCenter}));
@@ -153,9 +160,12 @@ void MatchCommandDeckUI::Item(const Rect& r, const ItemDto* item) {
 
 void MatchCommandDeckUI::Item(const Rect& r, const Texture* texture, Color category, int tier) {
     Card(r);
-    Icon(Inside(r, 2), texture);
+    // In a small slot the margin and the pips shrink, or they would hide the icon.
+    const float unit = std::min(1.0f, r.width / FullSlotSide);
+    Icon(Inside(r, 2 * unit), texture);
+    const Rect first(r.Right() - 3 * unit, r.Bottom() - 3 * unit, 2 * unit, 2 * unit);
     for (int pip = 0; pip < tier; ++pip) {
-        MM_ComponentCore::Solid({r.Right() - 3 - 4 * pip, r.Bottom() - 3, 2, 2}, category);
+        MM_ComponentCore::Solid(first.Moved(-4 * unit * pip, 0), category);
     }
 }
 

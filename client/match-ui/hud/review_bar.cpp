@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "client/match-ui/hud/build_readout.h"
 #include "client/match-ui/hud/hud_kit.h"
 #include "client/match-ui/hud/intention_texts.h"
@@ -99,9 +100,9 @@ ReplayReviewAction DrawBar(const Rect& bar, const ReplayReview& review,
     HudKit::Label(bar.At(7, 3, brandWidth - 5, 34),
                   "KARVU VELLOMAR\n" + Textos::T("approved.review.title"),
                   HudKit::Type(10, {.face = Face::Bold, .wrap = true}));
-    HudKit::Label(controls.At(57, -5, std::max(1.0f, controls.width - 204), 36),
-                  CaptionOf(review, playback),
-                  HudKit::Type(9, {.color = HudKit::Muted, .align = Align::MiddleCenter}));
+    HudKit::Label(
+        controls.At(57, -5, std::max(1.0f, controls.width - 204), 36), CaptionOf(review, playback),
+        HudKit::Type(9, {.color = HudKit::Muted, .align = Align::MiddleCenter, .wrap = true}));
 
     if (StepButton(controls.At(0, 0, 50, controls.height), "review-previous", "revisao.anterior",
                    review.PodeAnterior())) {
@@ -145,8 +146,8 @@ void DrawDetail(const Rect& panel, const Row* row) {
     HudKit::Portrait(panel.At(5, 5, 58, 76), ArtCache::Retrato(row->Portrait));
     HudKit::Label(text.At(0, 0, text.width, 20), NomeCurto(row->Name, "?"), HudKit::Strong(),
                   row->Name);
-    HudKit::Label(text.At(0, 20, text.width, 42), row->Stats + "\nKDA " + row->Kda,
-                  HudKit::Type(9, {.wrap = true}));
+    HudKit::Label(text.At(0, 20, text.width, 42),
+                  ReplaceAll(row->Stats, " · ", "\n") + "\nKDA " + row->Kda, HudKit::Type(9));
     state.detailTab =
         Readout::Tabs(views.At(0, 0, views.width, 20), "review-detail-tab", state.detailTab, false);
     Readout::DrawDetails(views.Inset(0, 24, 0, 0), *row, state.detailTab + Readout::ItemsTab,

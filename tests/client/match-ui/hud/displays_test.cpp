@@ -25,8 +25,10 @@ ReplayPlayback Skirmish(std::vector<ReplayEvento> events = {}) {
     };
     const auto frame = [](int tick, int topHp) {
         return ReplayQuadro{tick,
-                            {{.Id = Jungler, .Hp = 9}, {.Id = Top, .Hp = topHp},
-                             {.Id = Mid, .Hp = 9}, {.Id = Rival, .Hp = 9}}};
+                            {{.Id = Jungler, .Hp = 9},
+                             {.Id = Top, .Hp = topHp},
+                             {.Id = Mid, .Hp = 9},
+                             {.Id = Rival, .Hp = 9}}};
     };
     return {{.DuracaoTiques = 3000,
              .Elenco = {hero(Jungler, 0, "Ana, a Guia", "Jungle"), hero(Top, 0, "Bia", "Top"),
@@ -42,7 +44,8 @@ protected:
     static std::vector<std::string> LabelsIn(const Rect& area) {
         std::vector<std::string> texts;
         for (const gui::LabelRecord& label : gui::LastFrame().labels) {
-            if (area.Contains(UIScale::ParaLogico(label.rect.Center()))) texts.push_back(label.text);
+            if (area.Contains(UIScale::ParaLogico(label.rect.Center())))
+                texts.push_back(label.text);
         }
         return texts;
     }
@@ -89,7 +92,9 @@ TEST_F(Displays, TheSelectionStaysWithALivingAllyExceptInAReview) {
 
 TEST_F(Displays, TheFeedShowsTheNewestHeadlinesAndEmptiesOnASeekBack) {
     const std::vector<ReplayEvento> events = {
-        {10, Abate, Rival}, {20, Abate, Jungler}, {25, Compra, Mid},
+        {10, Abate, Rival},
+        {20, Abate, Jungler},
+        {25, Compra, Mid},
         {30, Estrutura, ReplayEvento::WholeTeam2, -1, "torre-2-meio"}};
     const Vec2 underTheTopBand(600, 60);
     ShowReplay(Skirmish(events), 25);
@@ -150,8 +155,8 @@ TEST_F(Displays, TheConfigurationPanelShowsWhatWasInForceAndClosesThreeWays) {
             tick, Configuracao, Mid, -1,
             ReplayConfiguracaoCodec::Serializar({.Doutrina = "a", .DoutrinaDeEquipe = "b"})};
     };
-    const std::vector events = {configured(1830), {1900, Configuracao, Mid, -1, "unreadable"},
-                                configured(2000)};
+    const std::vector events = {
+        configured(1830), {1900, Configuracao, Mid, -1, "unreadable"}, configured(2000)};
     ShowReplay(Skirmish(events), 1829);
     EXPECT_FALSE(Has("hud-configuration"));
     SeekTo(1999);
@@ -174,7 +179,7 @@ TEST_F(Displays, TheConfigurationPanelShowsWhatWasInForceAndClosesThreeWays) {
 }
 
 TEST_F(Displays, ALocalMatchLeavesNoPanelOrEventToTheNext) {
-    ShowLocalMatch(5 * Minute);
+    ShowLocalMatch(4 * Minute);
     ASSERT_TRUE(MatchEventFeedUI::TemEventos());
     Click("hud-minimap");
     EXPECT_TRUE(MatchHudUI::BloqueiaMapa());
@@ -211,7 +216,8 @@ TEST_F(Displays, EveryActionOfTheReviewBarIsReached) {
     review.emplace(playback->Data(), 0);
     Step();
     EXPECT_TRUE(Shows("1/2 · 00:02 · Abate de sua equipe"));
-    EXPECT_THAT(Labels(), IsSupersetOf({"00:03  Rival garantiu um abate", "00:02  Abate de sua equipe"}));
+    EXPECT_THAT(Labels(),
+                IsSupersetOf({"00:03  Rival garantiu um abate", "00:02  Abate de sua equipe"}));
     for (const char* control : {"review-previous", "review-next", "review-play"}) Click(control);
     review->Proximo();
     Step();

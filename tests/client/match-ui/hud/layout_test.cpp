@@ -26,7 +26,8 @@ protected:
         const Rect screen = gui::ScreenArea(1);
         for (const gui::LabelRecord& label : gui::LastFrame().labels) {
             const bool scrolls = label.clip != screen;
-            EXPECT_TRUE(scrolls || screen.Inset(-1).Contains({label.rect.Right(), label.rect.Bottom()}))
+            EXPECT_TRUE(scrolls ||
+                        screen.Inset(-1).Contains({label.rect.Right(), label.rect.Bottom()}))
                 << label.text;
         }
     }
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_P(OverlayLayout, StreamedMatch) {
-    ShowReplay(test::RecordedMatch::Get().Stream(side, 60), 5 * Minute);
+    ShowReplay(test::RecordedMatch::Get().Stream(side, 48), 4 * Minute);
     Click("match-menu");
     Check("replay");
     CheckScoreboard("replay");
@@ -54,7 +55,7 @@ TEST_P(OverlayLayout, StreamedMatch) {
 }
 
 TEST_P(OverlayLayout, LocalMatch) {
-    ShowLocalMatch(5 * Minute);
+    ShowLocalMatch(4 * Minute);
     Check("local");
     CheckScoreboard("local");
     Click("hud-minimap");
@@ -80,7 +81,8 @@ TEST_P(OverlayLayout, Review) {
 
 INSTANTIATE_TEST_SUITE_P(All, OverlayLayout,
                          Combine(Values(Textos::Idioma::PtBr, Textos::Idioma::En),
-                                 Values(TamanhoDaInterface::Compacta, TamanhoDaInterface::Ampliada)));
+                                 Values(TamanhoDaInterface::Compacta,
+                                        TamanhoDaInterface::Ampliada)));
 
 }  // namespace
 }  // namespace kvr

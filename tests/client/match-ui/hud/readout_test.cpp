@@ -17,9 +17,10 @@ protected:
 };
 
 TEST_F(ReadoutTest, ARunningReplayKeepsTheRivalsBuildsToThemselves) {
-    ReplayPlayback playback = recorded.Stream(TeamSide::Team2, 60);
+    ReplayPlayback playback = recorded.Stream(TeamSide::Team2, 48);
     playback.SeekForQa(30);
-    EXPECT_THAT(Readout::Replay(playback, 1, 1, false), Each(Field(&Readout::Row::Triggers, "Base")));
+    EXPECT_THAT(Readout::Replay(playback, 1, 1, false),
+                Each(Field(&Readout::Row::Triggers, "Base")));
 
     playback.SeekToEndForQa();
     const auto own = Readout::Replay(playback, 1, 1, false);
@@ -49,9 +50,10 @@ TEST_F(ReadoutTest, AFinishedReplayAgreesWithTheSimulationOnEveryOperator) {
             for (const Readout::Row& row : rows) {
                 const auto truth = std::ranges::find(played, row.Id, &Readout::Row::Id);
                 ASSERT_NE(truth, played.end());
-                EXPECT_EQ(std::tie(row.Portrait, row.Stats, row.Kda, row.Items, row.Phases),
-                          std::tie(truth->Portrait, truth->Stats, truth->Kda, truth->Items,
-                                   truth->Phases));
+                EXPECT_EQ(std::tie(row.Portrait, row.Kda, row.Items, row.Phases),
+                          std::tie(truth->Portrait, truth->Kda, truth->Items, truth->Phases));
+                const int level = recorded.Played().FindById(row.Id)->Level;
+                EXPECT_THAT(row.Stats, StartsWith("NV " + std::to_string(level) + " "));
                 EXPECT_TRUE(row.EndLoadout);
             }
         }

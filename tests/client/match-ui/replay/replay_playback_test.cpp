@@ -14,7 +14,8 @@ using namespace testing;
 using enum ReplayEventoTipo;
 
 // Two ticks a second, so that a quarter of a second is half a tick.
-Replay Segment(int duration, std::vector<ReplayQuadro> frames, std::vector<ReplayEvento> events = {}) {
+Replay Segment(int duration, std::vector<ReplayQuadro> frames,
+               std::vector<ReplayEvento> events = {}) {
     return {.TiquesPorSegundo = 2,
             .DuracaoTiques = duration,
             .Elenco = {{.Id = 1, .Time = 0, .Tipo = "Hero"},
