@@ -1,113 +1,82 @@
-// What the 3D battle costs at 1280 x 720: a fight of all ten heroes, and building the battlefield.
+// What the 3D battle costs: a frame of a ten-hero fight, and setting a battlefield up.
 #include <algorithm>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
-#include "client/presentation/bridge/sim_bridge.h"
-#include "client/presentation/bridge/view_bridge.h"
-#include "client/presentation/world/battlefield.h"
 #include "platform/app/app.h"
+#include "platform/app/screen.h"
 #include "platform/app/time.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/scene.h"
-#include "sim/engine/match.h"
+#include "tests/client/battle-harness/battle_viewer.h"
 
 namespace kvr {
 namespace {
 
-constexpr int Seed = 77001;
+constexpr int FightSeconds = 20;
+constexpr int FramesPerSecond = 30;
+constexpr int WarmUpFrames = 30;  // models load and shaders compile
 
-// By then the minion waves have met in the middle of the map.
-constexpr int FightTick = 2000;
-
-// Nobody dies or gets away, so the fight lasts as long as the benchmark.
-class Brawl : public Component {
-public:
-    void Awake() override {
-        while (match.Tick < FightTick) match.Step();
-        stage.BuildEnvironment(match);
-        stage.BuildCamera();
-        stage.ApplyView(match.Map(), TeamSide::Team1);
-        stage.mirrorCam->FocusFree(SimBridge::ToWorld(center));
-        bridge.Show({.match = &match, .mirrorCam = stage.mirrorCam, .worldFog = stage.worldFog});
-    }
-
-    void Update() override {
-        frame = {};
-        int slot = 0;
-        for (Unit* hero : match.Heroes()) {
-            hero->Hp = hero->MaxHp;
-            const SimVec2 post = SimVec2::FromInts(slot % 5 * 2 - 4, slot < 5 ? -2 : 2);
-            if (!Within(hero->Pos, center, Fix::FromInt(7))) hero->Pos = center + post;
-            ++slot;
-        }
-        match.Step();
-        bridge.SyncViews(true);
-        bridge.RenderViews(1);
-    }
-
-    void LateUpdate() override { Scene::Create("Timer").Add<Finish>(*this); }
-
-    double updateMs = 0;
-
-private:
-    // Being the newest component, it stops the watch after all the others, just before the drawing.
-    struct Finish : Component {
-        explicit Finish(Brawl& brawl) : brawl(brawl) {}
-        void LateUpdate() override {
-            brawl.updateMs = brawl.frame.Milliseconds();
-            Object().Destroy();
-        }
-        Brawl& brawl;
-    };
-
-    Stopwatch frame;
-    const SimVec2 center = SimVec2::FromInts(72, 72);
-    Match match{Match::TicksPerSecond, Seed};
-    Battlefield stage;
-    ViewBridge bridge;
-};
-
-// "ownMs" is the frame without the graphics driver: the simulation, the views and the batching.
-void TenHeroFightFrame(benchmark::State& state) {
+test::BattleViewer& OpenViewer() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Screen::SetResolution(1280, 720);
     App::Open();
-    Time::UseVirtual(1.0 / Match::TicksPerSecond);
-    const Brawl& brawl = Scene::Create("Brawl").Add<Brawl>();
-    for (int frame = 0; frame < 30; ++frame) App::Step();
+    Time::UseVirtual(1.0 / FramesPerSecond);
+    return test::BattleViewer::Create();
+}
 
-    RenderStats most;
-    double ownMs = 0;
-    for (auto _ : state) {
-        App::Step();
-        const RenderStats stats = SceneRenderer::Stats();
-        ownMs += brawl.updateMs + stats.prepareMilliseconds;
-        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
-        most.triangles = std::max(most.triangles, stats.triangles);
-    }
-    state.counters["maxDrawCalls"] = most.drawCalls;
-    state.counters["maxTriangles"] = most.triangles;
-    state.counters["ownMs"] = {ownMs, benchmark::Counter::kAvgIterations};
+void CloseViewer() {
     App::Reset();
     Time::UseReal();
 }
-BENCHMARK(TenHeroFightFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(300)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
 
-void BuildBattlefield(benchmark::State& state) {
-    const Match match(Match::TicksPerSecond, Seed);
-    Battlefield stage;
+// The time is that of a whole frame, drawing included. `ownMs` leaves the graphics driver out: it
+// is the updates of the scene plus the renderer's culling, skinning and batching.
+void TenHeroFightFrame(benchmark::State& state) {
+    test::BattleViewer& viewer = OpenViewer();
+    viewer.Watch(test::TeamFight::Record(FightSeconds));
+    viewer.battlefield.mirrorCam->FocusFree(Vec3(viewer.match->Map().Size.ToDouble() / 2));
+    for (int i = 0; i < WarmUpFrames; ++i) App::Step();
+
+    App::SetSceneDrawing(false);
+    RenderStats peak;
+    double ownMilliseconds = 0;
     for (auto _ : state) {
-        stage.BuildEnvironment(match);
-        Scene::FreeDestroyed();
+        const Stopwatch update;
+        App::Step();
+        ownMilliseconds += update.Milliseconds();
+
+        SceneRenderer::DrawFrame();
+        benchmark::DoNotOptimize(Screen::ReadPixels());  // waits until the picture is finished
+        const RenderStats frame = SceneRenderer::Stats();
+        ownMilliseconds += frame.prepareMilliseconds;
+        peak.drawCalls = std::max(peak.drawCalls, frame.drawCalls);
+        peak.triangles = std::max(peak.triangles, frame.triangles);
     }
-    App::Reset();
+    state.counters["ownMs"] = {ownMilliseconds, benchmark::Counter::kAvgIterations};
+    state.counters["peakDrawCalls"] = peak.drawCalls;
+    state.counters["peakTriangles"] = peak.triangles;
+    CloseViewer();
 }
-BENCHMARK(BuildBattlefield)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenHeroFightFrame)
+    ->Iterations(FightSeconds* FramesPerSecond - WarmUpFrames)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// From the first segment to a view for every unit: the match, the scenery and the models.
+void BattlefieldSetUp(benchmark::State& state) {
+    test::BattleViewer& viewer = OpenViewer();
+    App::SetSceneDrawing(false);
+    const Replay replay = test::TeamFight::Record(1);
+    for (auto _ : state) {
+        viewer.Watch(replay);
+        App::Step();
+    }
+    CloseViewer();
+}
+BENCHMARK(BattlefieldSetUp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvr

@@ -39,6 +39,24 @@ void FitShadows(const Camera& camera, float aspect, int texels, FrameView& view)
     view.shadowProjection = OrthographicView(facing, {center - half, center + half});
 }
 
+// The first few, but of those that share a spot only the brightest: together they would bleach it.
+std::vector<const Light*> OnePerSpot(const std::vector<const Light*>& lamps) {
+    constexpr float SpotRadius = 1.5f;
+    std::vector<const Light*> chosen;
+    for (const Light* lamp : lamps) {
+        const Vec3 at = lamp->Object().Position();
+        const auto neighbour = std::ranges::find_if(chosen, [&](const Light* other) {
+            return glm::distance(other->Object().Position(), at) < SpotRadius;
+        });
+        if (neighbour == chosen.end()) {
+            if (chosen.size() < FrameView::MaxLamps) chosen.push_back(lamp);
+        } else if (lamp->intensity > (*neighbour)->intensity) {
+            *neighbour = lamp;
+        }
+    }
+    return chosen;
+}
+
 }  // namespace
 
 FrameView::FrameView(const Camera& camera, float aspect, int shadowTexels)
@@ -57,7 +75,7 @@ FrameView::FrameView(const Camera& camera, float aspect, int shadowTexels)
     std::ranges::stable_sort(lamps, {}, [&](const Light* lamp) {
         return LengthSq(Flat(lamp->Object().Position() - center));
     });
-    lamps.resize(std::min(lamps.size(), MaxLamps));
+    lamps = OnePerSpot(lamps);
 
     SceneryVeil::ForEachRunning([&](const SceneryVeil& running) { veil = &running; });
     if (sun) sunDirection = sun->Object().Forward();

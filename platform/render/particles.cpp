@@ -58,19 +58,24 @@ void ParticleSystem::Animate() {
 Bounds ParticleSystem::WorldBounds() const {
     Bounds box{Object().Position(), Object().Position()};
     for (const Particle& particle : particles) box.Include({particle.position, particle.position});
-    return box.Grown(recipe.size);
+    return box.Grown(recipe.size + recipe.speed * recipe.streak);
 }
 
+// Each is a kite of the area of a square of its size, pointing along its path on the screen.
 void ParticleSystem::Write(GeometryWriter& out) const {
+    const Vec3 forward = out.View().forward;
     for (const Particle& particle : particles) {
         const float life = particle.age / recipe.lifetime;
-        const float half = recipe.size * Evaluate(recipe.sizeOverLife, life) / 2;
-        const Vec3 right = out.View().right * half;
-        const Vec3 up = out.View().up * half;
+        const float reach = recipe.size * Evaluate(recipe.sizeOverLife, life) * std::sqrt(0.5f);
+        const Vec3 path = particle.velocity * std::min(recipe.streak, particle.age);
+        Vec3 across = Normalized(glm::cross(forward, path));
+        if (across == Vec3(0)) across = out.View().right;
+        const Vec3 ahead = glm::cross(across, forward) * reach;
         const Vec3 at = particle.position;
         const Color color = Lerp(recipe.birthColor, recipe.deathColor, life);
-        out.AddStrip(std::array{at - right - up, at - right + up, at + right - up, at + right + up},
-                     color.WithAlpha(Evaluate(recipe.alphaOverLife, life)));
+        out.AddStrip(
+            std::array{at + ahead, at - across * reach, at + across * reach, at - ahead - path},
+            color.WithAlpha(Evaluate(recipe.alphaOverLife, life)));
     }
 }
 

@@ -23,6 +23,7 @@ struct ParticleRecipe {
     float lifetime = 1;
     float speed = 1;  // away from the emitter's centre
     float size = 1;
+    float streak = 0;  // seconds of its path that each particle draws behind it
     int maxParticles = 80;
     int burst = 0;   // at the start
     float rate = 0;  // per second, for as long as the system exists

@@ -25,9 +25,11 @@ constexpr Vec3 ShellCenter{0, 1.6f, 0};
 constexpr Vec3 SymbolCenter{0, 4, 0};
 constexpr float NearlyBroken = 0.2f;
 
+// Drawn through the model, which on a hero or a structure would hide it whole.
 SceneObject& AddCube(SceneObject& unit, std::string name, Color color, const Placement& placement) {
-    return CreateMeshObject(std::move(name), &unit, ShapeMesh(Shape::Cube),
-                            VfxMateriais::Translucido(color), placement);
+    const MaterialRef material = VfxMateriais::Translucido(color);
+    material->depthTest = false;
+    return CreateMeshObject(std::move(name), &unit, ShapeMesh(Shape::Cube), material, placement);
 }
 
 SceneObject& CriarAnel(SceneObject& unit, int index) {

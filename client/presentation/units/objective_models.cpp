@@ -85,8 +85,11 @@ void Fit(SceneObject& model, SceneObject& root, float span) {
 }
 
 MaterialRef Steel(std::string name, Color color, float metallic, float glossiness) {
+    // The renderer has no reflections; without this trace of the sky dark steel is a black hole.
+    constexpr Color Sheen{0.1f, 0.11f, 0.125f};
     return MakeMaterial({.name = std::move(name),
                          .color = color,
+                         .emission = Sheen * metallic,
                          .metallic = metallic,
                          .glossiness = glossiness,
                          .texture = LoadTiling("Textures/Superficies/metal"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/presentation/effects/vfx.h"
 #include "client/presentation/units/primitives.h"
 #include "client/presentation/units/procedural_animators.h"
 #include "client/presentation/units/team_colors.h"
@@ -10,24 +11,38 @@
 namespace kvr {
 namespace {
 
+struct Bar {
+    float y;
+    float backHeight;
+    float fillHeight;
+    Color fill;
+};
+
+constexpr Bar HealthBar{
+    .y = 0, .backHeight = 0.55f, .fillHeight = 0.4f, .fill = {0.3f, 0.9f, 0.3f}};
+constexpr Bar ChargeBar{
+    .y = -0.5f, .backHeight = 0.35f, .fillHeight = 0.22f, .fill = {0.3f, 0.55f, 1}};
+constexpr float BackWidth = 3.2f;
+constexpr float FrameWidth = 0.06f;
+constexpr float HeroFrameWidth = 0.13f;
+constexpr float Layer = 0.06f;  // between frame, back and fill
 constexpr Color BarBack = Color::Gray(0.05f);
-constexpr Color HealthFill{0.3f, 0.9f, 0.3f};
-constexpr Color ChargeFill{0.3f, 0.55f, 1};
 constexpr Color SelectionColor{0.93f, 0.6f, 0.12f};
 
-// Unlit, so that neither shadows nor flashes change what a bar says; two-sided, since a billboard
-// may turn it inside out.
+// Unlit and drawn last, so that no shadow, spark or machine changes or hides what a bar says;
+// two-sided, since a billboard may turn it inside out.
 SceneObject& AddBlock(SceneObject& bars, Color color, Vec3 position, float width, float height) {
-    static const MaterialRef flat = MakeMaterial({.shading = Shading::Unlit, .twoSided = true});
+    static const MaterialRef flat =
+        MakeMaterial({.shading = Shading::Unlit, .twoSided = true, .depthTest = false});
     SceneObject& block = AddPrimitive(bars, Shape::Cube, flat,
                                       {.position = position, .scale = {width, height, 0.1f}});
     block.Get<Renderer>()->tint = color;
     return block;
 }
 
-SceneObject& AddBar(SceneObject& bars, float y, float backHeight, float fillHeight, Color color) {
-    AddBlock(bars, BarBack, {0, y, 0}, UnitView::BarWidth + 0.2f, backHeight);
-    return AddBlock(bars, color, {0, y, -0.06f}, UnitView::BarWidth, fillHeight);
+SceneObject& AddBar(SceneObject& bars, const Bar& bar) {
+    AddBlock(bars, BarBack, {0, bar.y, 0}, BackWidth, bar.backHeight);
+    return AddBlock(bars, bar.fill, {0, bar.y, -Layer}, UnitView::BarWidth, bar.fillHeight);
 }
 
 MaterialRef ForceField(Color color) {
@@ -65,18 +80,25 @@ SceneObject& AddTurningMarker(SceneObject& root, std::string name, std::string r
 
 }  // namespace
 
-SceneObject& BuildBars(SceneObject& root, float height) {
+BarFills BuildBars(SceneObject& root, float height, Color frame, bool withCharge) {
     SceneObject& bars = root.AddChild("Bars", {.position = WorldUp * (height + 1.2f)});
     bars.Add<Billboard>();
-    return bars;
+
+    const float top = HealthBar.y + HealthBar.backHeight / 2;
+    const Bar& lowest = withCharge ? ChargeBar : HealthBar;
+    const float bottom = lowest.y - lowest.backHeight / 2;
+    const float rim = 2 * (withCharge ? HeroFrameWidth : FrameWidth);
+    AddBlock(bars, frame, {0, (top + bottom) / 2, Layer}, BackWidth + rim, top - bottom + rim);
+    return {.health = &AddBar(bars, HealthBar),
+            .charge = withCharge ? &AddBar(bars, ChargeBar) : nullptr};
 }
 
-SceneObject& AddHealthBar(SceneObject& bars) {
-    return AddBar(bars, 0, 0.55f, 0.4f, HealthFill);
-}
-
-SceneObject& AddChargeBar(SceneObject& bars) {
-    return AddBar(bars, -0.5f, 0.35f, 0.22f, ChargeFill);
+void BuildSideRing(SceneObject& root, Color color) {
+    constexpr float Radius = 1.75f;
+    constexpr float AbovePavement = 0.34f;
+    CreateMeshObject(
+        "SideRing", &root, VfxMateriais::Anel(), MakeMaterial(Material::Sprite(color)),
+        {.position = WorldUp * AbovePavement, .scale = VfxMateriais::RingScale(Radius)});
 }
 
 SceneObject& BuildProtectionField(SceneObject& root, float height, Color color) {

@@ -1,4 +1,4 @@
-// What floats around a unit's model: its bars, a structure's protection field, a hero's ring.
+// What floats around a unit's model: its bars, a structure's protection field, a hero's rings.
 #pragma once
 
 #include "platform/math/color.h"
@@ -6,12 +6,16 @@
 
 namespace kvr {
 
-// Sizes are in the units of the view's root.
-SceneObject& BuildBars(SceneObject& root, float height);
+struct BarFills {
+    SceneObject* health = nullptr;
+    SceneObject* charge = nullptr;
+};
 
-// Each adds one bar to them and gives its fill.
-SceneObject& AddHealthBar(SceneObject& bars);
-SceneObject& AddChargeBar(SceneObject& bars);
+// Sizes are in the units of the view's root. The frame takes the unit's colour.
+BarFills BuildBars(SceneObject& root, float height, Color frame, bool withCharge);
+
+// Operators wear their own colours, so the ground under them tells their side.
+void BuildSideRing(SceneObject& root, Color color);
 
 // Both start hidden.
 SceneObject& BuildProtectionField(SceneObject& root, float height, Color color);

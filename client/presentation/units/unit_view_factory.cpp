@@ -68,11 +68,14 @@ UnitViewParts BuildParts(SceneObject& root, const Unit& unit) {
     const float height = SizeOf(unit.Type).height;
 
     UnitViewParts parts{.anim = BuildModel(root, unit, color)};
-    SceneObject& bars = BuildBars(root, height);
-    parts.barFill = AddHealthBar(bars);
-    if (unit.IsHero) parts.manaFill = AddChargeBar(bars);
+    const BarFills fills = BuildBars(root, height, color, unit.IsHero);
+    parts.barFill = fills.health;
+    parts.manaFill = fills.charge;
     if (IsStructure(unit.Type)) parts.shield = BuildProtectionField(root, height, color);
-    if (unit.Type == UnitType::Hero) parts.selectionMarker = BuildSelectionRing(root);
+    if (unit.Type == UnitType::Hero) {
+        BuildSideRing(root, color);
+        parts.selectionMarker = BuildSelectionRing(root);
+    }
     return parts;
 }
 
