@@ -1,6 +1,8 @@
 // That a streamed match costs no more at its end than in its first minute. The argument is the
 // minute; every minute repeats the same segment, so that only the length of the past differs.
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +10,6 @@
 #include "client/match-ui/replay/replay_playback.h"
 #include "client/ui-toolkit/text/ui_scale.h"
 #include "platform/app/app.h"
-#include "platform/app/time.h"
 #include "platform/gui/gui.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr int TicksPerMinute = 60 * Match::TicksPerSecond;
 constexpr int SegmentsPerMinute = TicksPerMinute / server::SegmentTicks;
 constexpr int LastMinute = PlayoutTickLimit / TicksPerMinute;
+
+// Unlike the wall clock, this does not run while other work has the processor.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A stretch of a real match in which somebody is killed.
 const Replay& BusySegment() {
@@ -48,18 +56,21 @@ ReplayPlayback Streamed(int segments) {
     return playback;
 }
 
+// The time is the minute's median. A list that doubles makes one slow call, which `worstUs` shows.
 void AppendSegment(benchmark::State& state) {
     const int first = 1 + (static_cast<int>(state.range()) - 1) * SegmentsPerMinute;
     for (auto _ : state) {
         ReplayPlayback playback = Streamed(first);
-        double seconds = 0;
+        std::vector<double> seconds;
         for (int i = first; i < first + SegmentsPerMinute; ++i) {
             Replay segment = SegmentNumber(i);
-            const Stopwatch watch;
+            const double start = ThreadSeconds();
             playback.Append(std::move(segment));
-            seconds += watch.Seconds();
+            seconds.push_back(ThreadSeconds() - start);
         }
-        state.SetIterationTime(seconds / SegmentsPerMinute);
+        std::ranges::sort(seconds);
+        state.SetIterationTime(seconds[seconds.size() / 2]);
+        state.counters["worstUs"] = seconds.back() * 1e6;
     }
 }
 BENCHMARK(AppendSegment)
@@ -82,10 +93,10 @@ public:
         : playback(playback), seconds(seconds) {}
 
     void OnGui() override {
-        const Stopwatch watch;
+        const double start = ThreadSeconds();
         UIScale::Aplicar();
         selected = ReplayHudUI::Desenhar(nullptr, &playback, TeamSide::Team1, selected, false);
-        seconds = watch.Seconds();
+        seconds = ThreadSeconds() - start;
     }
 
 private:

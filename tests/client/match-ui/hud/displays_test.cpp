@@ -232,6 +232,17 @@ TEST_F(Displays, EveryActionOfTheReviewBarIsReached) {
     EXPECT_FALSE(menuOpen) << "it lies under the rivals' panel";
 }
 
+TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
+    UIScale::EscalaForcada = 8;
+    ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
+    EXPECT_FALSE(Has(fmt::format("hud-ally-{}", selected)));
+    Click("hud-score");
+    Click("scoreboard-close");
+    review.emplace(playback->Data(), 0);
+    Step();
+    EXPECT_TRUE(Has("review-result"));
+}
+
 TEST(Minimap, PutsTheViewersBaseAtTheBottomLeftOfAMapOfAnySize) {
     const Rect area(0, 0, 100, 100);
     EXPECT_EQ(MinimapPoint(area, {50, 0}, 200, TeamSide::Team1), Vec2(25, 100));
