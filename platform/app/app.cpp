@@ -11,6 +11,7 @@
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/gui/gui.h"
+#include "platform/gui/painter.h"
 #include "platform/gui/passes.h"
 #include "platform/io/http.h"
 #include "platform/render/light.h"
@@ -24,6 +25,7 @@ struct AppState {
     std::optional<int> exitCode;
     int frameRate = 60;
     bool sceneDrawing = true;
+    bool pictureDrawing = true;
 };
 
 AppState state;
@@ -43,7 +45,10 @@ void RunGuiComponents() {
 }
 
 void Draw() {
-    if (state.sceneDrawing) LogExceptions("cena", SceneRenderer::DrawFrame);
+    if (state.pictureDrawing) {
+        window::Clear();
+        if (state.sceneDrawing) LogExceptions("cena", SceneRenderer::DrawFrame);
+    }
     gui::RunPasses(Input::Events(), RunGuiComponents);
     ResumeRoutinesAtEndOfFrame();
     window::Present();
@@ -115,6 +120,11 @@ void App::SetTargetFrameRate(int framesPerSecond) {
 
 void App::SetSceneDrawing(bool enabled) {
     state.sceneDrawing = enabled;
+}
+
+void App::SetPictureDrawing(bool enabled) {
+    state.pictureDrawing = enabled;
+    gui::Painter::SetEnabled(enabled);
 }
 
 void App::Reset() {

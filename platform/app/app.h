@@ -26,6 +26,9 @@ public:
     // Lets a test run through a whole match without paying for its 3D picture.
     static void SetSceneDrawing(bool enabled);
 
+    // Off, frames still run their GUI passes and record them, but no pixel is touched.
+    static void SetPictureDrawing(bool enabled);
+
     // Back to the state before the first frame; the window stays open.
     static void Reset();
 };

@@ -136,6 +136,10 @@ bool window::IsOpen() {
 void window::BeginFrame() {
     if (!State().headless) ReadWindowSize();
     Screen::BindAsTarget();
+}
+
+void window::Clear() {
+    Screen::BindAsTarget();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);

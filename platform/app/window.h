@@ -7,8 +7,9 @@ namespace kvr::window {
 void Open();
 bool IsOpen();
 
-// Follows a resize and clears the surface.
+// Follows a resize.
 void BeginFrame();
+void Clear();
 
 // Writes the captures that were asked for and shows the picture.
 void Present();

@@ -1,0 +1,28 @@
+// The private members that the QA tools reach by name. The game's classes befriend this one struct.
+#pragma once
+
+#include <any>
+#include <string>
+#include <string_view>
+
+#include "base/error.h"
+
+namespace kvr {
+
+class MatchDriver;
+
+struct QaAccess {
+    // A pointer to the member; empty for a name that the owner's table lacks.
+    static std::any Find(MatchDriver& driver, std::string_view name);
+
+    // Raises StateError with `whenAbsent` and the name, or ArgumentError for another type than T.
+    template <class T, class Owner>
+    static T& Member(Owner& owner, std::string_view name, std::string_view whenAbsent) {
+        const std::any found = Find(owner, name);
+        if (!found.has_value()) throw StateError(std::string(whenAbsent).append(name));
+        if (T* const* member = std::any_cast<T*>(&found)) return **member;
+        throw ArgumentError(std::string("QA field of another type: ").append(name));
+    }
+};
+
+}  // namespace kvr
