@@ -56,6 +56,16 @@ void Label(const Rect& rect, std::string_view text, TextSize size, const LabelSt
                style.tooltip.empty() ? whole : style.tooltip);
 }
 
+void NameLabel(const Rect& rect, std::string_view name, TextSize size, LabelStyle style) {
+    if (!gui::Painting()) return;
+    std::string line;
+    for (const char32_t character : ToUtf32(name)) {
+        AppendCodePoint(line, IsControl(character) || IsWhiteSpace(character) ? U' ' : character);
+    }
+    style.overflow = Overflow::Ellipsis;
+    Label(rect, line, size, style);
+}
+
 float ParagraphHeight(float width, std::string_view text, int size, const ParagraphStyle& style) {
     const float wrapped = gui::TextHeight(text, TypeOf(size, style), std::max(1.0f, width));
     return std::max(wrapped, size + style.leading);

@@ -25,6 +25,9 @@ std::string Ellipsize(std::string_view text, float width, const gui::TextStyle& 
 
 void Label(const Rect& rect, std::string_view text, TextSize size, const LabelStyle& style = {});
 
+// A name that another player chose: whatever it holds, it stays one line inside the rectangle.
+void NameLabel(const Rect& rect, std::string_view name, TextSize size, LabelStyle style = {});
+
 struct ParagraphStyle {
     Face face = Face::Body;
     std::optional<Color> color;

@@ -1,0 +1,283 @@
+#include "client/menus/conta_ui.h"
+
+#include <algorithm>
+
+#include "base/scope_exit.h"
+#include "base/text.h"
+#include "client/core/stores/avatar_file_picker.h"
+#include "client/core/stores/conta_local_store.h"
+#include "client/core/stores/privacy_store.h"
+#include "client/core/stores/progression_system.h"
+#include "client/menus/initials.h"
+#include "client/ui-toolkit/text/textos.h"
+
+namespace kvr {
+namespace {
+
+// Opens a scroll view over the area, and returns its content's local rectangle.
+Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_view name) {
+    const Rect content(0, 0, area.width - 12, height);
+    position = gui::BeginScrollView(area, position, content, {.name = name});
+    return content;
+}
+
+void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
+    deck::Label(page.At(0, 0, page.width, 46), title, {size, 28}, {.face = Face::Display});
+    // Whatever follows starts two short lines below.
+    deck::Label(page.At(0, 50, page.width, 58), hint, {27, 20},
+                {.color = DeckArt::Muted,
+                 .align = Align::UpperLeft,
+                 .overflow = Overflow::Wrap,
+                 .fitHeight = true});
+}
+
+void DrawIdentity(const Rect& page) {
+    const std::string& codename = ContaLocalStore::Atual().Codinome;
+    const float side = std::min(230.0f, 0.43f * page.width);
+    const Rect frame = page.At(0, 108, side, side);
+    const Rect picture = frame.Inset(12);
+    deck::Plate(frame, {.ochre = true});
+    deck::Plate(picture);
+    if (AvatarLocalStore::TemAvatar()) {
+        DeckArt::Fit(picture, AvatarLocalStore::Textura());
+    } else {
+        deck::Label(picture.Inset(12), AccountInitials(codename), {102, 48},
+                    {.face = Face::Bold, .align = Align::MiddleCenter});
+    }
+
+    const Rect facts = page.Inset(side + 36, 0, 0, 0);
+    const auto line = [&](float y, float height) { return facts.At(0, y, facts.width, height); };
+    const LabelStyle caption{.color = DeckArt::Muted};
+    const LabelStyle value{.face = Face::Bold, .overflow = Overflow::Ellipsis};
+    deck::Label(line(116, 34), L("ID LOCAL", "LOCAL ID"), 24, caption);
+    deck::Label(line(156, 46), ContaLocalStore::IdCurto(), {36, 28}, value);
+    deck::Rule(line(210, 1.5f));
+    deck::Label(line(238, 34), L("CODINOME ATUAL", "CURRENT CODENAME"), {23, 18}, caption);
+    deck::Label(line(280, 46), codename, 32, value);
+}
+
+void Outline(const Rect& rect, Color color) {
+    gui::Fill(rect.At(0, 0, rect.width, 1), color);
+    gui::Fill(rect.At(0, rect.height - 1, rect.width, 1), color);
+    gui::Fill(rect.At(0, 0, 1, rect.height), color);
+    gui::Fill(rect.At(rect.width - 1, 0, 1, rect.height), color);
+}
+
+bool SaveButton(const Rect& rect, bool enabled) {
+    const float margin = (rect.width - std::min(rect.width - 48, 560.0f)) / 2;
+    return deck::Button(
+        rect, "account-save", Textos::T("conta.salvar"),
+        {.primary = true,
+         .enabled = enabled,
+         .caption = {
+             .size = {42, 28}, .glyph = Glyph::Save, .markSize = 54, .gap = 22, .margin = margin}});
+}
+
+void DrawStatistics(const Rect& footer) {
+    struct Statistic {
+        Glyph glyph;
+        std::string label;
+        int value;
+    };
+    const AccountStats stats = ProgressionSystem::GetStats();
+    const Statistic statistics[] = {
+        {Glyph::Rank, L("NÍVEL DA CONTA", "ACCOUNT LEVEL"), stats.AccountLevel},
+        {Glyph::Trophy, ToUpper(Textos::T("menu.vitorias")), stats.TotalWins},
+        {Glyph::Blades, ToUpper(Textos::T("menu.partidas")), stats.MatchesPlayed},
+    };
+
+    Rect cell = footer.At(0, 0, footer.width / 3, footer.height);
+    for (const Statistic& statistic : statistics) {
+        if (cell.x > footer.x) deck::Rule(cell.At(0, 26, 1.5f, cell.height - 52));
+        IndustrialGlyph::Draw(cell.At(58, 40, 64, 64), statistic.glyph, DeckArt::Ink);
+        const float width = cell.width - 164;
+        deck::Label(cell.At(152, 20, width, 36), statistic.label, {26, 20},
+                    {.color = DeckArt::Muted});
+        deck::Label(cell.At(152, 62, width, 60), std::to_string(statistic.value), {44, 28},
+                    {.face = Face::Bold});
+        cell.x += cell.width;
+    }
+}
+
+std::string AvatarProblemText(ProblemaDeAvatar problem) {
+    using enum ProblemaDeAvatar;
+    switch (problem) {
+        case ArquivoAusente:
+            return L("A imagem não pôde ser lida.", "The image could not be read.");
+        case ArquivoMuitoGrande:
+            return L("Use PNG/JPEG de até 5 MB.", "Use a PNG/JPEG up to 5 MB.");
+        case TipoNaoSuportado:
+        case DecodificacaoFalhou:
+            return L("O arquivo precisa ser PNG ou JPEG válido.",
+                     "The file must be a valid PNG or JPEG.");
+        case DimensoesInvalidas:
+            return L("Use imagem entre 32 e 2048 px, com até 4 MP.",
+                     "Use an image from 32 to 2048 px, up to 4 MP.");
+        case GravacaoFalhou:
+            return L("Não foi possível salvar o avatar neste aparelho.",
+                     "The avatar could not be saved on this device.");
+        case Nenhum: break;
+    }
+    return L("PNG/JPEG • até 5 MB • 32–2048 px", "PNG/JPEG • up to 5 MB • 32–2048 px");
+}
+
+}  // namespace
+
+void ContaUI::Abrir() {
+    Aberto = true;
+    rascunho = ContaLocalStore::Atual().Codinome;
+    problema = ProblemaDeCodinome::Nenhum;
+    salvo = false;
+    *avatar = {};
+}
+
+bool ContaUI::Desenhar() {
+    if (!Aberto || !surface.Ready()) return false;
+    const GuiScope scope;
+    IndustrialPanelMaterials::AccountReferenceStyle = true;
+    const ScopeExit end([this] { surface.End(); });
+    const bool back = surface.Begin({.title = Textos::T("conta.titulo"),
+                                     .subtitle = Textos::T("conta.convidada"),
+                                     .backId = "account-back",
+                                     .approvedFront = true});
+
+    const Rect& content = surface.Content;
+    const Rect identity = content.At(0, 0, 0.426f * content.width, content.height);
+    DrawIdentityColumn(identity);
+    DrawEditingColumn(content.Inset(identity.width + 24, 0, 0, 0));
+    DrawStatistics(surface.Footer);
+    return back;
+}
+
+void ContaUI::DrawIdentityColumn(const Rect& column) {
+    const bool hasAvatar = AvatarLocalStore::TemAvatar();
+    const bool picking = AvatarFilePicker::EmAndamento();
+    deck::Plate(column);
+    const Rect page = BeginColumn(column.Inset(32, 22), scrollIdentidade, hasAvatar ? 640 : 500,
+                                  "account-identity");
+    DrawHeading(
+        page, Textos::T("conta.local"), 38,
+        L("Conta convidada com progressão salva no servidor. Avatar somente neste aparelho.",
+          "Guest account with server-saved progress. Avatar stored only on this device."));
+    DrawIdentity(page);
+
+    const Rect choose = page.At(0, 344, page.width, 82);
+    if (DeckControls::Button(
+            choose, "account-avatar-choose",
+            hasAvatar ? L("TROCAR IMAGEM", "CHANGE IMAGE") : L("ESCOLHER IMAGEM", "CHOOSE IMAGE"),
+            {.enabled = AvatarFilePicker::Disponivel() && !picking})) {
+        EscolherAvatar();
+    }
+    IndustrialGlyph::Draw(choose.At(32, 18, 42, 42), Glyph::Picture, DeckArt::Ink);
+
+    if (hasAvatar &&
+        DeckControls::Button(page.At(0, 440, page.width, 76), "account-avatar-remove",
+                             L("REMOVER AVATAR", "REMOVE AVATAR"), {.enabled = !picking})) {
+        *avatar = {};
+        avatar->avatarSalvo = AvatarLocalStore::Remover(avatar->problemaAvatar);
+    }
+    deck::Paragraph(page.Moved(0, hasAvatar ? 530 : 440), MensagemAvatar(), 24,
+                    {.color = DeckArt::Muted});
+    gui::EndScrollView();
+}
+
+void ContaUI::DrawEditingColumn(const Rect& column) {
+    deck::Plate(column);
+    const Rect page = BeginColumn(column.Inset(30, 22), scrollEdicao, 660, "account-editing");
+    DrawHeading(page, Textos::T("conta.codinome"), 42,
+                PrivacyStore::IsAdult()
+                    ? L("Este é o nome que outros jogadores verão.",
+                        "This is the name other players will see.")
+                    : L("Seu nome neste aparelho. O perfil social está desativado.",
+                        "Your name on this device. The social profile is disabled."));
+    DrawCodenameField(page.At(0, 122, page.width, 96));
+    deck::Paragraph(page.Moved(0, 238), Textos::T("conta.codinomeAjuda"), 26,
+                    {.color = DeckArt::Muted});
+
+    const bool savable =
+        ContaRules::ValidarCodinome(rascunho) == ProblemaDeCodinome::Nenhum &&
+        ContaRules::NormalizarCodinome(rascunho) != ContaLocalStore::Atual().Codinome;
+    if (SaveButton(page.At(0, 302, page.width, 108), savable)) SaveCodename();
+    if (const std::string status = MensagemDoEstado(); !status.empty()) {
+        deck::Paragraph(page.Moved(0, 442), status, 25, {.color = DeckArt::Amber});
+    }
+
+    if (DeckControls::Button(page.At(0, 530, page.width, 96), "account-privacy",
+                             L("PRIVACIDADE E EXCLUIR CONTA", "PRIVACY AND DELETE ACCOUNT"))) {
+        AbrirPrivacidade = true;
+    }
+    gui::EndScrollView();
+}
+
+void ContaUI::DrawCodenameField(const Rect& field) {
+    deck::Plate(field, {.tint = {0.35f, 0.35f, 0.35f}});
+    Outline(field.Inset(5), {0.53f, 0.54f, 0.52f});
+
+    gui::TextStyle type = DeckArt::Type(38, {.face = Face::Bold, .align = Align::MiddleLeft});
+    type.padding = {.left = 24, .right = 12, .top = 8, .bottom = 8};
+    std::string edited =
+        gui::TextField(field.Inset(0, 0, 70, 0), rascunho, ContaRules::CodinomeMaximo, type,
+                       {.name = "conta.codinome"});
+
+    const Rect clear = field.At(field.width - 64, 20, 52, 52);
+    IndustrialGlyph::Draw(clear, Glyph::Cross, DeckArt::Muted);
+    if (gui::Button(clear, {.name = "account-clear", .enabled = !edited.empty()})) edited.clear();
+
+    if (edited == rascunho) return;
+    rascunho = std::move(edited);
+    salvo = false;
+    problema = ProblemaDeCodinome::Nenhum;
+}
+
+void ContaUI::SaveCodename() {
+    problema = ContaLocalStore::Renomear(rascunho);
+    salvo = problema == ProblemaDeCodinome::Nenhum;
+    salvouAgora |= salvo;
+    rascunho = ContaLocalStore::Atual().Codinome;
+}
+
+void ContaUI::EscolherAvatar() {
+    *avatar = {};
+    AvatarFilePicker::TentarEscolher(
+        [outcome = avatar](const std::string& path) {
+            outcome->avatarSalvo = AvatarLocalStore::TentarImportar(path, outcome->problemaAvatar);
+        },
+        [outcome = avatar] { *outcome = {}; },
+        [outcome = avatar](const std::string& error) {
+            *outcome = error == "too_large"
+                           ? AvatarOutcome{.problemaAvatar = ProblemaDeAvatar::ArquivoMuitoGrande}
+                           : AvatarOutcome{.falhaDoSeletor = error};
+        });
+}
+
+std::string ContaUI::MensagemAvatar() const {
+    if (AvatarFilePicker::EmAndamento()) {
+        return L("Aguardando a escolha da imagem…", "Waiting for image selection…");
+    }
+    if (!AvatarFilePicker::Disponivel()) {
+        return L("Upload não disponível nesta plataforma.",
+                 "Upload is not available on this platform.");
+    }
+    if (!avatar->falhaDoSeletor.empty()) {
+        return L("Não foi possível abrir o seletor de imagens.",
+                 "The image picker could not be opened.");
+    }
+    if (!avatar->avatarSalvo) return AvatarProblemText(avatar->problemaAvatar);
+    return AvatarLocalStore::TemAvatar()
+               ? L("Avatar salvo neste aparelho.", "Avatar saved on this device.")
+               : L("Avatar removido.", "Avatar removed.");
+}
+
+std::string ContaUI::MensagemDoEstado() const {
+    using enum ProblemaDeCodinome;
+    if (salvo) return Textos::T("conta.salvo");
+    switch (problema != Nenhum ? problema : ContaRules::ValidarCodinome(rascunho)) {
+        case Curto: return Textos::T("conta.erroCurto");
+        case Longo: return Textos::T("conta.erroLongo");
+        case CaractereInvalido: return Textos::T("conta.erroCaractere");
+        case Nenhum: break;
+    }
+    return {};
+}
+
+}  // namespace kvr

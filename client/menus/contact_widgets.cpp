@@ -1,0 +1,80 @@
+#include "client/menus/contact_widgets.h"
+
+#include <algorithm>
+
+#include "client/menus/initials.h"
+#include "client/ui-toolkit/text/content_labels.h"
+#include "client/ui-toolkit/text/textos.h"
+
+namespace kvr {
+namespace {
+
+std::string PresenceText(std::string_view presence) {
+    if (presence == "available") return L("DISPONÍVEL", "AVAILABLE");
+    if (presence == "building") return L("MONTANDO EQUIPE", "BUILDING SQUAD");
+    if (presence == "in_match") return L("EM PARTIDA", "IN MATCH");
+    if (presence == "away") return L("AUSENTE", "AWAY");
+    return L("PRESENÇA OCULTA", "PRESENCE HIDDEN");
+}
+
+}  // namespace
+
+void ContatoTexto(const Rect& rect, std::string_view text, TextSize size, Face face, Color color) {
+    deck::Label(rect, text, size, {.face = face, .color = color, .overflow = Overflow::Wrap});
+}
+
+void ContatoIdentidade(const Rect& rect, std::string_view codename) {
+    deck::Plate(rect);
+    IndustrialGlyph::Draw(rect.Inset(12, 5, 12, 25), Glyph::Bust, {0.48f, 0.49f, 0.44f});
+    deck::NameLabel(rect.At(10, rect.height - 30, rect.width - 20, 24), ContactInitials(codename),
+                    19, {.face = Face::Bold, .align = Align::MiddleCenter});
+}
+
+void ContatoPresenca(const Rect& line, const api::PublicPlayer& player, TextSize size) {
+    constexpr Color Available{0.2f, 0.68f, 0.35f};
+    IndustrialGlyph::Draw(line.At(0, line.height / 2 - 9, 18, 18), Glyph::Disc,
+                          player.presence == "available" ? Available : DeckArt::Muted);
+    ContatoTexto(line.Inset(30, 0, 0, 0), PresenceText(player.presence), size, Face::Bold,
+                 DeckArt::Muted);
+}
+
+void ContactRecord(const Rect& firstLine, const api::PublicPlayer& player, TextSize size) {
+    Rect line = firstLine;
+    for (const std::string& text :
+         {L("CONTA  ", "ACCOUNT  ") + std::to_string(player.accountLevel),
+          L("RANQUE  ", "RANK  ") + CommandDeckContentLabels::Rank(player.division),
+          L("PICO  ", "PEAK  ") + std::to_string(player.peakRating)}) {
+        ContatoTexto(line, text, size);
+        line.y += line.height;
+    }
+}
+
+bool ContatoAcao(const Rect& rect, std::string_view control, std::string_view caption,
+                 const ContactButton& button) {
+    constexpr float MarkLeft = 22;
+    constexpr float CaptionLeft = 84;
+    const float mark = std::min(48.0f, rect.height - 24);
+    const bool clicked =
+        deck::Button(rect, control, caption,
+                     {.primary = button.primary,
+                      .enabled = button.enabled,
+                      .caption = {.size = {29, 19},
+                                  .face = Face::Bold,
+                                  .glyph = button.glyph,
+                                  .markSize = mark,
+                                  .markLeft = MarkLeft,
+                                  .gap = CaptionLeft - MarkLeft - mark,
+                                  .margin = 18,
+                                  .overflow = Overflow::Wrap,
+                                  .subCaption = button.subCaption},
+                      .highlight = deck::HighlightInset,
+                      .dimming = button.strict ? Dimming::Strict() : Dimming::FadedInk()});
+    if (button.glyph == Glyph::Disc) {
+        deck::Label(
+            rect.At(MarkLeft, 0, mark, rect.height), "!", 30,
+            {.face = Face::Bold, .color = DeckArt::SelectedInk, .align = Align::MiddleCenter});
+    }
+    return clicked;
+}
+
+}  // namespace kvr
