@@ -133,6 +133,10 @@ private:
             Scope scope = outer;
             scope.node = bone;
             scope.space = bone.starts_with("Right") ? Mirror : glm::mat4(1);
+            // A blade shows its flat in a portrait, but must lead with its edge in battle.
+            if (on.Has("edge-first") && detail == Detail::Coarse) {
+                scope.space *= glm::mat4_cast(Turn({0, -90, 0}));
+            }
             Place(on, on, scope);
         }
     }

@@ -19,7 +19,12 @@ constexpr std::string_view RecipeFiles[] = {
     "art/figures/operators-jungle.txt",
 };
 
-constexpr float TriangleBudget = 1300;
+constexpr float TriangleBudget = 1200;
+
+// A figure is some 65 pixels tall in battle. It is made stockier there, and its tool larger.
+constexpr float FarTrunk = 1.12f;
+constexpr float FarLimbs = 1.25f;
+constexpr float FarTools = 1.25f;
 
 struct Key {
     float time;
@@ -79,18 +84,26 @@ Figure::Figure(const RecipeBook& book, const Statement& recipe)
       build{.width = recipe.Scalar("width", 1),
             .depth = recipe.Scalar("depth", recipe.Scalar("width", 1)),
             .limbs = recipe.Scalar("limbs", recipe.Scalar("width", 1)),
-            .head = recipe.Scalar("skull", 1)},
+            .head = recipe.Scalar("skull", 1),
+            .curves = recipe.Scalar("curves", 0)},
       stanceName(recipe.Has("stance") ? recipe.options.at("stance") : "tool"),
       stance(Pose::Named(book, stanceName).With(recipe)) {}
 
 Assembly Figure::Dress(const Joints& joints, Detail detail) const {
     Assembly assembly = Assemble(book, recipe, detail);
+    Build worn = build;
     if (detail == Detail::Coarse) {
+        worn.width *= FarTrunk;
+        worn.depth *= FarTrunk;
+        worn.limbs *= FarLimbs;
+        worn.head *= FarTrunk;
+        worn.hands *= FarTools;
         assembly.KeepWithin(std::size_t(recipe.Scalar("budget", TriangleBudget)));
     }
     for (Piece& piece : assembly.pieces) {
         const int bone = BoneOf(piece);
-        piece.mesh.Transform(joints[bone].Matrix() * build.Fitting(bone));
+        worn.Fit(piece.mesh, bone);
+        piece.mesh.Transform(joints[bone].Matrix());
     }
     return assembly;
 }

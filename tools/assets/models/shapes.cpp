@@ -211,7 +211,7 @@ private:
     Rows Spin(const Outline& profile) const {
         float widest = 0;
         for (const glm::vec2 point : profile) widest = std::max(widest, point.x);
-        const int sides = Sides(6, glm::clamp(int(widest * 4), 12, 40));
+        const int sides = Sides(6, glm::clamp(int(widest * 6), 12, 40));
         Rows rows;
         for (const glm::vec2 point : profile) {
             auto& row = rows.emplace_back();
@@ -226,7 +226,7 @@ private:
     Shape Ball() const {
         const glm::vec3 radii =
             shape.numbers.size() == 1 ? glm::vec3(shape.Operand(0)) : shape.Triple();
-        const int bands = fine ? 10 : 3;
+        const int bands = fine ? 10 : 4;
         std::vector<glm::vec4> sections;
         for (int band = 0; band <= bands; ++band) {
             glm::vec2 at = Squircle(Pi * float(band) / float(bands), shape.Scalar("square", 2));
@@ -243,7 +243,7 @@ private:
         const float from = !sheet ? -180 : arc.size() == 1 ? -arc[0] : arc[0];
         const float to = sheet ? arc.back() : 180;
         const float mesh = fine ? shape.Scalar("mesh", 1) : 1;
-        const int whole = int(float(Sides(6, 32)) * mesh);
+        const int whole = int(float(Sides(8, 32)) * mesh);
         const int sides =
             sheet ? std::max(int(float(whole) * (to - from) / 300), fine ? 8 : 2) : whole;
         const int spans = int(sections.size()) - 1;

@@ -2,8 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "tools/assets/models/surface.h"
-
 namespace kvr::assets {
 namespace {
 
@@ -40,14 +38,14 @@ constexpr float HipsHeight = 98;
 constexpr float SpineOffset = 8;
 constexpr float ChestOffset = 16;
 constexpr glm::vec3 NeckOffset{0, 34, 0.5f};
-constexpr glm::vec3 ShoulderOffset{21, 24, -1};
+constexpr glm::vec3 ShoulderOffset{20.5f, 22.4f, -1};
 constexpr glm::vec3 HipOffset{10, -4, 0};
 constexpr float UpperArmLength = 29;
 constexpr float LowerArmLength = 27;
 constexpr float LegBoneLength = 43.5f;
 constexpr float WristToFist = 7.5f;
-constexpr glm::vec3 NeckToEyes{0, 11.5f, 2};
-constexpr float HeadScale = 1.2f;  // larger than life, to be read from afar
+constexpr glm::vec3 NeckToEyes{0, 11.2f, 2};
+constexpr float HeadScale = 1.24f;  // larger than life, to be read from afar
 
 constexpr glm::vec3 Up{0, 1, 0}, Forward{0, 0, 1};
 
@@ -101,6 +99,23 @@ void SolveLeg(Joints& joints, int upperLeg, float side, const Joint& foot, const
     joints[upperLeg + 2] = {ankle, foot.rotation};
 }
 
+float Bell(float at, float centre, float width) {
+    return std::exp(-(at - centre) * (at - centre) / (width * width));
+}
+
+// Whatever is worn on the trunk follows it. `base` is the height of the bone's joint.
+void ShapeTrunk(TriangleMesh& mesh, float base, float curves) {
+    constexpr float Waist = 115, Hip = 88, Breast = 135;
+    for (TriangleMesh::Vertex& vertex : mesh.vertices) {
+        glm::vec3& point = vertex.position;
+        const float height = base + point.y;
+        const float waist = Bell(height, Waist, 15), hip = Bell(height, Hip, 16);
+        point.x *= 1 + curves * (0.16f * hip - 0.09f * waist);
+        point.z *= 1 + curves * (0.1f * hip - 0.05f * waist);
+        if (point.z > 0) point.z *= 1 + curves * 0.16f * Bell(height, Breast, 8);
+    }
+}
+
 }  // namespace
 
 std::string BoneName(int bone) {
@@ -111,16 +126,22 @@ int ParentOf(int bone) {
     return Bones[bone].parent;
 }
 
-glm::mat4 Build::Fitting(int bone) const {
-    const glm::mat4 same(1);
-    switch (bone) {
-        case Hips:
-        case Spine:
-        case Chest: return glm::scale(same, {width, 1, depth});
-        case Head: return glm::scale(glm::translate(same, NeckToEyes), glm::vec3(HeadScale * head));
-        case LeftHand:
-        case RightHand: return glm::translate(same, Forward * WristToFist);
-        default: return glm::scale(same, {limbs, 1, limbs});
+void Build::Fit(TriangleMesh& mesh, int bone) const {
+    const auto place = [&](glm::vec3 offset, glm::vec3 scale) {
+        mesh.Transform(glm::scale(glm::translate(glm::mat4(1), offset), scale));
+    };
+    if (bone <= Chest) {
+        constexpr float Bases[] = {HipsHeight, HipsHeight + SpineOffset,
+                                   HipsHeight + SpineOffset + ChestOffset};
+        if (curves > 0) ShapeTrunk(mesh, Bases[bone], curves);
+        place({}, {width, 1, depth});
+    } else if (bone == Head) {
+        place(NeckToEyes, glm::vec3(HeadScale * head));
+    } else if (bone == LeftHand || bone == RightHand) {
+        place(Forward * WristToFist, glm::vec3(hands));
+    } else {
+        const float girth = limbs * (bone >= LeftUpperLeg ? 1 + 0.12f * curves : 1 - 0.08f * curves);
+        place({}, {girth, 1, girth});
     }
 }
 

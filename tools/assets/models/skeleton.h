@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tools/assets/models/recipe.h"
+#include "tools/assets/models/surface.h"
 
 namespace kvr::assets {
 
@@ -40,9 +41,11 @@ struct Build {
     float depth = 1;
     float limbs = 1;
     float head = 1;
+    float hands = 1;   // and what they hold
+    float curves = 0;  // 1 narrows the waist and widens the hips
 
-    // Leads from the space in which a recipe dresses the bone to the bone's own.
-    glm::mat4 Fitting(int bone) const;
+    // Takes a mesh from the space in which a recipe dresses the bone to the bone's own.
+    void Fit(TriangleMesh& mesh, int bone) const;
 };
 
 // Hands and feet are placed, and the limbs follow. Turns are in degrees.

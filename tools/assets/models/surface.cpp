@@ -58,11 +58,6 @@ bool IsPole(const std::vector<glm::vec3>& row) {
 
 }  // namespace
 
-glm::vec3 Direction(glm::vec3 vector) {
-    const float length = glm::length(vector);
-    return length > 0 ? vector / length : vector;
-}
-
 void TriangleMesh::Transform(const glm::mat4& matrix) {
     const glm::mat3 forNormals = glm::inverseTranspose(glm::mat3(matrix));
     for (Vertex& vertex : vertices) {

@@ -50,6 +50,10 @@ struct Surface {
 // Rolls the free edges of a sheet or a sleeve inwards, so that it looks `thickness` thick.
 Rows WithRim(const Rows& rows, Closure closure, float thickness);
 
-glm::vec3 Direction(glm::vec3 vector);  // zero stays zero
+// Zero stays zero.
+inline glm::vec3 Direction(glm::vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 0 ? vector * (1 / length) : vector;
+}
 
 }  // namespace kvr::assets

@@ -7,7 +7,9 @@ namespace {
 
 constexpr Rgb BareSteel{0.42f, 0.42f, 0.40f};
 constexpr Rgb Primer{0.045f, 0.028f, 0.02f};
-constexpr Rgb Grime{0.46f, 0.38f, 0.31f};
+constexpr Rgb Grime{0.44f, 0.36f, 0.29f};
+constexpr Rgb Dust{1.1f, 0.98f, 0.85f};
+constexpr Rgb Luminance{0.3f, 0.59f, 0.11f};
 constexpr Rgb HazardBlack{0.014f, 0.014f, 0.014f};
 constexpr float HazardPitch = 5.5f;
 
@@ -65,7 +67,7 @@ public:
             if (coverage <= 0) continue;
             const Rgb colour = ColourOf(mark.coat, at.local, pixel);
             if (mark.coat.finish == Finish::Glow) {
-                spot.emission = glm::mix(spot.emission, colour * 1.7f, coverage);
+                spot.emission = glm::mix(spot.emission, colour * 2.0f, coverage);
                 spot.albedo *= 1 - coverage;
             } else {
                 spot.albedo = glm::mix(spot.albedo, colour, coverage);
@@ -99,53 +101,78 @@ private:
     }
     void Tilt(glm::vec3 by) { spot.normal = Direction(spot.normal + by); }
 
+    // Hairlines, each kind running its own way.
+    float Scratches() const {
+        static const glm::mat3 ways[] = {glm::mat3_cast(Turn({10, 20, 35})),
+                                         glm::mat3_cast(Turn({-20, -10, -62}))};
+        float deepest = 0;
+        for (const glm::mat3& way : ways) {
+            deepest = std::max(deepest, Blotches(way * at.position * glm::vec3(0.24f, 4.2f, 0.4f)));
+        }
+        return glm::smoothstep(0.9f, 0.97f, deepest);
+    }
+
+    // Nothing in the yards has kept the colour that it was bought in.
+    void Fade() { spot.albedo = glm::mix(spot.albedo, Dust * glm::dot(spot.albedo, Luminance), 0.16f); }
+
     void Enamel() {
         const float broad = Noise(0.16f), medium = Noise(0.7f), fine = Noise(2.6f);
-        const float streaks = Noise({0.7f, 0.07f, 0.7f});
-        const float dirt =
-            glm::smoothstep(0.4f, 1.0f, broad * 0.5f + streaks * 0.35f + medium * 0.15f);
-        spot.albedo *= glm::mix(Rgb(1), Grime, dirt * 0.9f) * (0.95f + 0.1f * fine + 0.2f * edge);
+        const float streaks = Noise({0.8f, 0.08f, 0.8f});
+        const float dirt = glm::smoothstep(0.36f, 0.85f, broad * 0.42f + streaks * 0.3f + medium * 0.16f + fine * 0.12f);
+        Fade();
+        spot.albedo *= glm::mix(Rgb(1), Grime, dirt * 0.85f) * (0.93f + 0.12f * fine + 0.3f * edge);
+        Tilt(grain * ((broad - 0.5f) * 0.1f));
 
-        const float wear = broad * 0.36f + medium * 0.4f + fine * 0.24f + edge * 0.24f;
-        const float chipped = glm::smoothstep(0.755f, 0.775f, wear);
-        const float bare = glm::smoothstep(0.79f, 0.81f, wear);
+        const float wear = broad * 0.36f + medium * 0.4f + fine * 0.24f + edge * 0.22f;
+        const float chipped = glm::smoothstep(0.73f, 0.75f, wear);
+        const float bare = std::max(glm::smoothstep(0.77f, 0.79f, wear), Scratches() * broad);
         spot.albedo = glm::mix(glm::mix(spot.albedo, Primer, chipped * 0.8f), BareSteel, bare);
         spot.metal = bare * 0.6f;
-        spot.roughness = 0.38f + 0.2f * dirt + 0.08f * fine;
-        spot.polish = 0.3f;
+        spot.roughness = 0.44f + 0.2f * dirt + 0.08f * fine;
+        spot.polish = 0.2f;
     }
 
     void Steel() {
-        const float broad = Noise(0.3f), fine = Noise(2.2f);
-        spot.albedo *= glm::mix(Rgb(1), Grime, glm::smoothstep(0.35f, 0.9f, broad) * 0.7f);
-        spot.albedo *= 0.88f + 0.18f * fine + 0.45f * edge;
+        const float broad = Noise(0.22f), medium = Noise(0.9f), fine = Noise(3.2f);
+        const float tarnish = glm::smoothstep(0.35f, 0.85f, broad * 0.55f + medium * 0.3f + fine * 0.15f);
+        spot.albedo *= glm::mix(Rgb(1), Grime, tarnish * 0.9f);
+        spot.albedo *= 0.72f + 0.18f * fine + 0.5f * edge + 0.6f * Scratches();
         spot.metal = 0.8f;
-        spot.roughness = 0.36f + 0.14f * broad;
+        spot.roughness = 0.4f + 0.16f * tarnish;
         spot.polish = 0.7f;
     }
 
     void Hide(float roughness, float scuffing) {
-        const float broad = Noise(0.4f), fine = Noise(2.8f);
-        spot.albedo *= 1 + scuffing * (0.5f * (broad - 0.5f) + 0.2f * (fine - 0.5f) + 0.5f * edge);
-        Tilt(grain * ((broad - 0.5f) * 0.25f * scuffing));
-        spot.roughness = roughness;
+        const float broad = Noise(0.3f), fine = Noise(2.8f);
+        Fade();
+        spot.albedo *= 0.9f + scuffing * (0.4f * (broad - 0.5f) + 0.3f * (fine - 0.5f) + 0.5f * edge);
+        Crease(0.24f * scuffing, broad);
+        spot.roughness = roughness + 0.1f * fine;
+    }
+
+    // Folds run round a limb, across its grain.
+    void Crease(float depth, float patchiness) {
+        const float along = glm::dot(at.position, grain) * 0.17f + patchiness * 0.5f;
+        const float fold = std::sin(Blotches(at.position * 0.06f + grain * along) * 11);
+        Tilt(grain * (fold * depth * (0.25f + patchiness)));
     }
 
     void Cloth() {
-        const float broad = Noise(0.14f), weave = Noise(4.5f);
-        const glm::vec3 across = at.position * 0.075f;
-        const float folds =
-            Blotches(across + grain * (glm::dot(at.position, grain) * 0.3f + broad));
-        const float fold = std::sin(folds * 9);
-        Tilt(grain * (fold * 0.42f * glm::smoothstep(0.15f, 0.7f, broad)));
-        spot.albedo *= 0.72f + 0.26f * broad + 0.28f * weave + 0.15f * edge;
+        const float broad = Noise(0.12f), stains = Noise(0.55f), weave = Noise(4.5f);
+        Fade();
+        Crease(0.5f, broad);
+        spot.albedo *= glm::mix(Rgb(1), Grime, glm::smoothstep(0.45f, 0.9f, broad * 0.6f + stains * 0.4f) * 0.7f);
+        spot.albedo *= 0.76f + 0.34f * weave + 0.25f * edge;
         spot.roughness = 0.85f;
-        spot.translucency = 0.15f;
+        spot.translucency = 0.1f;
     }
 
     void Skin() {
-        spot.albedo *= 0.92f + 0.1f * Noise(0.6f) + 0.06f * Noise(5.0f);
-        spot.roughness = 0.54f;
+        spot.albedo *= 0.76f + 0.1f * Noise(0.5f) + 0.07f * Noise(5.0f);
+        // The fairest faces would burn out under the key light.
+        spot.albedo /= 0.85f + glm::dot(spot.albedo, Luminance);
+        spot.albedo.r *= 0.95f;
+        spot.roughness = 0.6f;
         spot.translucency = 1;
     }
 
@@ -153,7 +180,7 @@ private:
         const float strands = Blotches(at.local * glm::vec3(2.6f, 0.2f, 1.2f));
         spot.albedo *= 0.55f + 0.9f * strands;
         Tilt(glm::cross(grain, at.normal) * ((strands - 0.5f) * 0.7f));
-        spot.roughness = 0.58f;
+        spot.roughness = 0.62f;
         spot.translucency = 0.2f;
     }
 
@@ -163,7 +190,7 @@ private:
     }
 
     void Glow() {
-        spot.emission = spot.albedo * (1.5f + 0.7f * Noise(0.5f));
+        spot.emission = spot.albedo * (0.9f + 1.3f * Noise(0.45f));
         spot.albedo *= 0.05f;
         Glass();
     }

@@ -15,11 +15,36 @@ struct Framing {
     float elevation;
 };
 
-constexpr Framing CutOut{.side = 864, .span = 120, .headAt = 0.245f, .elevation = -2};
-constexpr Framing Bust{.side = 320, .span = 60, .headAt = 0.39f, .elevation = 1};
+constexpr Framing CutOut{.side = 864, .span = 114, .headAt = 0.265f, .elevation = -2};
+constexpr Framing Bust{.side = 320, .span = 53, .headAt = 0.41f, .elevation = 1};
 
 constexpr float Heading = 16;
 constexpr float EyesAboveNeck = 12;
+
+Shot Aim(const Framing& framing, glm::vec3 eyes, Rgb rim) {
+    return {.target = eyes + glm::vec3(0, (framing.headAt - 0.5f) * framing.span, 0),
+            .heading = Heading,
+            .elevation = framing.elevation,
+            .span = framing.span,
+            .side = framing.side,
+            .rim = rim};
+}
+
+// Pans to the middle of the figure and its tool, and steps back if they are too wide.
+Shot Widened(Shot shot, const Subject& subject) {
+    constexpr float Margin = 1.07f;
+    const Lens lens = LensFor(shot);
+    float left = 1, right = 0;
+    for (const TriangleMesh::Vertex& vertex : subject.vertices) {
+        const glm::vec3 seen = lens.Project(vertex.position);
+        if (seen.y > 1) continue;
+        left = std::min(left, seen.x);
+        right = std::max(right, seen.x);
+    }
+    shot.target += lens.axes[0] * ((left + right - 1) / 2 * shot.span);
+    shot.span *= std::max((right - left) * Margin, 1.0f);
+    return shot;
+}
 
 // The figure fades out towards the picture's bottom, and wherever a long tool leaves it.
 Bitmap OnTransparency(const Grid<glm::vec4>& picture) {
@@ -51,7 +76,7 @@ Bitmap OnBackdrop(const Grid<glm::vec4>& picture, Rgb colour) {
         const float band = 0.9f + 0.1f * glm::smoothstep(0.24f, 0.26f, stripe);
         const glm::vec4 figure = picture.Sample(at);
         return Rgb(figure) +
-               glm::mix(palette::Soot, wall * band, 0.14f + halo * 0.5f) * (1 - figure.a);
+               glm::mix(palette::Soot, wall * band, 0.16f + halo * 0.62f) * (1 - figure.a);
     }));
 }
 
@@ -62,19 +87,11 @@ void WritePortraits(const Workshop& out, const RecipeBook& book, const Statement
     const Subject subject(assembly.pieces);
 
     const glm::vec3 eyes = joints[Head].Carrying({{0, EyesAboveNeck, 3}}).position;
-    const auto photograph = [&](const Framing& framing, float shift) {
-        return Photograph(
-            subject, {.target = eyes + glm::vec3(shift, (framing.headAt - 0.5f) * framing.span, 0),
-                      .heading = recipe.Scalar("view", Heading),
-                      .elevation = framing.elevation,
-                      .span = framing.span,
-                      .side = framing.side,
-                      .rim = glm::mix(ToLinear(assembly.coats.at("glow").colour), Rgb(1), 0.5f)});
-    };
+    const Rgb rim = glm::mix(ToLinear(assembly.coats.at("glow").colour), Rgb(1), 0.55f);
     out.WritePng("UI/CommandDeck/Portraits/" + recipe.Subject() + ".png",
-                 OnTransparency(photograph(CutOut, recipe.Scalar("pan", 0))));
+                 OnTransparency(Photograph(subject, Widened(Aim(CutOut, eyes, rim), subject))));
     out.WritePng("Retratos/" + recipe.Subject() + ".png",
-                 OnBackdrop(photograph(Bust, 0), assembly.coats.at("main").colour));
+                 OnBackdrop(Photograph(subject, Aim(Bust, eyes, rim)), assembly.coats.at("main").colour));
 }
 
 }  // namespace

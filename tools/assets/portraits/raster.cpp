@@ -7,6 +7,13 @@ float Cross(glm::vec2 a, glm::vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// The first sample at or after a position, kept between 0 and `limit`.
+int Ceiling(float position, int limit) {
+    const float inside = position > 0 ? std::min(position, float(limit)) : 0;
+    const int whole = int(inside);
+    return whole + (float(whole) < inside);
+}
+
 // How fast the normal turns along the edge; negative in a hollow.
 float Curvature(const TriangleMesh::Vertex& a, const TriangleMesh::Vertex& b) {
     const glm::vec3 edge = b.position - a.position;
@@ -16,6 +23,10 @@ float Curvature(const TriangleMesh::Vertex& a, const TriangleMesh::Vertex& b) {
 }  // namespace
 
 Subject::Subject(const std::vector<Piece>& pieces) {
+    std::size_t count = 0;
+    for (const Piece& piece : pieces) count += piece.mesh.triangles.size();
+    vertices.reserve(count);
+    triangles.reserve(count);
     for (const Piece& piece : pieces) {
         const int first = int(vertices.size());
         const auto& own = piece.mesh.vertices;
@@ -36,15 +47,30 @@ Lens::Lens(glm::vec3 target, glm::vec3 towardsEye, float distance, float span)
     eye = target + back * distance;
 }
 
-Raster::Raster(const Subject& subject, const Lens& lens, int side)
-    : triangle(side, side, Nothing), nearness(side, side), subject(subject) {
+Raster::Raster(const Subject& subject, const Lens& lens, int side, int bandHeight)
+    : triangle(side, bandHeight), nearness(side, bandHeight), subject(subject) {
     projected.reserve(subject.vertices.size());
     for (const TriangleMesh::Vertex& vertex : subject.vertices) {
         // Samples lie on whole numbers.
         projected.push_back(lens.Project(vertex.position) * glm::vec3(side, side, 1) -
                             glm::vec3(0.5f, 0.5f, 0));
     }
-    for (int index = 0; index < std::ssize(subject.triangles); ++index) Draw(index);
+    rowsOf.reserve(subject.triangles.size());
+    for (const Subject::Triangle& each : subject.triangles) {
+        const auto [a, b, c] = each.corners;
+        const auto [top, bottom] = std::minmax({projected[a].y, projected[b].y, projected[c].y});
+        rowsOf.emplace_back(top, bottom);
+    }
+}
+
+void Raster::DrawFrom(int row) {
+    firstRow = row;
+    std::fill(triangle.texels.begin(), triangle.texels.end(), Nothing);
+    std::fill(nearness.texels.begin(), nearness.texels.end(), 0.0f);
+    const float top = float(row), bottom = float(row + triangle.height);
+    for (int index = 0; index < std::ssize(rowsOf); ++index) {
+        if (rowsOf[index].x < bottom && rowsOf[index].y > top) Draw(index);
+    }
 }
 
 // Both faces are drawn, because the inside of a hood or a collar shows.
@@ -56,19 +82,17 @@ void Raster::Draw(int index) {
     if (bottom.y < middle.y) std::swap(bottom, middle);
     if (middle.y < top.y) std::swap(middle, top);
 
-    const auto ceiling = [&](float at) {
-        return int(std::ceil(glm::clamp(at, 0.0f, float(triangle.width))));
-    };
     const auto crossing = [](glm::vec3 from, glm::vec3 to, float y) {
         return from + (to - from) * ((y - from.y) / (to.y - from.y));
     };
-    for (int y = ceiling(top.y), end = ceiling(bottom.y); y < end; ++y) {
-        const float level = float(y);
+    const int end = Ceiling(bottom.y - float(firstRow), triangle.height);
+    for (int y = Ceiling(top.y - float(firstRow), triangle.height); y < end; ++y) {
+        const float level = float(firstRow + y);
         glm::vec3 left = crossing(top, bottom, level);
         glm::vec3 right =
             level < middle.y ? crossing(top, middle, level) : crossing(middle, bottom, level);
         if (right.x < left.x) std::swap(left, right);
-        const int from = ceiling(left.x), to = ceiling(right.x);
+        const int from = Ceiling(left.x, triangle.width), to = Ceiling(right.x, triangle.width);
         if (from >= to) continue;
         const float slope = (right.z - left.z) / (right.x - left.x);
         float* depths = &nearness(0, y);
@@ -84,7 +108,7 @@ void Raster::Draw(int index) {
 
 TriangleMesh::Vertex Raster::SurfaceAt(int x, int y) const {
     const auto& corners = subject.triangles[triangle(x, y)].corners;
-    const glm::vec3 sample(x, y, 0);
+    const glm::vec3 sample(x, firstRow + y, 0);
     const glm::vec3 a = projected[corners[0]] - sample, b = projected[corners[1]] - sample,
                     c = projected[corners[2]] - sample;
     glm::vec3 weights =

@@ -39,13 +39,17 @@ public:
     float zoom;
 };
 
+// It holds a band of rows at a time, because a whole supersampled picture is very large.
 class Raster {
 public:
     static constexpr int Nothing = -1;
 
-    Raster(const Subject& subject, const Lens& lens, int side);
+    Raster(const Subject& subject, const Lens& lens, int side, int bandHeight);
 
-    // The triangle's surface under a sample, interpolated between its corners.
+    // Draws the band that begins at that row of the picture.
+    void DrawFrom(int row);
+
+    // The triangle's surface under a sample of the band, interpolated between its corners.
     TriangleMesh::Vertex SurfaceAt(int x, int y) const;
 
     Grid<int> triangle;
@@ -56,6 +60,8 @@ private:
 
     const Subject& subject;
     std::vector<glm::vec3> projected;
+    std::vector<glm::vec2> rowsOf;  // each triangle's top and bottom
+    int firstRow = 0;
 };
 
 }  // namespace kvr::assets

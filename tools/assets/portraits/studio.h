@@ -14,6 +14,8 @@ struct Shot {
     Rgb rim{1};
 };
 
+Lens LensFor(const Shot& shot);
+
 // Display colours, multiplied by the coverage in their fourth channel.
 Grid<glm::vec4> Photograph(const Subject& subject, const Shot& shot);
 
