@@ -65,7 +65,7 @@ struct Visibility {
         : nearness(width, height), face(width, height, NoFace) {
         for (int i = 0; i < std::ssize(set.faces); ++i) {
             const SetFace& source = set.faces[i];
-            if (source.finish == Finish::Floor && !withFloor) continue;
+            if (source.finish == SetFinish::Floor && !withFloor) continue;
             std::array<vec3, 4> corners;
             for (int c = 0; c < 4; ++c)
                 corners[c] = project(source.corners[c]) * vec3(width, height, 1);
@@ -201,15 +201,15 @@ private:
     }
 
     Rgb Surface(const SetFace& face, vec3 p) const {
-        if (face.finish == Finish::Glowing) return face.colour;
+        if (face.finish == SetFinish::Glowing) return face.colour;
         const bool level = glm::abs(face.normal.y) > 0.7f;
         const vec2 skin = level ? vec2(p.x, p.z) : vec2(p.x + p.z, p.y * 0.35f);
         const float grime = Noise{.cells = 24, .octaves = 6, .roughness = 0.75f}(skin / 64.0f);
 
         Rgb colour = face.colour;
-        if (face.finish == Finish::Floor) colour = FloorColour(colour, p, grime);
-        if (face.finish == Finish::Hazard) colour *= 0.06f + 0.94f * Stripe(p.x + p.y + p.z);
-        if (face.finish == Finish::Corrugated) colour *= 0.62f + 0.45f * Stripe(skin.x * 2.4f);
+        if (face.finish == SetFinish::Floor) colour = FloorColour(colour, p, grime);
+        if (face.finish == SetFinish::Hazard) colour *= 0.06f + 0.94f * Stripe(p.x + p.y + p.z);
+        if (face.finish == SetFinish::Corrugated) colour *= 0.62f + 0.45f * Stripe(skin.x * 2.4f);
         colour = glm::mix(colour, Rgb(0.36f), 0.6f * grime * EdgeWear(face, p));
 
         const float contact = level ? 1 : 0.45f + 0.55f * smoothstep(0.0f, 1.2f, p.y);
@@ -248,7 +248,7 @@ private:
 
     Rgb Sample(int index, vec2 at, const Grid<Rgb>& mirrored) const {
         const Hit hit = Shade(camera, index, at);
-        if (index == NoFace || set.faces[index].finish != Finish::Floor) return hit.colour;
+        if (index == NoFace || set.faces[index].finish != SetFinish::Floor) return hit.colour;
         const Noise puddles{.cells = 14, .octaves = 5, .roughness = 0.62f, .seed = 5};
         const float damp =
             smoothstep(0.42f, 0.62f, puddles(vec2(hit.point.x, hit.point.z) / 64.0f));

@@ -20,21 +20,21 @@ constexpr float FirstRib = 11;
 
 struct Coat {
     Rgb colour;
-    Finish finish = Finish::Plain;
+    SetFinish finish = SetFinish::Plain;
 };
 
 constexpr Coat Girder{{0.15f, 0.16f, 0.16f}};
 constexpr Coat Iron{{0.07f, 0.07f, 0.07f}};
 constexpr Coat Galvanised{{0.3f, 0.3f, 0.28f}};
 constexpr Coat Concrete{{0.24f, 0.23f, 0.2f}};
-constexpr Coat Cladding{{0.12f, 0.13f, 0.13f}, Finish::Corrugated};
+constexpr Coat Cladding{{0.12f, 0.13f, 0.13f}, SetFinish::Corrugated};
 constexpr Coat Safety{{0.6f, 0.26f, 0.035f}};
-constexpr Coat Stripes{Safety.colour, Finish::Hazard};
+constexpr Coat Stripes{Safety.colour, SetFinish::Hazard};
 constexpr Coat Oxide{{0.26f, 0.1f, 0.05f}};
 constexpr Coat Olive{{0.15f, 0.18f, 0.12f}};
 constexpr Coat Slate{{0.12f, 0.14f, 0.145f}};
-constexpr Coat Bulb{{1.5f, 0.85f, 0.3f}, Finish::Glowing};
-constexpr Coat Skyline{Iron.colour, Finish::Distant};
+constexpr Coat Bulb{{1.5f, 0.85f, 0.3f}, SetFinish::Glowing};
+constexpr Coat Skyline{Iron.colour, SetFinish::Distant};
 
 class Carpenter {
 public:
@@ -108,7 +108,7 @@ private:
 
 // The left wall has a row of tall windows, through which the low sun comes in.
 void AddShell(Carpenter& make) {
-    make.Box({-400, -1, Near}, {400, 0, 400}, {Concrete.colour, Finish::Floor});
+    make.Box({-400, -1, Near}, {400, 0, 400}, {Concrete.colour, SetFinish::Floor});
     make.Box({-HalfWidth, Ceiling, Near}, {HalfWidth, Ceiling + 1, Length}, Cladding);
     make.Box({HalfWidth, 0, Near}, {HalfWidth + 1, Ceiling, Length}, Cladding);
 
@@ -210,7 +210,7 @@ void AddCrane(Carpenter& make) {
 // A ribbed box inside a frame of angle iron.
 void AddCrate(Carpenter& make, vec3 foot, vec3 size, Coat coat) {
     const vec3 low = foot - vec3(size.x / 2, 0, 0), high = low + size;
-    make.Box(low + 0.05f, high - 0.05f, {coat.colour, Finish::Corrugated});
+    make.Box(low + 0.05f, high - 0.05f, {coat.colour, SetFinish::Corrugated});
     for (const float y : {low.y, high.y - 0.14f}) {
         make.Box({low.x, y, low.z}, {high.x, y + 0.14f, high.z}, coat);
     }

@@ -8,13 +8,13 @@
 
 namespace kvr::assets {
 
-enum class Finish { Plain, Floor, Corrugated, Hazard, Glowing, Distant };
+enum class SetFinish { Plain, Floor, Corrugated, Hazard, Glowing, Distant };
 
 struct SetFace {
     std::array<glm::vec3, 4> corners;  // a rectangle
     glm::vec3 normal;
     Rgb colour;  // linear
-    Finish finish;
+    SetFinish finish;
 };
 
 struct SetLamp {

@@ -139,6 +139,8 @@ void Build::Fit(TriangleMesh& mesh, int bone) const {
         place(NeckToEyes, glm::vec3(HeadScale * head));
     } else if (bone == LeftHand || bone == RightHand) {
         place(Forward * WristToFist, glm::vec3(hands));
+    } else if (bone == LeftFoot || bone == RightFoot) {
+        place({}, {limbs, 1, 1});
     } else {
         const float girth = limbs * (bone >= LeftUpperLeg ? 1 + 0.12f * curves : 1 - 0.08f * curves);
         place({}, {girth, 1, girth});
