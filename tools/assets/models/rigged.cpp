@@ -13,7 +13,7 @@ using nlohmann::json;
 
 constexpr float Metres = 0.01f;
 constexpr float FramesPerSecond = 30;
-constexpr float FullyLitHeight = 1.1f;
+constexpr float FullyLitHeight = 0.6f;
 
 constexpr std::string_view ClipRoot = "Animations/Operators";
 
@@ -37,11 +37,19 @@ void AddBones(GlbWriter& writer, const Joints& joints) {
     }
 }
 
+// Paints that look worn in a portrait would be mud at the size of the battle.
+Rgb Vivid(Rgb colour) {
+    constexpr float Lift = 0.62f, Saturation = 1.15f;
+    const float peak = std::max({colour.r, colour.g, colour.b, 0.01f});
+    return glm::pow(colour / peak, Rgb(Saturation)) * std::pow(peak, Lift);
+}
+
 // It is bound in its stance, so that it looks right even before any clip plays.
 std::string SkinnedModel(const Figure& figure) {
     GlbMesh mesh;
     for (Piece& piece : figure.Dress(figure.Standing(), Detail::Coarse).pieces) {
         piece.mesh.Transform(glm::mat3(Metres));
+        piece.coat.colour = Vivid(piece.coat.colour);
         AppendPiece(mesh, piece, FullyLitHeight);
         mesh.bones.resize(mesh.positions.size(), BoneOf(piece));
     }

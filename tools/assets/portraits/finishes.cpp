@@ -138,8 +138,8 @@ private:
         spot.albedo *= glm::mix(Rgb(1), Grime, tarnish * 0.9f);
         spot.albedo *= 0.72f + 0.18f * fine + 0.5f * edge + 0.6f * Scratches();
         spot.metal = 0.8f;
-        spot.roughness = 0.4f + 0.16f * tarnish;
-        spot.polish = 0.7f;
+        spot.roughness = 0.5f + 0.1f * tarnish;
+        spot.polish = 0.6f;
     }
 
     void Hide(float roughness, float scuffing) {
@@ -190,7 +190,7 @@ private:
     }
 
     void Glow() {
-        spot.emission = spot.albedo * (0.9f + 1.3f * Noise(0.45f));
+        spot.emission = spot.albedo * (1.1f + 2.0f * Noise(0.45f));
         spot.albedo *= 0.05f;
         Glass();
     }
