@@ -142,7 +142,8 @@ void Build::Fit(TriangleMesh& mesh, int bone) const {
     } else if (bone == LeftFoot || bone == RightFoot) {
         place({}, {limbs, 1, 1});
     } else {
-        const float girth = limbs * (bone >= LeftUpperLeg ? 1 + 0.12f * curves : 1 - 0.08f * curves);
+        const float girth =
+            limbs * (bone >= LeftUpperLeg ? 1 + 0.12f * curves : 1 - 0.08f * curves);
         place({}, {girth, 1, girth});
     }
 }

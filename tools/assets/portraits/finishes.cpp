@@ -113,12 +113,15 @@ private:
     }
 
     // Nothing in the yards has kept the colour that it was bought in.
-    void Fade() { spot.albedo = glm::mix(spot.albedo, Dust * glm::dot(spot.albedo, Luminance), 0.16f); }
+    void Fade() {
+        spot.albedo = glm::mix(spot.albedo, Dust * glm::dot(spot.albedo, Luminance), 0.16f);
+    }
 
     void Enamel() {
         const float broad = Noise(0.16f), medium = Noise(0.7f), fine = Noise(2.6f);
         const float streaks = Noise({0.8f, 0.08f, 0.8f});
-        const float dirt = glm::smoothstep(0.36f, 0.85f, broad * 0.42f + streaks * 0.3f + medium * 0.16f + fine * 0.12f);
+        const float dirt = glm::smoothstep(
+            0.36f, 0.85f, broad * 0.42f + streaks * 0.3f + medium * 0.16f + fine * 0.12f);
         Fade();
         spot.albedo *= glm::mix(Rgb(1), Grime, dirt * 0.85f) * (0.93f + 0.12f * fine + 0.3f * edge);
         Tilt(grain * ((broad - 0.5f) * 0.1f));
@@ -134,7 +137,8 @@ private:
 
     void Steel() {
         const float broad = Noise(0.22f), medium = Noise(0.9f), fine = Noise(3.2f);
-        const float tarnish = glm::smoothstep(0.35f, 0.85f, broad * 0.55f + medium * 0.3f + fine * 0.15f);
+        const float tarnish =
+            glm::smoothstep(0.35f, 0.85f, broad * 0.55f + medium * 0.3f + fine * 0.15f);
         spot.albedo *= glm::mix(Rgb(1), Grime, tarnish * 0.9f);
         spot.albedo *= 0.72f + 0.18f * fine + 0.5f * edge + 0.6f * Scratches();
         spot.metal = 0.8f;
@@ -145,7 +149,8 @@ private:
     void Hide(float roughness, float scuffing) {
         const float broad = Noise(0.3f), fine = Noise(2.8f);
         Fade();
-        spot.albedo *= 0.9f + scuffing * (0.4f * (broad - 0.5f) + 0.3f * (fine - 0.5f) + 0.5f * edge);
+        spot.albedo *=
+            0.9f + scuffing * (0.4f * (broad - 0.5f) + 0.3f * (fine - 0.5f) + 0.5f * edge);
         Crease(0.24f * scuffing, broad);
         spot.roughness = roughness + 0.1f * fine;
     }
@@ -161,7 +166,8 @@ private:
         const float broad = Noise(0.12f), stains = Noise(0.55f), weave = Noise(4.5f);
         Fade();
         Crease(0.5f, broad);
-        spot.albedo *= glm::mix(Rgb(1), Grime, glm::smoothstep(0.45f, 0.9f, broad * 0.6f + stains * 0.4f) * 0.7f);
+        spot.albedo *= glm::mix(Rgb(1), Grime,
+                                glm::smoothstep(0.45f, 0.9f, broad * 0.6f + stains * 0.4f) * 0.7f);
         spot.albedo *= 0.76f + 0.34f * weave + 0.25f * edge;
         spot.roughness = 0.85f;
         spot.translucency = 0.1f;

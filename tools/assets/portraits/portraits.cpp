@@ -90,8 +90,9 @@ void WritePortraits(const Workshop& out, const RecipeBook& book, const Statement
     const Rgb rim = glm::mix(ToLinear(assembly.coats.at("glow").colour), Rgb(1), 0.55f);
     out.WritePng("UI/CommandDeck/Portraits/" + recipe.Subject() + ".png",
                  OnTransparency(Photograph(subject, Widened(Aim(CutOut, eyes, rim), subject))));
-    out.WritePng("Retratos/" + recipe.Subject() + ".png",
-                 OnBackdrop(Photograph(subject, Aim(Bust, eyes, rim)), assembly.coats.at("main").colour));
+    out.WritePng(
+        "Retratos/" + recipe.Subject() + ".png",
+        OnBackdrop(Photograph(subject, Aim(Bust, eyes, rim)), assembly.coats.at("main").colour));
 }
 
 }  // namespace

@@ -183,19 +183,23 @@ private:
             if (index == Raster::Nothing) continue;
             const Subject::Triangle& triangle = subject.triangles[index];
             std::size_t known = first;
-            while (known < fragments.size() && fragments[known].triangle->piece != triangle.piece) ++known;
+            while (known < fragments.size() && fragments[known].triangle->piece != triangle.piece)
+                ++known;
             if (known == fragments.size()) {
                 TriangleMesh::Vertex at = raster.SurfaceAt(sample.x, sample.y);
                 const bool insideOfShell = glm::dot(at.normal, lens.axes[2]) < -0.25f;
                 if (insideOfShell) at.normal = -at.normal;
-                fragments.push_back({place, &triangle, at, 1 / raster.nearness(sample.x, sample.y), 0});
+                fragments.push_back(
+                    {place, &triangle, at, 1 / raster.nearness(sample.x, sample.y), 0});
             }
             fragments[known].coverage += 1.0f / std::size(Order);
         }
         if (first == fragments.size()) return;
         depths(place.x, place.y) = fragments[first].depth;
-        if (const Coat& coat = fragments[first].triangle->piece->coat; coat.finish == Finish::Glow) {
-            glow(place.x / GlowCell, place.y / GlowCell) += ToLinear(coat.colour) / float(GlowCell * GlowCell);
+        if (const Coat& coat = fragments[first].triangle->piece->coat;
+            coat.finish == Finish::Glow) {
+            glow(place.x / GlowCell, place.y / GlowCell) +=
+                ToLinear(coat.colour) / float(GlowCell * GlowCell);
         }
     }
 
@@ -222,11 +226,13 @@ private:
             if (fragment.depth != depths(x, y)) continue;
             const glm::vec3 normal = fragment.at.normal * lens.axes;
             const auto shadowed = [&](const Shadow& shadow, glm::vec3 light) {
-                return glm::dot(normal, light) < -0.3f ? 0 : shadow.LightAt(fragment.at, DiscFor(x, y));
+                return glm::dot(normal, light) < -0.3f ? 0
+                                                       : shadow.LightAt(fragment.at, DiscFor(x, y));
             };
-            exposures(x, y) = {.room = Openness(fragment, normal, 2.2f) * Openness(fragment, normal, 13),
-                               .key = shadowed(key, KeyDirection),
-                               .rim = shadowed(rim, RimDirection)};
+            exposures(x, y) = {
+                .room = Openness(fragment, normal, 2.2f) * Openness(fragment, normal, 13),
+                .key = shadowed(key, KeyDirection),
+                .rim = shadowed(rim, RimDirection)};
         }
     }
 
@@ -255,19 +261,22 @@ private:
         const float key = glm::mix(exposure.key, 1.0f, 0.22f * spot.translucency) * pool;
 
         Rgb light = Reflected(spot, view, KeyDirection) * KeyColour * (key * (0.4f + 0.6f * open));
-        light += Reflected(spot, view, FillDirection) * FillColour * (open * (1 + spot.translucency));
+        light +=
+            Reflected(spot, view, FillDirection) * FillColour * (open * (1 + spot.translucency));
         if (glm::dot(spot.normal, KickDirection) > 0) {
             light += Reflected(spot, view, KickDirection) * KickColour * (open * open * pool);
         }
         light += spot.albedo * glm::mix(Floor, Sky, spot.normal.y * 0.5f + 0.5f) *
                  (open * pool * (1 - spot.metal * 0.6f));
         if (exposure.rim > 0) {
-            const float sheen = std::max(glm::dot(spot.normal, RimDirection), 0.0f) * (1 - facing) * (1 - facing);
+            const float sheen =
+                std::max(glm::dot(spot.normal, RimDirection), 0.0f) * (1 - facing) * (1 - facing);
             light += (Reflected(spot, view, RimDirection) + sheen * 0.3f) * shot.rim *
                      (RimStrength * exposure.rim * open * pool);
         }
         if (spot.polish > 0) {
-            const Rgb mirror = glm::mix(Rgb(0.05f + 0.3f * Fifth(1 - facing)), spot.albedo, spot.metal);
+            const Rgb mirror =
+                glm::mix(Rgb(0.05f + 0.3f * Fifth(1 - facing)), spot.albedo, spot.metal);
             light += Room(glm::reflect(-view, spot.normal), spot.roughness) * mirror *
                      (spot.polish * open * pool);
         }

@@ -24,8 +24,9 @@ const std::string ClipRoot = "Animations/Operators/";
 Names RiggedModels() {
     Names paths{Minion};
     for (const HeroDef& hero : HeroRoster::Todos()) {
-        paths.push_back(hero.Id == "brecha" ? "Models/Heroes/brecha-animado"
-                                            : fmt::format("Models/Heroes/Operators/{0}/{0}", hero.Id));
+        paths.push_back(hero.Id == "brecha"
+                            ? "Models/Heroes/brecha-animado"
+                            : fmt::format("Models/Heroes/Operators/{0}/{0}", hero.Id));
     }
     return paths;
 }
@@ -49,7 +50,8 @@ std::size_t Triangles(const Model& model) {
 }
 
 // Where each node is in the model's space, at rest or at a moment of a clip.
-std::map<std::string, Mat4> Posed(const Model& model, const AnimationClip& clip = {}, float time = 0) {
+std::map<std::string, Mat4> Posed(const Model& model, const AnimationClip& clip = {},
+                                  float time = 0) {
     std::map<std::string, Mat4> matrices;
     for (const Model::Node& node : model.nodes) {
         Placement placement = node.placement;
@@ -63,7 +65,8 @@ std::map<std::string, Mat4> Posed(const Model& model, const AnimationClip& clip 
 }
 
 TEST(PackagedModels, EveryFigureStandsAsItsRigProfileSays) {
-    const auto catalogue = nlohmann::json::parse(Resources::Text(ClipRoot + "RigProfilesV1").value());
+    const auto catalogue =
+        nlohmann::json::parse(Resources::Text(ClipRoot + "RigProfilesV1").value());
     std::map<std::string, nlohmann::json> profiles;
     for (const auto& profile : catalogue.at("profiles")) profiles[profile.at("resource")] = profile;
 
@@ -77,7 +80,8 @@ TEST(PackagedModels, EveryFigureStandsAsItsRigProfileSays) {
         const nlohmann::json& profile = profiles[path];
         const float soleY = profile.at("soleY");
         float lowest = soleY + 1;
-        for (const Vec3 position : model->FirstMesh()->positions) lowest = std::min(lowest, position.y);
+        for (const Vec3 position : model->FirstMesh()->positions)
+            lowest = std::min(lowest, position.y);
         EXPECT_NEAR(lowest, soleY, 0.005f);
 
         const auto bones = Posed(*model);
@@ -99,10 +103,11 @@ TEST(PackagedModels, EveryFigureHasEveryClip) {
     for (const std::string& model : RiggedModels()) folders.push_back(ContactFolder(model));
     for (const std::string& folder : folders) {
         const auto clips = ClipsIn(folder);
-        for (const char* name : {"Idle_02", "Walking", "Shot_in_the_Back_and_Fall", "Aim", "Melee_Punch",
-                                 "Attack_Drill", "Spell_Cast", "Lift", "Thrust", "Throw", "Extend",
-                                 "Push", "Interact", "Charge", "Plant"}) {
-            EXPECT_TRUE(clips.contains(name) && clips.at(name)->length > 0.5f) << folder << '/' << name;
+        for (const char* name : {"Idle_02", "Walking", "Shot_in_the_Back_and_Fall", "Aim",
+                                 "Melee_Punch", "Attack_Drill", "Spell_Cast", "Lift", "Thrust",
+                                 "Throw", "Extend", "Push", "Interact", "Charge", "Plant"}) {
+            EXPECT_TRUE(clips.contains(name) && clips.at(name)->length > 0.5f)
+                << folder << '/' << name;
         }
     }
     EXPECT_THAT(ClipsIn(ClipRoot + "Brecha"),
@@ -119,8 +124,8 @@ TEST(PackagedModels, TheWalkLoopsAndItsPlantedFootKeepsPaceWithTheGround) {
         for (const auto& [bone, first] : Posed(model, walk, 0)) {
             EXPECT_LT(glm::distance(first[3], last.at(bone)[3]), 0.001f) << bone;
         }
-        const glm::vec4 slide =
-            Posed(model, walk, Landed).at("LeftFoot")[3] - Posed(model, walk, Leaving).at("LeftFoot")[3];
+        const glm::vec4 slide = Posed(model, walk, Landed).at("LeftFoot")[3] -
+                                Posed(model, walk, Leaving).at("LeftFoot")[3];
         EXPECT_NEAR(slide.z / (Leaving - Landed), NaturalSpeed, 0.3f);
         EXPECT_NEAR(slide.y, 0, 0.02f);
     }
@@ -131,16 +136,34 @@ TEST(PackagedModels, EveryPropThatTheGameNamesIsThereAndPainted) {
         {"Objectives/", {"drone-suprimentos", "container-extrator"}},
         {"Projeteis/proj-", {"bloco", "agulha", "nucleo", "capsula", "forquilha"}},
         {"Vantor/vantor-",
-         {"torre-corpo", "torre-canhao", "inibidor-nucleo", "nexus-motor", "nexus-plataforma",
-          "muro-terminal", "muro-reto", "deposito-buff", "base-reabastecimento", "piso-reto",
-          "piso-curva", "piso-juncao", "landmark-escavadeira", "anteparo-ocultacao",
-          "arena-parede-segmento", "chamine-exaustao", "berco-reabastecimento", "esteira-minerio",
-          "unidade-refrigeracao", "guindaste-patio"}},
-        {"Vantor/global-cobertura-", {"paletes-lona", "maquinas-mortas", "caixas-carga", "feixe-tubos"}},
-        {"Vantor/global-maquina-", {"extrator-oscilante", "separador-magnetico", "transformador-aletas"}},
+         {"torre-corpo",
+          "torre-canhao",
+          "inibidor-nucleo",
+          "nexus-motor",
+          "nexus-plataforma",
+          "muro-terminal",
+          "muro-reto",
+          "deposito-buff",
+          "base-reabastecimento",
+          "piso-reto",
+          "piso-curva",
+          "piso-juncao",
+          "landmark-escavadeira",
+          "anteparo-ocultacao",
+          "arena-parede-segmento",
+          "chamine-exaustao",
+          "berco-reabastecimento",
+          "esteira-minerio",
+          "unidade-refrigeracao",
+          "guindaste-patio"}},
+        {"Vantor/global-cobertura-",
+         {"paletes-lona", "maquinas-mortas", "caixas-carga", "feixe-tubos"}},
+        {"Vantor/global-maquina-",
+         {"extrator-oscilante", "separador-magnetico", "transformador-aletas"}},
         {"Vantor/global-detrito-", {"carro-servico", "esteira-quebrada", "carreteis-cabo"}},
         {"Vantor/global-bloqueador-", {"grupo-rochas", "monolito-escoria"}},
-        {"Vantor/maquina_abandonada-", {"britador", "moega", "ventilador-axial", "guincho", "perfuratriz"}},
+        {"Vantor/maquina_abandonada-",
+         {"britador", "moega", "ventilador-axial", "guincho", "perfuratriz"}},
     };
     for (const auto& [prefix, names] : families) {
         for (const std::string& name : names) {
@@ -153,14 +176,16 @@ TEST(PackagedModels, EveryPropThatTheGameNamesIsThereAndPainted) {
 }
 
 TEST(PackagedPortraits, EveryOperatorHasABustAndACutOutWithItsHeadWhereScreensCrop) {
-    const Catalogo catalogue = CatalogoCodec::Desserializar(Resources::Read("catalogo", ".bin").value());
+    const Catalogo catalogue =
+        CatalogoCodec::Desserializar(Resources::Read("catalogo", ".bin").value());
     ASSERT_EQ(catalogue.Operadores.size(), HeroRoster::Todos().size());
     for (const OperadorDto& hero : catalogue.Operadores) {
         SCOPED_TRACE(hero.Id);
         const std::optional<Bytes> bust = Resources::Read("Retratos/" + hero.ChaveRetrato, ".png");
         EXPECT_TRUE(bust && PeekImageSize(*bust));
 
-        const std::optional<Bytes> png = Resources::Read("UI/CommandDeck/Portraits/" + hero.Id, ".png");
+        const std::optional<Bytes> png =
+            Resources::Read("UI/CommandDeck/Portraits/" + hero.Id, ".png");
         ASSERT_TRUE(png);
         const Image figure = DecodeImage(*png).value();
         // The widest solid run at the height of the eyes is the head; a tool is narrower.
