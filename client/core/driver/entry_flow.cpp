@@ -30,6 +30,11 @@ void MatchDriver::ConfirmarBusca(ModoPartida modo) {
     if (!MayStartSearch()) return;
     seletorDeModo.Fechar();
     equipe.Fechar();
+    catalogo.Fechar();
+    conta.Fechar();
+    temporada.Fechar();
+    amigos.Fechar();
+    configuracoes.Fechar();
     onboardingAberto = false;
     SetEditingTrainingSquad(false);
     if (partidaRecolhida) return RetornarAPartidaAtiva();

@@ -50,8 +50,13 @@ void MatchDriver::TratarAcaoDoLobby(LobbyMenuAction action) {
         case LobbyMenuAction::Primary:
             if (!ProfileUsable()) return TentarPerfilInicialNovamente();
             return HasActiveMatch() ? RetornarAPartidaAtiva() : BuscarPartida();
+        case LobbyMenuAction::Account: return conta.Abrir();
+        case LobbyMenuAction::Settings: return configuracoes.Abrir();
         case LobbyMenuAction::Squad: return OpenSquad();
-        default: return;
+        case LobbyMenuAction::Operators: return catalogo.Abrir();
+        case LobbyMenuAction::Season: return AbrirTemporada();
+        case LobbyMenuAction::Friends: return AbrirAmigos();
+        case LobbyMenuAction::None: return;
     }
 }
 

@@ -121,9 +121,10 @@ void MatchDriver::PassoComReplay() {
 // True while ticks are still owed.
 bool MatchDriver::StepCatchUp() {
     const Stopwatch spent;
-    while (catchUpTarget > 0 && !MatchFinished() && spent.Milliseconds() < CatchUpBudgetMs) {
+    while (catchUpTarget > 0 && !MatchFinished()) {
         PassoComReplay();
         --catchUpTarget;
+        if (spent.Milliseconds() >= CatchUpBudgetMs) break;
     }
     if (MatchFinished()) catchUpTarget = 0;
     return catchUpTarget > 0;

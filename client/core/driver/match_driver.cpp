@@ -64,8 +64,10 @@ void MatchDriver::Update() {
     }
 }
 
+// The 3D picture is most of a frame's cost, so it is not drawn under a full screen.
 void MatchDriver::LateUpdate() {
-    battlefield.SetShown(!emMenu && catchUpTarget == 0 && !privacy.Needed());
+    const bool endScreen = MatchFinished() && !revisaoReplay;
+    battlefield.SetShown(!emMenu && !endScreen && catchUpTarget == 0 && !privacy.Needed());
 }
 
 void MatchDriver::OnGui() {
@@ -151,6 +153,8 @@ void MatchDriver::VoltarAoLobby() {
     rotinaDeEntrada.Stop();
     cancelarEntrada = false;
     SetEditingTrainingSquad(false);
+    temporada.Fechar();
+    amigos.Fechar();
     entradaPartida.Encerrar();
     liberacaoDaEquipe = 0;
     LimparPartida();

@@ -12,11 +12,16 @@
 #include "client/core/stores/progression_system.h"
 #include "client/match-ui/replay/replay_playback.h"
 #include "client/match-ui/replay/replay_review.h"
+#include "client/menus/amigos_ui.h"
+#include "client/menus/catalogo_ui.h"
+#include "client/menus/configuracoes_ui.h"
+#include "client/menus/conta_ui.h"
 #include "client/menus/entrada_partida_ui.h"
 #include "client/menus/equipe_ui.h"
 #include "client/menus/lobby_command_deck_ui.h"
 #include "client/menus/modo_partida_ui.h"
 #include "client/menus/privacy_ui.h"
+#include "client/menus/temporada_ui.h"
 #include "client/presentation/bridge/match_input.h"
 #include "client/presentation/bridge/view_bridge.h"
 #include "client/presentation/world/battlefield.h"
@@ -49,6 +54,7 @@ public:
 
     void TratarAcaoDoLobby(LobbyMenuAction action);
     void TratarAcaoDaEntrada(AcaoDeEntradaPartida acao);
+    void TratarAcaoAmigos(const AcaoAmigos& acao);
     // The back key; true when it did something.
     bool TratarVoltarDoSistema();
 
@@ -109,8 +115,10 @@ private:
     bool DrawsSurface(bool applies, std::string_view name);
     void DrawMenus();
     void DrawRemoteResult();
+    void DrawAccount();
     void DrawModeChooser();
     void DrawOnboarding();
+    void DrawCatalogue();
     void DrawSquad();
     void OpenSquad();
     bool CloseTopMenu();
@@ -206,6 +214,16 @@ private:
     bool AgreesWithReplay(const api::Result& result) const;
     Routine RecuperarReciboDaPartida(bool& recovered);
 
+    // social_flows.cpp
+    void AbrirTemporada();
+    void AbrirAmigos();
+    Routine CarregarAmigos();
+    Routine SincronizarCodinomePublico();
+    Routine ExecutarAcaoAmigos(AcaoAmigos acao);
+    void EnterListedChallenge(std::string_view challengeId);
+    void EnterChallenge(api::Receipt receipt);
+    Routine ComprarOperador(std::string operatorId);
+
     // privacy_flows.cpp
     void DesenharPrivacidade();
     void AbrirPrivacidade();
@@ -225,8 +243,13 @@ private:
 
     PrivacyUI privacy;
     EquipeUI equipe;
+    CatalogoUI catalogo;
+    ContaUI conta;
     EntradaPartidaUI entradaPartida;
     ModoPartidaUI seletorDeModo;
+    TemporadaUI temporada;
+    AmigosUI amigos;
+    ConfiguracoesUI configuracoes;
 
     // ---- The profile and the search
 

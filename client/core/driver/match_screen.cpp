@@ -112,6 +112,7 @@ void MatchDriver::CarryOut(const EscolhaDeResultado& escolha) {
     VoltarAoLobby();
     if (escolha.Acao == AcaoDeResultado::AjustarEquipe) OpenSquad();
     if (escolha.Acao == AcaoDeResultado::NovaPartida) BuscarPartida();
+    if (escolha.Acao == AcaoDeResultado::Catalogo) catalogo.Abrir();
 }
 
 void MatchDriver::GoBackInMatch() {

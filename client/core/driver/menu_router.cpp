@@ -14,6 +14,11 @@ namespace kvr {
 namespace {
 
 template <class Screen>
+void DrawUntilBack(Screen& screen) {
+    if (screen.Desenhar()) screen.Fechar();
+}
+
+template <class Screen>
 bool CloseIfOpen(Screen& screen) {
     if (!screen.Aberto) return false;
     screen.Fechar();
@@ -35,6 +40,10 @@ void MatchDriver::DrawMenus() {
     if (DrawsSurface(entradaPartida.Ativa(), "entrada")) {
         return TratarAcaoDaEntrada(entradaPartida.Desenhar());
     }
+    if (DrawsSurface(configuracoes.Aberto, "configuracoes")) return DrawUntilBack(configuracoes);
+    if (DrawsSurface(conta.Aberto, "conta")) return DrawAccount();
+    if (DrawsSurface(temporada.Aberto, "temporada")) return DrawUntilBack(temporada);
+    if (DrawsSurface(amigos.Aberto, "amigos")) return TratarAcaoAmigos(amigos.Desenhar());
 
     // The rest work on the profile, which a running synchronisation may be about to replace.
     if (rotinaDePerfilInicial) return DesenharMenu();
@@ -43,6 +52,7 @@ void MatchDriver::DrawMenus() {
                      "onboarding")) {
         return DrawOnboarding();
     }
+    if (DrawsSurface(catalogo.Aberto, "catalogo")) return DrawCatalogue();
     if (DrawsSurface(equipe.Aberto, "equipe")) return DrawSquad();
     DesenharMenu();
 }
@@ -51,6 +61,15 @@ void MatchDriver::DrawRemoteResult() {
     if (!ResultadoRemotoUI::Desenhar(*resultadoRemoto)) return;
     resultadoRemoto.reset();
     OpenSquad();
+}
+
+void MatchDriver::DrawAccount() {
+    DrawUntilBack(conta);
+    if (std::exchange(conta.AbrirPrivacidade, false)) AbrirPrivacidade();
+    if (conta.ConsumirCodinomeSalvo() && !rotinaSocial && ServerConfigured() &&
+        PrivacyStore::IsAdult()) {
+        routines.Start(SincronizarCodinomePublico(), rotinaSocial);
+    }
 }
 
 void MatchDriver::DrawModeChooser() {
@@ -73,6 +92,19 @@ void MatchDriver::DrawOnboarding() {
         BuscarPartida();
     } else {
         OpenSquad();
+    }
+}
+
+void MatchDriver::DrawCatalogue() {
+    if (catalogo.Desenhar()) {
+        catalogo.Fechar();
+    } else if (const std::string lane = catalogo.RotaParaEditar; !lane.empty()) {
+        catalogo.Fechar();
+        OpenSquad();
+    }
+    const std::string operatorId = catalogo.ConsumirPedidoDeContrato();
+    if (!operatorId.empty() && !rotinaDeContrato) {
+        routines.Start(ComprarOperador(operatorId), rotinaDeContrato);
     }
 }
 
@@ -106,7 +138,8 @@ bool MatchDriver::CloseTopMenu() {
         cancelarEntrada = true;
         return true;
     }
-    if (CloseIfOpen(seletorDeModo)) {
+    if (CloseIfOpen(configuracoes) || CloseIfOpen(seletorDeModo) || CloseIfOpen(temporada) ||
+        CloseIfOpen(amigos) || CloseIfOpen(conta) || CloseIfOpen(catalogo)) {
         return true;
     }
     if (!equipe.Aberto) return false;

@@ -47,9 +47,9 @@ void MatchInput::HandlePan() {
 }
 
 void MatchInput::HandleMinimapMouse() {
-    if (Input::MouseHeld(MouseButton::Left) && Input::Touches().empty()) {
-        MoverCameraPeloMinimapa(Input::MousePosition());
-    }
+    // A tap on a touchpad can begin and end within one frame.
+    const bool down = Input::MouseHeld(MouseButton::Left) || Input::MousePressed(MouseButton::Left);
+    if (down && Input::Touches().empty()) MoverCameraPeloMinimapa(Input::MousePosition());
 }
 
 void MatchInput::HandleToque() {

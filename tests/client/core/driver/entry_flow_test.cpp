@@ -165,5 +165,50 @@ TEST_F(EntryFlow, ARetryResumesTheSameMatchEvenAfterTheBackKey) {
     EXPECT_EQ(server.Count(CancelRoute), 0);
 }
 
+TEST_F(EntryFlow, ALockedOperatorIsNotSentToTheQueue) {
+    const auto roster = HeroRoster::For(HeroRole::Top);
+    PerfilStore::Atual()->Rota("Top")->Operador = roster[1].Id;
+    EnterMatch();
+    const std::string sent = server.Requests(JoinRoute).at(0).body;
+    EXPECT_THAT(sent, HasSubstr(roster[0].Id));
+    EXPECT_THAT(sent, ::testing::Not(HasSubstr(roster[1].Id)));
+}
+
+class Challenge : public EntryFlow {
+protected:
+    Challenge() {
+        server.On("POST /api/social/challenges/c1/response",
+                  Reply::Ok(R"({"challengeId":"c1","match":)"
+                            R"({"playerId":"p","accessToken":"challenge-token"}})"));
+    }
+
+    void Accept() { Game().TratarAcaoAmigos({.Tipo = TipoAcaoAmigos::AceitarDesafio, .Id = "c1"}); }
+
+    int ChallengePolls() const {
+        return static_cast<int>(std::ranges::count_if(server.Requests(StatusRoute), [](auto poll) {
+            return poll.headers["Authorization"] == "Bearer challenge-token";
+        }));
+    }
+};
+
+TEST_F(Challenge, AcceptingEntersItsMatch) {
+    Accept();
+    EXPECT_TRUE(ReachesMatch());
+    EXPECT_EQ(Game().EntryOverlay().Modo(), ModoPartida::Desafio);
+    EXPECT_EQ(ChallengePolls(), 1);
+}
+
+TEST_F(Challenge, ItStartsNoSecondMatch) {
+    Accept();
+    EnterMatch();  // begun before the answer arrives
+    const std::uint64_t watched = Game().Playback()->Serial();
+
+    Game().RecolherPartida();
+    Accept();
+    EXPECT_TRUE(ReachesMatch());
+    EXPECT_EQ(Game().Playback()->Serial(), watched);
+    EXPECT_EQ(ChallengePolls(), 0);
+}
+
 }  // namespace
 }  // namespace kvr::test

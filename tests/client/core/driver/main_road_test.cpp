@@ -1,8 +1,8 @@
 // The real game against the real server, worked through its controls.
 
-#include "client/core/stores/privacy_store.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "platform/app/screen.h"
+#include "platform/scene/scene.h"
 #include "tests/client/game-harness/game_test.h"
 
 namespace kvr::test {
@@ -112,6 +112,52 @@ TEST_F(MainRoad, TheSquadReturnsToACollapsedMatchInsteadOfStartingAnother) {
     Click("squad-find-match");
     EXPECT_EQ(Surface(), "replay");
     EXPECT_EQ(Game().Playback()->Serial(), watched);
+}
+
+TEST_F(MainRoad, ATapOnTheMinimapFreesTheCameraUnlessItIsHiddenOrCovered) {
+    LaunchToLobby();
+    Game().IniciarPartida(7);
+    StepSeconds(2);
+    const MirrorCamera& camera = *Scene::Find<MirrorCamera>();
+    const Vec2 minimap = RectOf("hud-minimap").Center();
+    const auto tap = [&] {
+        Input::Push({.kind = InputEvent::Kind::Press, .position = minimap});
+        ReleaseAt(minimap);
+    };
+
+    PressKey(Key::Escape);
+    tap();
+    Click("leave-stay");
+    Click("match-menu");
+    Click("match-menu-hud");
+    tap();
+    EXPECT_TRUE(camera.FollowingHero());
+
+    Click("match-menu");
+    Click("match-menu-hud");
+    tap();
+    EXPECT_FALSE(camera.FollowingHero());
+}
+
+TEST_F(MainRoad, TheBackKeyClosesOneScreenAndSparesWhatPrivacyCovers) {
+    LaunchToLobby();
+    Click("lobby-primary");
+    Click("mode-option-Treino");
+    Click("mode-training-edit");
+    EXPECT_TRUE(ProgressionSystem::TrainingRosterEnabled);
+    for (const char* beneath : {"modos", "lobby", "lobby"}) {
+        PressKey(Key::Escape);
+        EXPECT_EQ(Surface(), beneath);
+    }
+    EXPECT_FALSE(ProgressionSystem::TrainingRosterEnabled);
+
+    Click("lobby-account");
+    Click("account-privacy");
+    AwaitFlows();
+    PressKey(Key::Escape);
+    EXPECT_EQ(Surface(), "privacidade");
+    Click("privacy-back");
+    EXPECT_EQ(Surface(), "conta");
 }
 
 }  // namespace
