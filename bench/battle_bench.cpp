@@ -1,12 +1,14 @@
 // What the 3D battle costs: a frame of a ten-hero fight, and setting a battlefield up.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "platform/app/app.h"
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
+#include "platform/app/window.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/scene.h"
 #include "tests/client/battle-harness/battle_viewer.h"
@@ -41,20 +43,22 @@ void TenHeroFightFrame(benchmark::State& state) {
 
     App::SetSceneDrawing(false);
     RenderStats peak;
-    double ownMilliseconds = 0;
+    std::vector<double> ownMilliseconds;
     for (auto _ : state) {
-        const Stopwatch update;
+        const Stopwatch updating;
         App::Step();
-        ownMilliseconds += update.Milliseconds();
+        const double update = updating.Milliseconds();
 
         SceneRenderer::DrawFrame();
-        benchmark::DoNotOptimize(Screen::ReadPixels());  // waits until the picture is finished
+        window::Present();  // waits until the picture is finished
         const RenderStats frame = SceneRenderer::Stats();
-        ownMilliseconds += frame.prepareMilliseconds;
+        ownMilliseconds.push_back(update + frame.prepareMilliseconds);
         peak.drawCalls = std::max(peak.drawCalls, frame.drawCalls);
         peak.triangles = std::max(peak.triangles, frame.triangles);
     }
-    state.counters["ownMs"] = {ownMilliseconds, benchmark::Counter::kAvgIterations};
+    std::ranges::sort(ownMilliseconds);
+    state.counters["ownMsMedian"] = ownMilliseconds[ownMilliseconds.size() / 2];
+    state.counters["ownMsP95"] = ownMilliseconds[ownMilliseconds.size() * 95 / 100];
     state.counters["peakDrawCalls"] = peak.drawCalls;
     state.counters["peakTriangles"] = peak.triangles;
     CloseViewer();

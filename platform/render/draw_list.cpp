@@ -38,7 +38,7 @@ void DrawList::Build(const FrameView& view) {
     std::vector<Item> solid;
     std::vector<Item> rest;
     Renderer::ForEachRunning([&](const Renderer& renderer) {
-        if (renderer.merged || !renderer.material) return;
+        if (!renderer.material) return;
         const Bounds box = renderer.WorldBounds();
         if (!(renderer.CastsShadows() ? view.SeesWithShadow(box) : view.Sees(box))) return;
         Item item{&renderer, Surface::Of(renderer), glm::dot(box.Center(), view.axes.forward)};

@@ -43,11 +43,9 @@ public:
     virtual void Write(GeometryWriter& out) const = 0;
 
 private:
-    friend class StaticGeometry;
-    friend class DrawList;
+    friend class StaticGeometry;  // takes those that it merges off the list
 
     MaterialRef own;
-    bool merged = false;
 };
 
 class MeshRenderer : public Renderer {

@@ -34,7 +34,7 @@ void StaticGeometry::Awake() {
     const ViewAxes anyView;
     for (MeshRenderer* renderer : Object().FindAll<MeshRenderer>()) {
         const MaterialRef& material = renderer->material;
-        if (!renderer->enabled || renderer->merged || !renderer->mesh ||
+        if (!renderer->enabled || !renderer->IsListed() || !renderer->mesh ||
             !renderer->mesh->skin.empty() || !material || material->blended ||
             !material->depthTest) {
             continue;
@@ -48,7 +48,7 @@ void StaticGeometry::Awake() {
         if (group == groups.end()) group = groups.insert(groups.end(), {surface, level, {}});
         GeometryWriter writer(group->geometry, *renderer, anyView);
         renderer->Write(writer);
-        renderer->merged = true;
+        renderer->Unlist();
     }
     std::ranges::stable_sort(groups, std::greater(), &Group::level);
     for (const Group& group : groups) AddLayer(group.surface, group.geometry);

@@ -42,4 +42,30 @@ private:
     bool notified = false;
 };
 
+// The phases of a frame in which a component has something to do; the scene calls it in no other.
+struct Phases {
+    bool update;
+    bool animate;
+    bool lateUpdate;
+    bool gui;
+
+    // A hook that T does not override is still a member of Component. Start may fall in any phase.
+    template <class T>
+    static constexpr Phases Of() {
+        const bool starts = !requires {
+            Inherited(&T::Start);
+        };
+        return {.update = starts || !requires {Inherited(&T::Update);
+    }
+    , .animate = starts || !requires { Inherited(&T::Animate); }
+    , .lateUpdate = starts || !requires { Inherited(&T::LateUpdate); }
+    , .gui = !requires { Inherited(&T::OnGui); }
+};
+}  // namespace kvr
+
+private:
+static void Inherited(void (Component::*hook)());
+}
+;
+
 }  // namespace kvr

@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/app/log.h"
@@ -17,9 +18,10 @@ struct TimedDestroy {
 struct SceneState {
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<Component*> components;
-    std::vector<Component*> guiComponents;
+    std::vector<Component*> updating, animating, lateUpdating, guiComponents;
     std::vector<TimedDestroy> timers;
-    bool garbage = false;
+    // Destroyed, or with a removed component; may hold an object more than once.
+    std::vector<SceneObject*> garbage;
 };
 
 // Never destroyed: components may refer to other statics, which would be gone by then.
@@ -39,8 +41,7 @@ void Guarded(const Component& component, Hook hook) {
 
 // By index: a hook may add components.
 template <class Visit>
-void ForEachComponent(Visit visit) {
-    const std::vector<Component*>& components = State().components;
+void ForEachOf(const std::vector<Component*>& components, Visit visit) {
     for (std::size_t i = 0; i < components.size(); ++i) visit(*components[i]);
 }
 
@@ -69,17 +70,20 @@ const std::vector<Component*>& Scene::Components() {
     return State().components;
 }
 
-void Scene::Register(Component& component, bool drawsGui) {
+void Scene::Register(Component& component, Phases phases) {
     State().components.push_back(&component);
-    if (drawsGui) State().guiComponents.push_back(&component);
+    if (phases.update) State().updating.push_back(&component);
+    if (phases.animate) State().animating.push_back(&component);
+    if (phases.lateUpdate) State().lateUpdating.push_back(&component);
+    if (phases.gui) State().guiComponents.push_back(&component);
 }
 
 void Scene::ScheduleDestroy(SceneObject& object, float gameSeconds) {
     State().timers.push_back({object, gameSeconds});
 }
 
-void Scene::NoteGarbage() {
-    State().garbage = true;
+void Scene::NoteGarbage(SceneObject& object) {
+    State().garbage.push_back(&object);
 }
 
 void Scene::Run(Component& component, void (Component::*hook)()) {
@@ -91,8 +95,8 @@ void Scene::Run(Component& component, void (Component::*hook)()) {
     Guarded(component, [&] { (component.*hook)(); });
 }
 
-void Scene::RunAll(void (Component::*hook)()) {
-    ForEachComponent([&](Component& component) { Run(component, hook); });
+void Scene::RunAll(const std::vector<Component*>& components, void (Component::*hook)()) {
+    ForEachOf(components, [&](Component& component) { Run(component, hook); });
 }
 
 void Scene::Update() {
@@ -103,15 +107,15 @@ void Scene::Update() {
     std::erase_if(State().timers, [](const TimedDestroy& timer) {
         return !timer.object || timer.secondsLeft <= 0;
     });
-    RunAll(&Component::Update);
+    RunAll(State().updating, &Component::Update);
 }
 
 void Scene::Animate() {
-    RunAll(&Component::Animate);
+    RunAll(State().animating, &Component::Animate);
 }
 
 void Scene::LateUpdate() {
-    RunAll(&Component::LateUpdate);
+    RunAll(State().lateUpdating, &Component::LateUpdate);
 }
 
 std::vector<Component*> Scene::GuiComponents() {
@@ -125,52 +129,64 @@ void Scene::RunGui(Component& component) {
 }
 
 void Scene::NotifyPause(bool paused) {
-    ForEachComponent([&](Component& component) {
+    ForEachOf(State().components, [&](Component& component) {
         if (component.removed || !component.object->active) return;
         Guarded(component, [&] { component.OnPause(paused); });
     });
 }
 
 void Scene::NotifyQuit() {
-    ForEachComponent([](Component& component) {
+    ForEachOf(State().components, [](Component& component) {
         if (component.removed || !component.object->active) return;
         Guarded(component, [&] { component.OnQuit(); });
     });
 }
 
-// Until nothing new is doomed: one component's farewell may destroy another's object.
+// By index: one component's farewell may destroy another's object.
 void Scene::NotifyDestroyed() {
-    while (std::exchange(State().garbage, false)) {
-        ForEachComponent([](Component& component) {
-            const bool doomed = component.removed || component.object->destroyed;
-            if (!doomed || std::exchange(component.notified, true)) return;
+    const std::vector<SceneObject*>& garbage = State().garbage;
+    for (std::size_t next = 0; next < garbage.size(); ++next) {
+        const SceneObject& object = *garbage[next];
+        for (std::size_t i = 0; i < object.components.size(); ++i) {
+            Component& component = *object.components[i];
+            const bool doomed = component.removed || object.destroyed;
+            if (!doomed || std::exchange(component.notified, true)) continue;
             Guarded(component, [&] { component.OnDestroy(); });
-        });
+        }
     }
 }
 
+// In a fight something ends in every frame, so this reads no object or component that lives on:
+// the lists are swept by address alone.
 void Scene::FreeDestroyed() {
     SceneState& state = State();
-    if (!state.garbage) return;
+    if (state.garbage.empty()) return;
     NotifyDestroyed();
-
-    const auto notified = [](const Component* component) { return component->notified; };
-    std::erase_if(state.components, notified);
-    std::erase_if(state.guiComponents, notified);
 
     // Destructors run only once the lists are whole again, since they may call into the scene.
     std::vector<std::unique_ptr<SceneObject>> freedObjects;
     std::vector<std::unique_ptr<Component>> freedComponents;
-    for (auto& object : state.objects) {
+    std::unordered_set<const void*> freed;
+    for (SceneObject* object : std::exchange(state.garbage, {})) {
         for (auto& component : object->components) {
-            if (component->notified) freedComponents.push_back(std::move(component));
+            if (!component->notified) continue;
+            freed.insert(component.get());
+            freedComponents.push_back(std::move(component));
         }
         std::erase(object->components, nullptr);
         if (!object->destroyed) continue;
+        freed.insert(object);
         if (object->parent && !object->parent->destroyed) {
-            std::erase(object->parent->children, object.get());
+            std::erase(object->parent->children, object);
         }
-        freedObjects.push_back(std::move(object));
+    }
+
+    for (auto* list : {&state.components, &state.updating, &state.animating, &state.lateUpdating,
+                       &state.guiComponents}) {
+        std::erase_if(*list, [&](const Component* one) { return freed.contains(one); });
+    }
+    for (auto& object : state.objects) {
+        if (freed.contains(object.get())) freedObjects.push_back(std::move(object));
     }
     std::erase(state.objects, nullptr);
     for (auto& component : freedComponents) component.reset();

@@ -57,11 +57,11 @@ private:
     friend class SceneObject;
 
     static const std::vector<Component*>& Components();
-    static void Register(Component& component, bool drawsGui);
+    static void Register(Component& component, Phases phases);
     static void ScheduleDestroy(SceneObject& object, float gameSeconds);
     static void Run(Component& component, void (Component::*hook)());
-    static void RunAll(void (Component::*hook)());
-    static void NoteGarbage();
+    static void RunAll(const std::vector<Component*>& components, void (Component::*hook)());
+    static void NoteGarbage(SceneObject& object);
     static void NotifyDestroyed();
 };
 

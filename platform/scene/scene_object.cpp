@@ -93,7 +93,7 @@ void SceneObject::DestroyAfter(float gameSeconds) {
 void SceneObject::InheritState() {
     if (parent && parent->destroyed) destroyed = true;
     active = activeSelf && !destroyed && (!parent || parent->active);
-    if (destroyed) Scene::NoteGarbage();
+    if (destroyed) Scene::NoteGarbage(*this);
     for (SceneObject* child : children) child->InheritState();
 }
 
@@ -169,10 +169,11 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     return TransformPoint(WorldToLocal(), worldPoint);
 }
 
-Component& SceneObject::Attach(std::unique_ptr<Component> owned, bool drawsGui) {
+Component& SceneObject::Attach(std::unique_ptr<Component> owned, Phases phases) {
     Component& component = *components.emplace_back(std::move(owned));
     component.object = this;
-    Scene::Register(component, drawsGui);
+    Scene::Register(component, phases);
+    if (destroyed) Scene::NoteGarbage(*this);
     try {
         component.Awake();
     } catch (...) {
@@ -184,7 +185,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> owned, bool drawsGui) 
 
 void Component::Remove() {
     removed = true;
-    Scene::NoteGarbage();
+    Scene::NoteGarbage(*object);
 }
 
 }  // namespace kvr

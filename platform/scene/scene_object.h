@@ -77,11 +77,8 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        constexpr bool inheritsOnGui = requires {
-            { &T::OnGui } -> std::same_as<void (Component::*)()>;
-        };
         return static_cast<T&>(
-            Attach(std::make_unique<T>(std::forward<Args>(args)...), !inheritsOnGui));
+            Attach(std::make_unique<T>(std::forward<Args>(args)...), Phases::Of<T>()));
     }
 
     // The first component of that type on this object, or null.
@@ -129,7 +126,7 @@ private:
         return component.removed ? nullptr : dynamic_cast<T*>(&component);
     }
 
-    Component& Attach(std::unique_ptr<Component> component, bool drawsGui);
+    Component& Attach(std::unique_ptr<Component> component, Phases phases);
     void Collect(Search search, std::vector<SceneObject*>& into);
     void InheritState();
     void Moved();

@@ -1,6 +1,8 @@
 #include "client/presentation/units/unit_markers.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "client/presentation/effects/vfx.h"
 #include "client/presentation/units/primitives.h"
@@ -53,19 +55,34 @@ MaterialRef ForceField(Color color) {
                          .depthTest = false});
 }
 
+// One mesh, since a match has some thirty structures with three such rings each.
+MeshRef JoinBlocks(std::span<const Placement> blocks) {
+    const Mesh& cube = *ShapeMesh(Shape::Cube);
+    Mesh mesh{.name = "Interlocks"};
+    for (const Placement& block : blocks) {
+        const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+        const Mat4 place = block.Matrix();
+        for (const Vec3 corner : cube.positions) {
+            mesh.positions.push_back(TransformPoint(place, corner));
+        }
+        for (const std::uint32_t index : cube.indices) mesh.indices.push_back(first + index);
+    }
+    return MakeMesh(std::move(mesh));
+}
+
 // Eight blocks along a circle, with gaps between them.
 void AddSegmentedRing(SceneObject& parent, float radius, float y, Color color) {
     constexpr int Segments = 8;
-    const MaterialRef material = ForceField(color);
     const Vec3 size(radius * Radians(360.0f / Segments) * 0.58f, std::max(0.045f * radius, 0.08f),
                     0.1f * radius);
+    std::vector<Placement> blocks;
     for (int i = 0; i < Segments; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / Segments;
-        AddPrimitive(parent, Shape::Cube, material,
-                     {.position = OnCircle(degrees, radius, y),
-                      .rotation = Euler(0, -(degrees + 90), 0),
-                      .scale = size});
+        blocks.push_back({.position = OnCircle(degrees, radius, y),
+                          .rotation = Euler(0, -(degrees + 90), 0),
+                          .scale = size});
     }
+    CreateMeshObject("Ring", &parent, JoinBlocks(blocks), ForceField(color));
 }
 
 SceneObject& AddTurningMarker(SceneObject& root, std::string name, std::string ringName,
@@ -106,12 +123,12 @@ SceneObject& BuildProtectionField(SceneObject& root, float height, Color color) 
     SceneObject& field =
         AddTurningMarker(root, "ProtectionField", "RotatingInterlocks", radius, 0.1f, color);
     AddSegmentedRing(field, 0.7f * radius, 0.15f, Darken(color));
-    const MaterialRef pillar = ForceField(color);
+    std::vector<Placement> pillars;
     for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        AddPrimitive(field, Shape::Cube, pillar,
-                     {.position = OnCircle(degrees, 0.78f * radius, 0.38f * height),
-                      .scale = {0.12f * radius, 0.38f * height, 0.12f * radius}});
+        pillars.push_back({.position = OnCircle(degrees, 0.78f * radius, 0.38f * height),
+                           .scale = {0.12f * radius, 0.38f * height, 0.12f * radius}});
     }
+    CreateMeshObject("Pillars", &field, JoinBlocks(pillars), ForceField(color));
     AddSegmentedRing(field, 0.72f * radius, 0.7f * height, color);
     return field;
 }
