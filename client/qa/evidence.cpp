@@ -26,7 +26,8 @@ std::string Describe(const std::exception& error) {
     const char* mangled = typeid(error).name();
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-    return fmt::format("{}: {}", ReplaceAll(name ? name.get() : mangled, "kvr::", ""), error.what());
+    return fmt::format("{}: {}", ReplaceAll(name ? name.get() : mangled, "kvr::", ""),
+                       error.what());
 }
 
 void CreateFolder(const std::string& path) {

@@ -2,23 +2,11 @@
 // data.
 
 #include "client/core/driver/bootstrap.h"
-#include "platform/app/time.h"
-
-namespace kvr {
-namespace {
-
-constexpr double VirtualFrameSeconds = 1.0 / 30;
-
-void LaunchWithTools() {
-    if (Process::HasArgument("-qa-virtual-clock")) Time::UseVirtual(VirtualFrameSeconds);
-    Bootstrap::Launch();
-}
-
-}  // namespace
-}  // namespace kvr
+#include "client/qa/launch.h"
+#include "client/qa/qa_switches.h"
 
 int main(int argc, char** argv) {
-    return kvr::Bootstrap::Run({.productName = "KarvuVellomar Industrial Pilot QA",
+    return kvr::Bootstrap::Run({.productName = std::string(kvr::QaProductName),
                                 .version = KVR_VERSION,
                                 .development = true,
                                 .arguments = {argv, argv + argc}},

@@ -27,7 +27,32 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
                           {"reciboDaPartida", &driver.reciboDaPartida},
                           {"recompensaRegistrada", &driver.recompensaRegistrada},
                           {"statusDaPartida", &driver.statusDaPartida},
+                          {"amigos", &driver.amigos},
+                          {"avisoDePartida", &driver.avisoDePartida},
+                          {"catalogo", &driver.catalogo},
+                          {"configuracoes", &driver.configuracoes},
+                          {"conta", &driver.conta},
+                          {"emMenu", &driver.emMenu},
+                          {"equipe", &driver.equipe},
+                          {"falhaDoPerfilInicial", &driver.falhaDoPerfilInicial},
+                          {"falhaSeguraDoPerfilInicial", &driver.falhaSeguraDoPerfilInicial},
+                          {"forcarPerfilIndisponivelParaCaptura",
+                           &driver.forcarPerfilIndisponivelParaCaptura},
+                          {"matchmaking", &driver.matchmaking},
+                          {"onboardingAberto", &driver.onboardingAberto},
+                          {"partidaRecolhida", &driver.partidaRecolhida},
+                          {"rotinaDePerfilInicial", &driver.rotinaDePerfilInicial},
+                          {"rotinaDeTemporada", &driver.rotinaDeTemporada},
+                          {"rotinaSocial", &driver.rotinaSocial},
+                          {"routines", &driver.routines},
+                          {"seletorDeModo", &driver.seletorDeModo},
+                          {"temporada", &driver.temporada},
                       });
+}
+
+std::function<void()> QaAccess::Operation(MatchDriver& driver, std::string_view name) {
+    if (name == "LimparPartida") return [&driver] { driver.LimparPartida(); };
+    return {};
 }
 
 }  // namespace kvr

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/error.h"
+#include "client/ui-toolkit/text/textos.h"
 
 namespace kvr {
 
@@ -14,6 +16,12 @@ class MatchDriver;
 struct QaAccess {
     // A pointer to the member; empty for a name that the owner's table lacks.
     static std::any Find(MatchDriver& driver, std::string_view name);
+
+    // A private operation; empty for a name that the table lacks.
+    static std::function<void()> Operation(MatchDriver& driver, std::string_view name);
+
+    // A change made through this is not stored.
+    static Textos::Idioma& Language() { return Textos::atual; }
 
     // Raises StateError with `whenAbsent` and the name, or ArgumentError for another type than T.
     template <class T, class Owner>

@@ -30,4 +30,11 @@ std::optional<std::string> Arg(std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<TamanhoDaInterface> InterfaceSizeNamed(std::string_view name) {
+    if (name == "compacta") return TamanhoDaInterface::Compacta;
+    if (name == "padrao") return TamanhoDaInterface::Padrao;
+    if (name == "ampliada") return TamanhoDaInterface::Ampliada;
+    return std::nullopt;
+}
+
 }  // namespace kvr

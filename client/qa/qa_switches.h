@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "client/core/stores/configuracoes_jogo.h"
+
 namespace kvr {
 
 // Its preferences and its account are apart from the player's.
@@ -18,5 +20,8 @@ std::optional<std::string> ArgumentAfter(std::string_view name);
 
 // The value of the first "key" or "key=value"; a bare key has the empty value.
 std::optional<std::string> Arg(std::string_view key);
+
+// "compacta", "padrao" or "ampliada".
+std::optional<TamanhoDaInterface> InterfaceSizeNamed(std::string_view name);
 
 }  // namespace kvr

@@ -103,7 +103,7 @@ void App::Step() {
 }
 
 void App::Quit(int exitCode) {
-    if (!state.exitCode) state.exitCode = exitCode;
+    if (state.exitCode.value_or(0) == 0) state.exitCode = exitCode;
 }
 
 std::optional<int> App::RequestedExitCode() {

@@ -16,7 +16,7 @@ public:
     // One frame. While the window is not open nothing is drawn and the GUI does not run.
     static void Step();
 
-    // The current frame is finished first; the first request's code holds.
+    // The current frame is finished first; the first code other than 0 holds.
     static void Quit(int exitCode = 0);
     static std::optional<int> RequestedExitCode();
 

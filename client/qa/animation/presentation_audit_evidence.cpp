@@ -158,8 +158,11 @@ void Audit::Finish(std::string error) {
 
     AppendFailure(error, "CSV close", [&] { CloseEvents(); });
     if (options.autoQuit && driver) {
-        AppendFailure(error, "QA teardown",
-                      [&] { QaAccess::Invoke(*driver, "LimparPartida", "MatchDriver."); });
+        AppendFailure(error, "QA teardown", [&] {
+            const auto tearDown = QaAccess::Operation(*driver, "LimparPartida");
+            Require(bool(tearDown), "MatchDriver.LimparPartida");
+            tearDown();
+        });
     }
     const bool driverMatchAbsent = !driver || !driver->LoadedMatch();
     if (options.autoQuit && !driverMatchAbsent) error += " Driver match remains at autoquit.";

@@ -60,7 +60,8 @@ void MMVisualValidationCapture::OnGui() {
 
 void MMVisualValidationCapture::OpenSettings(std::string_view variant) {
     forcedSize = SizeOf(variant);
-    ConfiguracoesJogo::DefinirInterface(InterfaceSizeNamed(variant).value_or(TamanhoDaInterface::Padrao));
+    ConfiguracoesJogo::DefinirInterface(
+        InterfaceSizeNamed(variant).value_or(TamanhoDaInterface::Padrao));
     if (variant.starts_with(ScalePrefix)) {
         const double percent = ParseDouble(variant.substr(ScalePrefix.size())).value_or(0);
         UIScale::EscalaForcada = static_cast<float>(Screen::Height() / 360.0 * percent / 100) /

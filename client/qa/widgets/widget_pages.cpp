@@ -43,9 +43,10 @@ MMButtonOptions ButtonOfRow(int row, MMControlSize size) {
 // Wide, tall and square, so that a stretched icon shows.
 const Texture& TestIcon(int row) {
     const MM_UITheme& theme = MM_UITheme::Atual();
-    static const std::array<Texture, 3> icons{Texture(Image(48, 14, ToColor32(theme.focusCyan))),
-                                              Texture(Image(14, 48, ToColor32(theme.primaryAmber))),
-                                              Texture(Image(32, 32, ToColor32(theme.successGreen)))};
+    static const std::array<Texture, 3> icons{
+        Texture(Image(48, 14, ToColor32(theme.focusCyan))),
+        Texture(Image(14, 48, ToColor32(theme.primaryAmber))),
+        Texture(Image(32, 32, ToColor32(theme.successGreen)))};
     return icons[row];
 }
 

@@ -1,0 +1,24 @@
+#include "client/qa/launch.h"
+
+#include "client/core/driver/bootstrap.h"
+#include "client/qa/audits.h"
+#include "platform/app/app.h"
+#include "platform/app/time.h"
+
+namespace kvr {
+namespace {
+
+constexpr double VirtualFrameSeconds = 1.0 / 30;
+
+}  // namespace
+
+void LaunchWithTools() {
+    if (Process::Facts().development && Process::HasArgument("-qa-virtual-clock")) {
+        Time::UseVirtual(VirtualFrameSeconds);
+        App::SetPictureDrawing(false);
+    }
+    Bootstrap::Launch();
+    StartRequestedAudits();
+}
+
+}  // namespace kvr
