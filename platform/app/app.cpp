@@ -10,6 +10,7 @@
 #include "platform/app/time.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/canvas/stage.h"
 #include "platform/gui/gui.h"
 #include "platform/gui/painter.h"
 #include "platform/gui/passes.h"
@@ -37,11 +38,14 @@ void HandleWindowEvents() {
     if (requests.quit) App::Quit();
 }
 
+// The canvas lies beneath the GUI: it is painted first, and hears of an event last.
 void RunGuiComponents() {
+    if (gui::Painting()) canvas::Stage::Paint();
     for (Component* component : Scene::GuiComponents()) {
         const gui::StateScope scope;
         Scene::RunGui(*component);
     }
+    if (!gui::Painting()) canvas::Stage::TakeInput();
 }
 
 void Draw() {
@@ -75,6 +79,7 @@ int App::Run() {
     }
     Scene::NotifyQuit();
     Scene::Reset();
+    canvas::Stage::Reset();
     AudioMixer::CloseDevice();
     return *state.exitCode;
 }
@@ -100,6 +105,7 @@ void App::Step() {
         ResumeRoutinesAtEndOfFrame();
     }
     Scene::FreeDestroyed();
+    canvas::Stage::FreeDestroyed();
 }
 
 void App::Quit(int exitCode) {
@@ -129,6 +135,7 @@ void App::SetPictureDrawing(bool enabled) {
 
 void App::Reset() {
     Scene::Reset();
+    canvas::Stage::Reset();
     Atmosphere::Current() = {};
     state = {};
     Input::Reset();

@@ -99,7 +99,8 @@ void ScrollView::PaintOver() {
     const Rect view = PaintRect(Owner());
     const Clip* clip = Owner().Get<Clip>();
     const Rect track = view.Inset(clip ? clip->inset : 0, ThumbMargin);
-    const float length = std::max(ShortestThumb, track.height * view.height / (view.height + range));
+    const float length =
+        std::max(ShortestThumb, track.height * view.height / (view.height + range));
     gui::Fill(track.At(track.width - ThumbWidth, (track.height - length) * Offset() / range,
                        ThumbWidth, length),
               thumbColor);

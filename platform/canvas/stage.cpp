@@ -62,9 +62,8 @@ Inherited InheritedBy(const Canvas& layer) {
 }
 
 void RunAfterUpdate(const Node& node) {
-    node.ForEachRunning([](Component& component) {
-        LogExceptions("canvas", [&] { component.AfterUpdate(); });
-    });
+    node.ForEachRunning(
+        [](Component& component) { LogExceptions("canvas", [&] { component.AfterUpdate(); }); });
     for (const Node* child : node.Children()) {
         if (child->Active()) RunAfterUpdate(*child);
     }

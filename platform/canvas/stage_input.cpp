@@ -95,7 +95,8 @@ void Release(Node* under, MouseButton button) {
 Node* Stage::ListenerOf(Node* node) {
     for (; node; node = node->Parent()) {
         bool listens = false;
-        node->ForEachRunning([&](Component& component) { listens |= component.ListensToPointer(); });
+        node->ForEachRunning(
+            [&](Component& component) { listens |= component.ListensToPointer(); });
         if (listens) return node;
     }
     return nullptr;

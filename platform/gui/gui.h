@@ -87,6 +87,12 @@ private:
     StateScope scope;
 };
 
+// A shorter movement is still a click on whatever lies in the view.
+inline constexpr float DragThresholdPixels = 10;
+
+// Of the screen's height, so that a notch moves as far whatever the transform.
+inline constexpr float WheelNotch = 0.09f;
+
 struct ScrollOptions {
     std::string_view name;
     bool followsFingers = true;  // off for a caller that scrolls by touch itself

@@ -9,12 +9,6 @@
 namespace kvr::gui {
 namespace {
 
-// A shorter movement is still a click on whatever lies in the view.
-constexpr float DragThresholdPixels = 10;
-
-// Of the screen's height, so that a notch moves as far whatever the transform.
-constexpr float WheelNotch = 0.09f;
-
 Vec2 WheelPixels(const ControlId& id) {
     const Context& context = TheContext();
     if (CurrentEvent().kind != EventKind::Wheel) return Vec2(0);
