@@ -169,9 +169,20 @@ Rect DeckControls::Scroll(const Rect& area, Vec2& position, float height, std::s
         position.y += DraggedUnits(id);
     }
 
+    const bool byRows = panel.rowPitch > 0;
+    if (byRows && gui::Painting() && !drag && !Input::MouseHeld(MouseButton::Left)) {
+        position.y = RoundToInt(position.y / panel.rowPitch) * panel.rowPitch;
+    }
+
     const Rect content(0, 0, viewport.width, std::max(viewport.height, height));
+    const float before = position.y;
     position =
         gui::BeginScrollView(viewport, position, content, {.name = id, .followsFingers = false});
+    const gui::Event& event = gui::CurrentEvent();
+    if (byRows && event.rawKind == gui::EventKind::Wheel && position.y != before) {
+        const float rows = std::copysign(std::ceil(std::abs(event.wheel)), -event.wheel);
+        position.y = Clamp(before + rows * panel.rowPitch, 0, end);
+    }
     return content;
 }
 

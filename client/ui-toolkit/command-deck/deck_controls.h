@@ -21,6 +21,7 @@ struct ScrollPanel {
     bool paging = true;
     int titleFont = 26;
     bool headerless = false;  // the content also takes the room of the title and the arrows
+    float rowPitch = 0;       // if set, the wheel moves by whole rows and a drag ends on one
 };
 
 class BuildEditorCommandDeckControls {

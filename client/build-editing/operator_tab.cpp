@@ -1,0 +1,148 @@
+// The operator tab: the lane's operators, and the sheet and figure of the chosen one.
+#include <algorithm>
+
+#include "base/text.h"
+#include "client/build-editing/build_editor_ui.h"
+#include "client/build-editing/editor_kit.h"
+#include "client/core/stores/catalogo_store.h"
+#include "client/core/stores/progression_system.h"
+#include "client/ui-toolkit/text/art_cache.h"
+#include "client/ui-toolkit/text/textos.h"
+#include "client/ui-toolkit/text/vocabulary.h"
+
+namespace kvr {
+namespace {
+
+using namespace editor;
+
+constexpr Color RuleInk{0.42f, 0.43f, 0.4f};
+constexpr int OperatorsInView = 4;
+constexpr int DescriptionSize = 24;
+constexpr float CardTextLeft = 108;
+constexpr float CardTextMargins = 130;
+
+// True when it is clicked.
+bool DrawOperatorRow(const Rect& row, const OperadorDto& candidate, bool chosen) {
+    deck::Plate(row, {.ochre = chosen});
+    if (chosen) deck::Highlight(row);
+    const Rect picture = row.At(10, 8, std::min(0.34f * row.width, 136.0f), row.height - 16);
+    deck::Portrait(picture, deck::PortraitOf(candidate), deck::Framing::Chest);
+
+    const bool usable = ProgressionSystem::IsHeroUnlocked(candidate.Id);
+    const std::string_view state = chosen   ? "editor.deck.selected"
+                                   : usable ? "editor.deck.available"
+                                            : "editor.deck.locked";
+    const Rect lines = row.Inset(picture.width + 38, 0, 14, 0);
+    EditorText(lines.At(0, 12, lines.width, 0.42f * row.height), NomeCurto(candidate.Nome),
+               {36, 26},
+               {.face = Face::Bold, .color = chosen ? DeckArt::SelectedInk : DeckArt::Ink});
+    EditorText(lines.At(0, 0.52f * row.height, lines.width, 0.36f * row.height), Textos::T(state),
+               {26, 20}, {.color = chosen ? DeckArt::SelectedInk : DeckArt::Muted});
+    return DeckControls::Select(row, ControlName("editor-operator", candidate.Id), usable);
+}
+
+void DrawOperatorHeading(const Rect& panel, const OperadorDto& shown) {
+    const Rect inner = panel.Inset(22, 0);
+    EditorText(inner.At(0, 8, panel.width - 190, 58), ToUpper(NomeCurto(shown.Nome)), {58, 36},
+               {.face = Face::Display});
+    // It shares its height with the lower edge of the paging buttons.
+    EditorElided(inner.At(0, 66, panel.width - 184, 32), shown.Lore, {30, 24},
+                 {.face = Face::Bold});
+    EditorText(inner.At(0, 98, inner.width, 32), shown.Corporacao + " / " + shown.Subtipo, {26, 22},
+               {.color = DeckArt::Muted});
+    deck::Rule(inner.At(0, 134, inner.width, 2), RuleInk);
+}
+
+void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
+    deck::Plate(card.Inset(4, 0));
+    DeckControls::Icon(card.At(16, 14, 78, 78), ArtCache::IconeHabilidade(ability.Chave));
+
+    const Rect line = card.At(CardTextLeft, 8, card.width - CardTextMargins, 34);
+    const float costWidth = ability.CustoDeCarga > 0 ? 100 : 0;
+    EditorText(line.Inset(0, 0, costWidth, 0),
+               ability.Ultimate ? Textos::T("hab.ult") + ability.Nome : ability.Nome, {28, 22},
+               {.face = Face::Display});
+    if (costWidth > 0) {
+        EditorText(line.Inset(line.width - costWidth, 0, 0, 0),
+                   Textos::T("editor.deck.chargeCost", ability.CustoDeCarga), {22, 18},
+                   {.face = Face::Bold, .color = DeckArt::Muted, .align = Align::MiddleRight});
+    }
+    deck::Paragraph(line.Moved(0, 34), ability.Descricao, DescriptionSize);
+}
+
+// Leaves out the cards that `window` would cut. Returns the height of the whole sheet.
+float DrawOperatorSheet(const Rect& window, const OperadorDto& shown) {
+    const float column = (window.width - 36) / 2;
+    deck::AttributeGrid({10, 4}, shown,
+                        {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, 20}});
+    const float textWidth = window.width - 20;
+    deck::Rule({10, 102, textWidth, 2}, RuleInk);
+    float y = 114;
+    y += deck::Paragraph({10, y, textWidth, 0}, shown.Funcao, 22) + 12;
+    EditorText({10, y, textWidth, 40}, Textos::T("editor.deck.kit"), {32, 26},
+               {.face = Face::Display});
+    y += 44;
+
+    for (const HabilidadeDto& ability : shown.Kit) {
+        const float text = deck::ParagraphHeight(window.width - CardTextMargins, ability.Descricao,
+                                                 DescriptionSize);
+        const Rect card(0, y, window.width, std::max(100.0f, text + 48));
+        if (card.y >= window.y && card.Bottom() <= window.Bottom()) DrawAbilityCard(card, ability);
+        y = card.Bottom() + 10;
+    }
+    return y + 6;
+}
+
+}  // namespace
+
+void BuildEditorUI::EditorOperadorConteudo(const Rect& area) {
+    const Rect list = area.At(0, 0, 0.275f * area.width, area.height);
+    const Rect detail = area.At(list.width + 16, 0, 0.33f * area.width, area.height);
+    const OperadorDto* shown = OperadorAtual();
+    if (shown)
+        deck::Portrait(area.Inset(detail.Right() - area.x, 0, 0, 0), deck::PortraitOf(*shown));
+    DrawOperatorList(list);
+    if (shown) DrawOperatorDetail(detail, *shown);
+}
+
+void BuildEditorUI::DrawOperatorList(const Rect& area) {
+    const std::vector<const OperadorDto*> operators = CatalogoStore::OperadoresDa(rota);
+    const float pitch = (area.height - 90) / OperatorsInView;
+    const Rect list = deck.Scroll(
+        area, scrollPrincipal, pitch * operators.size(), "editor-operators",
+        {.title = Textos::T("editor.deck.operators", operators.size()), .titleFont = 28});
+    Rect row(0, 5, list.width, pitch - 10);
+    for (const OperadorDto* candidate : operators) {
+        if (DrawOperatorRow(row, *candidate, candidate->Id == operador)) {
+            operador = candidate->Id;
+            OpenBuild(*PerfilDto::BuildPadrao(operador));
+            Aplicar();
+            scrollDetalhe = Vec2(0);
+        }
+        row.y += pitch;
+    }
+    deck.EndScroll();
+}
+
+void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& shown) {
+    using Page = DeckControls::Page;
+    deck::Plate(panel);
+    const Rect next = panel.At(panel.width - 78, 14, 70, 70);
+    const float page = 0.65f * panel.height;
+    if (deck.Paging(next.Moved(-78, 0), "editor-operator-detail-previous", Page::Previous,
+                    scrollDetalhe.y > 0)) {
+        scrollDetalhe.y -= page;
+    }
+    if (deck.Paging(next, "editor-operator-detail-next", Page::Next,
+                    scrollDetalhe.y < alturaDetalhe - (panel.height - 152))) {
+        scrollDetalhe.y += page;
+    }
+    DrawOperatorHeading(panel, shown);
+
+    const Rect sheet = deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,
+                                   "editor-operator-detail", {.paging = false, .headerless = true});
+    alturaDetalhe = DrawOperatorSheet({0, scrollDetalhe.y, sheet.width, panel.height - 166}, shown);
+    deck.EndScroll();
+}
+
+}  // namespace kvr
