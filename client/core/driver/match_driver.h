@@ -94,6 +94,73 @@ public:
 
     static std::string IniciaisAvatar(std::string_view codinome);
 
+    // ---- For the capture tools alone; defined in client/qa/hooks/
+
+    // screen_hooks.cpp
+    void AbrirEquipeParaCaptura();
+    void AbrirCatalogoParaCaptura();
+    void AbaDoCatalogoParaCaptura(int indice);
+    void MostrarOperadorBloqueadoNoCatalogoParaCaptura();
+    void RolarCatalogoParaCaptura(bool fim);
+    void AbrirContaParaCaptura();
+    void AbrirModosParaCaptura();
+    void AbrirConfiguracoesParaCaptura();
+    void AbrirTemporadaParaCaptura();  // these two on sample data
+    void AbrirAmigosParaCaptura();
+    void MostrarOnboardingParaCaptura();
+
+    // editor_hooks.cpp
+    void AbrirEditorParaCaptura(std::string_view rota);
+    void AbaDoEditorParaCaptura(int indice);
+    void MostrarModuloParaCaptura();
+    void MostrarItemParaCaptura();
+    void PrepararFaseParaCaptura();
+    void RolarGatilhosParaCaptura(bool fim);
+    void AbrirCodexParaCaptura();
+
+    // match_hooks.cpp
+    void IniciarPartidaParaCaptura(std::optional<int> sementeForcada = {});
+    // The map also holds for later local matches.
+    bool IniciarPartidaNoMapaParaCaptura(std::string_view mapaId,
+                                         std::optional<int> sementeForcada = {});
+    std::string MapaDaPartidaParaCaptura() const;  // "" without a match
+    void AvancarAteResultadoParaCaptura();
+    void AvancarAteAcontecimentoParaCaptura();  // and freezes the match there
+    bool SeguidoAtacouParaCaptura() const;
+    bool ForcarEstadosParaCaptura();
+    void ProvarOneShotsParaCaptura();
+
+    // camera_hooks.cpp
+    void ZoomParaCaptura(float valor);
+    bool FocarObitoParaCaptura();
+    bool EnquadrarMapaInteiroParaCaptura(bool neblina);
+    bool SeguirOperadorPertoDosMurosParaCaptura();
+    bool ValidarAlternanciaCameraParaCaptura();
+    bool FocarObjetivoParaCaptura(UnitType tipo);  // and freezes the match
+    std::optional<Vec3> PrimeiroHeroiAliadoParaCaptura() const;
+    std::string DiagCameraMundo() const;
+
+    // online_hooks.cpp
+    void IniciarBuscaParaCaptura();
+    void IniciarTreinoParaCaptura();
+    bool TemPartidaAtivaParaCaptura() const;
+    void RetomarPartidaAtivaParaCaptura();
+    EtapaEntradaPartida EtapaEntradaParaCaptura() const;
+    void CancelarBuscaParaCaptura();
+    bool TentarFalhaNovamenteParaCaptura();
+    bool LobbyLimpoParaCaptura() const;
+    bool PerfilInicialProntoParaCaptura() const;
+    bool PerfilInicialFalhouParaCaptura() const;
+    void MostrarFalhaDeConexaoParaCaptura();
+    void MostrarConflitoDePerfilParaCaptura();
+    void MostrarFalhaDeCredencialParaCaptura();
+    bool AbrirContratoAposResultadoParaCaptura();
+    bool ReplayTransmitidoParaCaptura() const;
+    void AcelerarTransmissaoParaCaptura();
+    float SegundosReplayParaCaptura() const;  // -1 without a replay
+    bool AvancarReplayAteCombateParaCaptura();
+    void AvancarReplayAteResultadoParaCaptura();
+
 private:
     friend struct QaAccess;
 
@@ -230,6 +297,14 @@ private:
     Routine CarregarCodigoDeExclusao();
     Routine ExcluirContaPermanente();
     void WipeDevice();
+
+    // client/qa/hooks/
+    void CloseSquadForCapture();
+    void FailEntryForCapture(FalhaDeEntradaPartida reason);
+    bool SelecionarComAlvoPublicavel();
+    const Unit* SelectAllyForCapture();  // null unless it lives
+    bool FollowForCapture(const Unit& hero);
+    Unit* FollowedUnitForCapture() const;
 
     CaptureInstaller addCapture;
 

@@ -1,43 +1,12 @@
 // The driver's capture hooks that open a menu screen directly.
 
 #include "client/core/driver/match_driver.h"
-#include "client/core/stores/perfil_store.h"
 #include "client/qa/hooks/sample_records.h"
 
 namespace kvr {
 
 void MatchDriver::AbrirEquipeParaCaptura() {
     OpenSquad();
-}
-
-void MatchDriver::AbrirEditorParaCaptura(std::string_view rota) {
-    OpenSquad();
-    editorDeBuild.Abrir(PerfilStore::Atual(), std::string(rota), /*persistirAlteracoes=*/true);
-}
-
-void MatchDriver::AbaDoEditorParaCaptura(int indice) {
-    editorDeBuild.TrocarAba(indice);
-}
-
-void MatchDriver::MostrarModuloParaCaptura() {
-    editorDeBuild.MostrarModuloParaCaptura();
-}
-
-void MatchDriver::MostrarItemParaCaptura() {
-    editorDeBuild.MostrarItemParaCaptura();
-}
-
-void MatchDriver::PrepararFaseParaCaptura() {
-    editorDeBuild.PrepararFaseParaCaptura();
-}
-
-void MatchDriver::RolarGatilhosParaCaptura(bool fim) {
-    editorDeBuild.RolarGatilhosParaCaptura(fim);
-}
-
-void MatchDriver::AbrirCodexParaCaptura() {
-    CloseSquadForCapture();
-    construtor.Abrir();
 }
 
 void MatchDriver::AbrirCatalogoParaCaptura() {
@@ -94,7 +63,6 @@ void MatchDriver::MostrarOnboardingParaCaptura() {
 }
 
 void MatchDriver::CloseSquadForCapture() {
-    editorDeBuild.Fechar();
     equipe.Fechar();
 }
 

@@ -38,8 +38,8 @@ struct AutoCaptura::Tour {
 
     bool AskedForBy(const std::string& argument) const {
         return std::ranges::any_of(switches, [&](const std::string& name) {
-            return argument == name || (forms == AnyShape && (argument == name + "-largo" ||
-                                                              argument == name + "-4x3"));
+            return argument == name || (forms == AnyShape &&
+                                        (argument == name + "-largo" || argument == name + "-4x3"));
         });
     }
 
@@ -132,9 +132,9 @@ Routine AutoCaptura::EsperarEtapa(EtapaEntradaPartida etapa, double limiteSegund
     const Stopwatch waited;
     while (driver && !Reached(driver->EtapaEntradaParaCaptura(), etapa)) {
         const EtapaEntradaPartida current = driver->EtapaEntradaParaCaptura();
-        const bool outrunsServer =
-            Time::IsVirtual() && waited.Seconds() < ServerPatienceSeconds &&
-            current != EtapaEntradaPartida::Inativa && current != EtapaEntradaPartida::Falha;
+        const bool outrunsServer = Time::IsVirtual() && waited.Seconds() < ServerPatienceSeconds &&
+                                   current != EtapaEntradaPartida::Inativa &&
+                                   current != EtapaEntradaPartida::Falha;
         if (Time::Real() >= deadline && !outrunsServer) break;
         co_await NextFrame();
     }

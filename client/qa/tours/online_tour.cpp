@@ -79,8 +79,8 @@ bool ResultConfirmed(MatchDriver& driver) {
 }  // namespace
 
 Routine AutoCaptura::RoteiroOnline() {
-    Log::Info(Marked(options, options.human ? "START mode=casual"
-                                            : "START mode=training-or-existing-contract"));
+    Log::Info(Marked(
+        options, options.human ? "START mode=casual" : "START mode=training-or-existing-contract"));
     try {
         co_await PlayOnlineMatch();
     } catch (const Error& error) {
@@ -122,8 +122,9 @@ Routine AutoCaptura::ReachReplay() {
 
     if (options.human) {
         if (!ProfileReady(*driver) || driver->TemPartidaAtivaParaCaptura()) {
-            throw Stop(NoEvidenceExit,
-                       "HumanPair needs a synchronized fresh account without an existing contract.");
+            throw Stop(
+                NoEvidenceExit,
+                "HumanPair needs a synchronized fresh account without an existing contract.");
         }
         driver->IniciarBuscaParaCaptura();
     } else if (driver->TemPartidaAtivaParaCaptura()) {

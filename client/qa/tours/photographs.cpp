@@ -70,8 +70,8 @@ Routine AutoCaptura::Foto(std::string nome) {
     co_await EndOfFrame();
     Screen::CaptureNextFrame(file);  // this frame, which is painted but not yet shown
     if (driver) {
-        Log::Info(fmt::format("[captura] {} tela={}", nome,
-                              driver->UltimaSuperficieRenderizadaParaQA()));
+        Log::Info(
+            fmt::format("[captura] {} tela={}", nome, driver->UltimaSuperficieRenderizadaParaQA()));
     }
     if (Screen::IsHeadless()) App::SetPictureDrawing(false);
 
