@@ -9,6 +9,7 @@
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
 #include "platform/app/window.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/scene.h"
 #include "tests/client/battle-harness/battle_viewer.h"
@@ -33,6 +34,18 @@ void CloseViewer() {
     Time::UseReal();
 }
 
+// A frame without its picture, and the milliseconds that it took.
+double UpdateScene() {
+    const Stopwatch work;
+    Scene::FreeDestroyed();
+    Time::BeginFrame();
+    AudioMixer::Advance(Time::UnscaledDelta());
+    Scene::Update();
+    Scene::Animate();
+    Scene::LateUpdate();
+    return work.Milliseconds();
+}
+
 // The time is that of a whole frame, drawing included. `ownMs` leaves the graphics driver out: it
 // is the updates of the scene plus the renderer's culling, skinning and batching.
 void TenHeroFightFrame(benchmark::State& state) {
@@ -41,14 +54,11 @@ void TenHeroFightFrame(benchmark::State& state) {
     viewer.battlefield.mirrorCam->FocusFree(Vec3(viewer.match->Map().Size.ToDouble() / 2));
     for (int i = 0; i < WarmUpFrames; ++i) App::Step();
 
-    App::SetSceneDrawing(false);
     RenderStats peak;
     std::vector<double> ownMilliseconds;
     for (auto _ : state) {
-        const Stopwatch updating;
-        App::Step();
-        const double update = updating.Milliseconds();
-
+        const double update = UpdateScene();
+        window::BeginFrame();
         SceneRenderer::DrawFrame();
         window::Present();  // waits until the picture is finished
         const RenderStats frame = SceneRenderer::Stats();

@@ -67,7 +67,6 @@ void ScenePrograms::BeginPicture(const FrameView& frameView, const Camera& camer
     const Placement flip{.scale = {camera.mirrored ? -1 : 1, 1, 1}};
     viewProjection = flip.Matrix() * view->viewProjection;
     ++picture;
-    if (view->veil) view->veil->mask->Bind(VeilUnit);
 }
 
 void ScenePrograms::Use(const Surface& surface) {
@@ -86,6 +85,7 @@ void ScenePrograms::Use(const Surface& surface) {
         define("FOG", Atmosphere::Current().fogDensity > 0);
     }
     const GlProgram& program = Select(lit ? "lit" : "unlit", defines);
+    if (surface.veiled && view->veil) view->veil->mask->Bind(VeilUnit);
     if (surface.texture) surface.texture->Bind(0);
     if (surface.terrain) BindTerrain(program, *surface.terrain);
 }

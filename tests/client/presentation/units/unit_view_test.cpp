@@ -1,5 +1,6 @@
 #include "client/presentation/units/unit_view.h"
 
+#include "client/presentation/units/character_models.h"
 #include "client/presentation/units/operator_foot_contact.h"
 #include "client/presentation/units/procedural_animators.h"
 #include "client/presentation/units/unit_view_factory.h"
@@ -62,6 +63,34 @@ TEST_F(UnitViewTest, AHeroFallsBeforeItShrinksAndATowerShrinksAtOnce) {
     EXPECT_FLOAT_EQ(hero->Object().LocalScale().x, 0.36f);
     StepSeconds(hero->Parts().anim->DeathSettleTime());
     EXPECT_FALSE(hero);
+}
+
+TEST_F(UnitViewTest, ATowerTurnsToItsTargetAndSwellsWithEachShot) {
+    UnitView& view = Build("Tower");
+    const SceneObject& crown = *view.Object().Get<TowerAim>()->Crown;
+    view.SetAim(Vec3(-9, 0, 0));
+    StepSeconds(1);
+    EXPECT_THAT(crown.Forward(), IsNear(-WorldRight, 0.01f));
+
+    view.OnAttack(AttackGesture::Basic);
+    Step();
+    EXPECT_NEAR(crown.LocalScale().x, 1.35f, 0.001f);
+    Step(5);
+    EXPECT_FLOAT_EQ(crown.LocalScale().x, 1);
+}
+
+TEST_F(UnitViewTest, AMinionWithoutItsModelSwingsItsLegsOnlyWhileWalking) {
+    SceneObject& root = Scene::Create("minion");
+    BuildPrimitiveMinion(root, MinionKind::Caster, Team1Color);
+    WalkCycle& walk = *root.Get<WalkCycle>();
+    Step(3);
+    EXPECT_THAT(walk.LegL->Up(), IsNear(WorldUp));
+
+    walk.Moving = true;
+    walk.Speed = 10;
+    Step(4);
+    EXPECT_NEAR(walk.LegL->Up().z, std::sin(Radians(38)), 0.01f);
+    EXPECT_NEAR(walk.LegR->Up().z, -walk.LegL->Up().z, 1e-5);
 }
 
 TEST_F(UnitViewTest, ThePlayersSideIsAlwaysShownAsTeam1) {
