@@ -1,0 +1,400 @@
+#include "client/build-editing/build_editor_ui.h"
+
+#include <cstdlib>
+
+#include "client/build-editing/editor_kit.h"
+#include "client/build-editing/module_slots.h"
+#include "client/core/stores/catalogo_store.h"
+#include "client/core/stores/configuracoes_jogo.h"
+#include "client/core/stores/perfil_store.h"
+#include "client/core/stores/product_telemetry.h"
+#include "client/core/stores/progression_system.h"
+#include "client/ui-toolkit/text/textos.h"
+#include "client/ui-toolkit/text/vocabulary.h"
+#include "contract/perfil_limites.h"
+#include "platform/app/screen.h"
+#include "tests/client/menus/menu_test.h"
+
+namespace kvr {
+namespace {
+
+using namespace testing;
+using editor::ControlName;
+using Aba = BuildEditorUI::Aba;
+
+constexpr const char* StableIdsVariable = "KVR_BUILD_STABLE_IDS_V1";
+
+class BuildEditor : public test::MenuTest {
+protected:
+    ~BuildEditor() override { unsetenv(StableIdsVariable); }
+
+    static void TurnStableIdsOff() {
+        setenv(StableIdsVariable, "0", 1);
+        ProductFeatureFlags::Reset();
+    }
+
+    const std::vector<bool>& Open(bool persist = true, std::string lane = "Top") {
+        screen.Abrir(perfil, std::move(lane), persist);
+        return ShowChoices([this] { return screen.Desenhar(); });
+    }
+
+    static void ClickTab(Aba tab) { Click(ControlName("editor-tab", static_cast<int>(tab))); }
+
+    // Puts a fresh custom build on the top lane and opens the editor on that tab of it.
+    BuildSalvaDto& OpenCustom(Aba tab, const std::string& name = "Muralha") {
+        std::string erro;
+        const BuildRef build = perfil->Duplicar(Top().Operador, PerfilDto::NomePadrao, name, erro);
+        EXPECT_TRUE(perfil->SelecionarBuild("Top", Top().Operador, build->Id, erro)) << erro;
+        Open();
+        ClickTab(tab);
+        return *build;
+    }
+
+    EscolhaDeRotaDto& Top() { return *perfil->Rota("Top"); }
+
+    static void ClickAndExpectASave(std::string_view control) {
+        const int before = PerfilStore::RevisaoLocal();
+        Click(control);
+        EXPECT_GT(PerfilStore::RevisaoLocal(), before) << control;
+    }
+
+    void SetMastery(int slots, int nextSlotXp) {
+        api::Progression snapshot;
+        auto& mastery = snapshot.operatorMastery.emplace_back();
+        mastery.operatorId = Top().Operador;
+        mastery.unlockedTacticalSlots = slots;
+        mastery.nextSlotXp = nextSlotXp;
+        ProgressionSystem::ApplyServerSnapshot(snapshot);
+    }
+
+    static const std::string& ItemName(int index) {
+        return CatalogoStore::Atual().Itens[index].Nome;
+    }
+
+    BuildEditorUI screen;
+    std::shared_ptr<PerfilDto> perfil = PerfilStore::Atual();
+};
+
+TEST_F(BuildEditor, EveryTabFitsEveryWindow) {
+    Open();
+    ExpectFitsEveryWindow("editor-operator");
+    ClickTab(Aba::Modulos);
+    ExpectFitsEveryWindow("editor-protected");
+
+    BuildSalvaDto& build = OpenCustom(Aba::Modulos);
+    ExpectFitsEveryWindow("editor-modules-empty");
+    Click("editor-module-more-0");
+    screen.MostrarModuloParaCaptura();
+    ExpectFitsEveryWindow("editor-modules");
+
+    ClickTab(Aba::Equipamentos);
+    ExpectFitsEveryWindow("editor-gear-empty");
+    for (const int item : {20, 25, 30, 35, 2}) build.OrdemDeCompra.push_back(ItemName(item));
+    screen.MostrarItemParaCaptura();
+    ExpectFitsEveryWindow("editor-gear");
+
+    ClickTab(Aba::Personalidade);
+    ExpectFitsEveryWindow("editor-personality");
+    screen.PrepararFaseParaCaptura();
+    ExpectFitsEveryWindow("editor-phases");
+    ClickTab(Aba::Estrategia);
+    ExpectFitsEveryWindow("editor-strategy");
+    ClickTab(Aba::Protocolo);
+    ExpectFitsEveryWindow("editor-protocol");
+}
+
+TEST_F(BuildEditor, EveryOperatorModuleItemAndTriggerFitsItsPlace) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+        Textos::SetAtual(language);
+        for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
+            perfil->Rota(operador.Rota)->Operador = operador.Id;
+            Open(/*persist=*/false, operador.Rota);
+            EXPECT_THAT(CutLabels(), IsEmpty()) << operador.Id;
+        }
+        for (const std::string_view lane : Rotas) {
+            Open(/*persist=*/false, std::string(lane));
+            screen.PrepararFaseParaCaptura();
+            for (const GatilhoFaseDto& trigger : CatalogoStore::GatilhosDeFase()) {
+                perfil->BuildPorId(perfil->Rota(lane)->BuildId)->Fases[0].Gatilho = trigger.Id;
+                Step();
+                EXPECT_THAT(CutLabels(), IsEmpty()) << trigger.Id;
+            }
+            ClickTab(Aba::Estrategia);
+            EXPECT_THAT(CutLabels(), IsEmpty()) << lane;
+        }
+        ClickTab(Aba::Modulos);
+        for (int family = 0; family < std::ssize(ModuleFamilies); ++family) {
+            Click(ControlName("editor-module-family", family));
+            for (int row = 0; Has(ControlName("editor-module-read", row)); ++row) {
+                Click(ControlName("editor-module-read", row));
+                EXPECT_THAT(CutLabels(), IsEmpty());
+            }
+        }
+        ClickTab(Aba::Equipamentos);
+        for (int item = 0; item < std::ssize(CatalogoStore::Atual().Itens); ++item) {
+            if (!Has(ControlName("editor-item-read", item))) Click("editor-item-catalog-next");
+            Click(ControlName("editor-item-read", item));
+            EXPECT_THAT(CutLabels(), IsEmpty());
+            Click("editor-item-catalog-back");
+        }
+        EXPECT_FALSE(IsEnabled("editor-item-catalog-next"));
+    }
+}
+
+TEST_F(BuildEditor, OpeningReplacesALockedOperatorButWritesNothingUntilThePlayerLeaves) {
+    const std::vector<const OperadorDto*> operators = CatalogoStore::OperadoresDa("Top");
+    Top().Operador = operators[1]->Id;
+    const int revision = PerfilStore::RevisaoLocal();
+    const auto& left = Open();
+    EXPECT_TRUE(Shows(NomeCurto(operators[0]->Nome) + " / topo"));
+    Click("editor-operator-" + operators[1]->Id);
+    Click("editor-library");
+    EXPECT_TRUE(screen.ConsumirPedidoBiblioteca());
+    EXPECT_FALSE(screen.ConsumirPedidoBiblioteca());
+    EXPECT_EQ(Top().Operador, operators[1]->Id);
+    EXPECT_EQ(PerfilStore::RevisaoLocal(), revision);
+
+    ClickAndExpectASave("editor-return");
+    EXPECT_THAT(left, SizeIs(1));
+    EXPECT_EQ(Top().Operador, operators[0]->Id);
+}
+
+TEST_F(BuildEditor, ChoosingAnOperatorOpensItsAutomaticBuild) {
+    const BuildSalvaDto& custom = OpenCustom(Aba::Operador);
+    ClickAndExpectASave("editor-operator-" + custom.Operador);
+    EXPECT_EQ(Top().BuildId, PerfilDto::IdPadrao(custom.Operador));
+
+    Top().BuildId = custom.Id;
+    screen.RecarregarSelecao();
+    Step();
+    EXPECT_TRUE(Shows("Muralha · PERSONALIZADA"));
+}
+
+TEST_F(BuildEditor, TheTrainingSquadIsEditedWithoutSaving) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    perfil = std::make_shared<PerfilDto>();
+    const int revision = PerfilStore::RevisaoLocal();
+    Open(/*persist=*/false);
+    EXPECT_THAT(perfil->Equipe, IsEmpty());
+
+    const std::string second = CatalogoStore::OperadoresDa("Top")[1]->Id;
+    Click("editor-operator-" + second);
+    ClickTab(Aba::Protocolo);
+    Click("editor-duplicate");
+    Click("editor-protocol-0");
+    Click("editor-back");
+    EXPECT_TRUE(Shows("Ajustes temporários de treino."));
+    EXPECT_EQ(perfil->Resolver().Operadores.at(0).Operador, second);
+    EXPECT_NE(perfil->Resolver().Operadores.at(0).Protocolo, "");
+    EXPECT_EQ(PerfilStore::RevisaoLocal(), revision);
+}
+
+TEST_F(BuildEditor, AnAutomaticBuildIsProtectedUntilItIsDuplicatedUnderAFreeName) {
+    std::string erro;
+    perfil->Duplicar(Top().Operador, PerfilDto::NomePadrao, "variante 2", erro);
+    Open();
+    for (int tab = 0; tab < BuildEditorUI::TabCount; ++tab) {
+        ClickTab(static_cast<Aba>(tab));
+        EXPECT_EQ(Has("editor-duplicate"), tab != 0) << tab;
+    }
+    screen.TrocarAba(-1);
+    screen.TrocarAba(BuildEditorUI::TabCount);
+    ClickAndExpectASave("editor-duplicate");
+    EXPECT_EQ(Top().Build, "variante 3");
+    EXPECT_TRUE(Has("editor-protocol-0"));
+}
+
+TEST_F(BuildEditor, WithoutStableIdsOnlyTheQueueCanBeStartedFromAnAutomaticBuild) {
+    TurnStableIdsOff();
+    Open();
+    for (const Aba tab : {Aba::Modulos, Aba::Personalidade, Aba::Estrategia, Aba::Equipamentos}) {
+        ClickTab(tab);
+        EXPECT_EQ(Has("editor-duplicate"), tab != Aba::Equipamentos);
+    }
+    Click("editor-item-add-1");
+    EXPECT_THAT(perfil->BuildPorId(Top().BuildId)->OrdemDeCompra, ElementsAre(ItemName(1)));
+    EXPECT_TRUE(Shows("Sua fila agora vive em variante 1."));
+    StepSeconds(3.6);
+    EXPECT_TRUE(Shows("Ajustes salvos automaticamente."));
+
+    Click("editor-library");
+    EXPECT_FALSE(screen.ConsumirPedidoBiblioteca());
+    ExpectFitsEveryWindow("editor-legacy");
+    ClickAndExpectASave("editor-legacy-new");
+    EXPECT_EQ(Top().Build, "variante 2");
+    EXPECT_THAT(perfil->BuildPorId(Top().BuildId)->OrdemDeCompra, SizeIs(1));
+    Click("editor-library");
+    ClickAndExpectASave("editor-legacy-build-0");
+    EXPECT_EQ(Top().Build, "padrão");
+}
+
+TEST_F(BuildEditor, WhatTheProfileRefusesIsShownInPlaceOfTheSavedNotice) {
+    BuildSalvaDto& build = OpenCustom(Aba::Equipamentos);
+    build.OrdemDeCompra.assign(PerfilLimites::OrdemDeCompra, ItemName(0));
+    Click("editor-item-add-0");
+    EXPECT_TRUE(Shows(PerfilRecusa::FilaCheia));
+
+    build.Doutrina.assign(PerfilLimites::Texto + 1, 'x');
+    ClickTab(Aba::Protocolo);
+    Click("editor-protocol-0");
+    EXPECT_TRUE(Shows(PerfilRecusa::TextoLongo));
+}
+
+TEST(ModuleSlots, AnyStoredLengthBecomesThirty) {
+    BuildSalvaDto build;
+    build.Modulos = {"a", "", "c"};
+    NormalizarModulos(build);
+    EXPECT_EQ(ContarModulo(build, 0, "a"), 10);
+    EXPECT_EQ(ContarNaCor(build, 1), 0);
+    EXPECT_EQ(ContarModulo(build, 2, "c"), 10);
+
+    for (const int length : {0, 12, 31}) {
+        build.Modulos.assign(length, "a");
+        NormalizarModulos(build);
+        EXPECT_THAT(build.Modulos, SizeIs(30));
+        EXPECT_EQ(ContarNaCor(build, 1), Clamp(length - 10, 0, 10));
+    }
+}
+
+TEST_F(BuildEditor, ModulesFillTheirFamilyFromTheFrontAndLeaveItFromTheBack) {
+    const BuildSalvaDto& build = OpenCustom(Aba::Modulos);
+    const std::vector<const ModuloDto*> green = CatalogoStore::ModulosDa("Verde");
+    const std::string a = green[0]->Nome;
+    const std::string b = green[4]->Nome;
+    Click("editor-module-family-1");
+    EXPECT_FALSE(IsEnabled("editor-module-less-0"));
+    for (const char* control : {"more-0", "more-4", "more-0", "more-4", "less-0"}) {
+        ClickAndExpectASave(ControlName("editor-module", control));
+    }
+    EXPECT_THAT(std::span(build.Modulos).subspan(9, 6), ElementsAre("", a, b, "", b, ""));
+
+    for (int i = 0; i < 7; ++i) Click("editor-module-more-1");
+    EXPECT_TRUE(Shows("blindagem 10/10"));
+    EXPECT_FALSE(IsEnabled("editor-module-more-0"));
+
+    Open();
+    ClickTab(Aba::Modulos);
+    EXPECT_TRUE(Shows(a)) << "the family outlasts the opening";
+}
+
+TEST_F(BuildEditor, TheQueueIsFilledReorderedAndEmptied) {
+    const BuildSalvaDto& build = OpenCustom(Aba::Equipamentos);
+    ClickAndExpectASave("editor-item-add-0");
+    EXPECT_FALSE(IsEnabled("editor-queue-up-0") || IsEnabled("editor-queue-down-0"));
+    Click("editor-item-read-1");
+    ClickAndExpectASave("editor-item-detail-add");
+    ClickAndExpectASave("editor-queue-up-1");
+    EXPECT_THAT(build.OrdemDeCompra, ElementsAre(ItemName(1), ItemName(0)));
+    ClickAndExpectASave("editor-queue-down-0");
+    ClickAndExpectASave("editor-queue-remove-0");
+    EXPECT_THAT(build.OrdemDeCompra, ElementsAre(ItemName(1)));
+    ClickAndExpectASave("editor-queue-remove-0");
+    EXPECT_TRUE(Has("editor-queue-empty-0"));
+}
+
+TEST_F(BuildEditor, TheQueueAlwaysComesToRestOnWholeRows) {
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    OpenCustom(Aba::Equipamentos).OrdemDeCompra.assign(7, ItemName(0));
+    Step();
+    const float top = RectOf("editor-queue-remove-0").y;
+    const float pitch = RectOf("editor-queue-remove-1").y - top;
+    const Vec2 middle = RectOf("editor-queue").Center();
+
+    Wheel(middle, -1);
+    EXPECT_FALSE(Has("editor-queue-remove-0"));
+    EXPECT_NEAR(RectOf("editor-queue-remove-1").y, top, 0.1);
+    Drag(middle, middle - Vec2(0, 0.7f * pitch));
+    EXPECT_NEAR(RectOf("editor-queue-remove-2").y, top, 0.1);
+    Wheel(middle, -20);
+    EXPECT_NEAR(RectOf("editor-queue-remove-6").y, top + pitch, 0.1);
+}
+
+TEST_F(BuildEditor, PhasesStartFromTheBuildsWeightsAndStopAtThree) {
+    const BuildSalvaDto& build = OpenCustom(Aba::Personalidade);
+    ClickAndExpectASave("editor-weights-5-more");
+    ClickTab(Aba::Fases);
+    for (int i = 0; i < 3; ++i) ClickAndExpectASave("editor-phase-add");
+    EXPECT_FALSE(Has("editor-phase-add"));
+    ClickAndExpectASave("editor-phase-weight-0-less");
+    EXPECT_THAT(build.Personalidade, ElementsAre(50, 50, 50, 50, 50, 51));
+    EXPECT_THAT(build.Fases[2].Personalidade, ElementsAre(49, 50, 50, 50, 50, 51));
+
+    ClickAndExpectASave("editor-phase-remove-0");
+    ClickAndExpectASave("editor-phase-weight-0-less");
+    EXPECT_EQ(build.Fases.at(1).Personalidade[0], 48) << "the selection is the last that remains";
+    EXPECT_TRUE(Has("editor-phase-add"));
+    Click("editor-phase-remove-1");
+    Click("editor-phase-remove-0");
+    EXPECT_FALSE(Has("editor-trigger-picker"));
+}
+
+TEST_F(BuildEditor, AThresholdStaysWithinItsTrigger) {
+    BuildSalvaDto& build = OpenCustom(Aba::Fases);
+    build.Fases = {{.Gatilho = "retired", .Valor = 1000, .Personalidade = {}}};
+    Step();
+    EXPECT_TRUE(Shows("FASE 1 · GATILHO INVÁLIDO"));
+    EXPECT_FALSE(IsEnabled("editor-phase-threshold-more"));
+
+    for (const GatilhoFaseDto& trigger : CatalogoStore::GatilhosDeFase()) {
+        build.Fases[0].Valor = 1000;
+        Click("editor-trigger-picker");
+        ClickAndExpectASave("editor-trigger-" + trigger.Id);
+        EXPECT_EQ(build.Fases[0].Valor, trigger.Maximo);
+        EXPECT_FALSE(IsEnabled("editor-phase-threshold-more"));
+        Click("editor-phase-threshold-less");
+        const int lowered = std::max(1, trigger.Maximo - 1);
+        const std::string number = trigger.Maximo < 2 ? "" : " " + std::to_string(lowered);
+        EXPECT_THAT(Labels(), Contains(trigger.Nome + number));
+    }
+}
+
+TEST_F(BuildEditor, TacticalModulesFollowTheUnlockedSlots) {
+    const BuildSalvaDto& build = OpenCustom(Aba::Estrategia);
+    const std::string first = CatalogoStore::ModulosTaticos()[0].Id;
+    const std::string second = CatalogoStore::ModulosTaticos()[1].Id;
+    const std::string doctrine = CatalogoStore::DoutrinasDa("Top").back()->Id;
+    ClickAndExpectASave("editor-doctrine-" + doctrine);
+    EXPECT_EQ(build.Doutrina, doctrine);
+    Click("editor-tactical-" + first);
+    EXPECT_THAT(build.ModulosTaticos, IsEmpty());
+    EXPECT_FALSE(Shows("Todos os espaços liberados"));
+
+    SetMastery(1, 300);
+    ClickAndExpectASave("editor-tactical-" + second);
+    EXPECT_FALSE(IsEnabled("editor-tactical-" + first));
+    EXPECT_TRUE(Shows("Próximo espaço: 300 XP"));
+
+    SetMastery(2, 0);
+    Click("editor-tactical-" + first);
+    EXPECT_THAT(build.ModulosTaticos, ElementsAre(second, first));
+    EXPECT_TRUE(Shows("Todos os espaços liberados"));
+
+    SetMastery(0, 100);
+    ClickAndExpectASave("editor-tactical-" + second);
+    EXPECT_THAT(build.ModulosTaticos, ElementsAre(first));
+}
+
+TEST_F(BuildEditor, AProtocolIsReplacedByAnotherAndClearedByItself) {
+    const BuildSalvaDto& build = OpenCustom(Aba::Protocolo);
+    ClickAndExpectASave("editor-protocol-0");
+    ClickAndExpectASave("editor-protocol-3");
+    EXPECT_EQ(build.Protocolo, CatalogoStore::Atual().Protocolos[3].Nome);
+    ClickAndExpectASave("editor-protocol-3");
+    EXPECT_EQ(build.Protocolo, "");
+}
+
+TEST_F(BuildEditor, ANarrowTabStripPagesAndShowsTheOpenTab) {
+    Screen::SetResolution(700, 720);
+    Open();
+    screen.TrocarAba(static_cast<int>(Aba::Protocolo));
+    Step(2);
+    EXPECT_LE(RectOf("editor-tab-6").Right(), RectOf("editor-tabs-previous").x);
+    Click("editor-tabs-previous");
+    EXPECT_FALSE(IsEnabled("editor-tabs-previous"));
+    EXPECT_GT(RectOf("editor-tab-0").x, 0);
+}
+
+}  // namespace
+}  // namespace kvr
