@@ -93,7 +93,7 @@ bool BuildEditorUI::DrawApprovedHeader(const Rect& header) {
     const bool spanning = aba == Aba::Equipamentos;
     const float plateWidth = spanning ? header.width - 488 : std::min(0.36f * header.width, 510.0f);
     const Rect plate = header.At(208, 0, plateWidth, header.height);
-    deck::Plate(plate);
+    deck::Plate(plate, {.materialScale = InnerPlateScale});
     Rect lines = plate.Inset(22, 0);
     if (aba != Aba::Operador) {
         lines = plate.At(168, 0, std::min(plate.width - 190, 400.0f), plate.height);
@@ -102,7 +102,7 @@ bool BuildEditorUI::DrawApprovedHeader(const Rect& header) {
                            deck::Framing::Banner);
         }
     }
-    DrawIdentity(lines.At(0, 4, lines.width, 46), {40, 26}, lines.At(0, 46, lines.width, 32),
+    DrawIdentity(lines.At(0, 4, lines.width, 46), {40, 26}, lines.At(0, 45, lines.width, 31),
                  {26, 20});
     if (spanning && plate.width > 850) {
         EditorText(plate.At(plate.width - 390, 16, 366, 54), "KARVU VELLOMAR", {26, 20},
@@ -120,13 +120,22 @@ void BuildEditorUI::EditorAbasAprovadas(const Rect& strip) {
     deck::Plate(strip);
     const TabWidths wanted = MeasureTabs(32, Face::Display, 72);
     const float share = (strip.width - 72) / SumOfFirst(wanted, TabCount);
+    // One size for all: that which the most cramped caption needs.
+    constexpr float Margin = 14;
+    int size = 32;
+    for (int i = 0; i < TabCount; ++i) {
+        const Vec2 room(wanted[i] * share - 2 * Margin, strip.height);
+        size = deck::FittedStyle(TabCaption(i), room, {size, 20}, {.face = Face::Display}).size;
+    }
+
     Rect tab = strip.Inset(12, 8);
     for (int i = 0; i < TabCount; ++i) {
         tab.width = wanted[i] * share;
         const bool open = i == static_cast<int>(aba);
         if (deck::Tab(tab, ControlName("editor-tab", i), TabCaption(i), open,
-                      {.caption = {.size = {32, 20}, .margin = 10},
-                       .ink = open ? DeckArt::SelectedInk : DeckArt::Muted})) {
+                      {.caption = {.size = size, .margin = Margin},
+                       .ink = open ? DeckArt::SelectedInk : DeckArt::Muted,
+                       .materialScale = InnerPlateScale})) {
             TrocarAba(i);
         }
         tab.x = tab.Right() + TabGap;
@@ -141,7 +150,7 @@ bool BuildEditorUI::DrawApprovedFooter(const Rect& footer) {
     deck::Plate(status);
     deck::Plate(footer.Inset(status.width + 10, 0, leave.width + 20, 0));
 
-    const Rect lines = status.Inset(24, 0);
+    const Rect lines = status.Inset(28, 0);
     EditorElided(lines.At(0, 10, lines.width, 36), NomeDaBuild(*BuildAtual()), {28, 22},
                  {.face = Face::Bold});
     EditorText(lines.At(0, 44, lines.width, 46), StatusLine(), {24, 18}, {.color = DeckArt::Muted});
@@ -152,6 +161,7 @@ bool BuildEditorUI::DrawApprovedFooter(const Rect& footer) {
                                                    .icon = CommandIcon::Arrow,
                                                    .markSize = 56,
                                                    .markLeft = operatorTab ? 28 : 78,
+                                                   .margin = 26,
                                                    .overflow = Overflow::Wrap},
                                        .highlight = deck::HighlightInset});
     if (!operatorTab) {

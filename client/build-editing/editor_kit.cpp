@@ -14,7 +14,8 @@ bool RowControl(const Rect& rect, std::string_view id, std::string_view text, bo
         rect, id, text,
         {.enabled = enabled,
          .caption = {.size = size, .face = Face::Bold, .margin = 8},
-         .dimming = {.plate = {0.6f, 0.6f, 0.56f}, .coreExposure = 0.42f, .ink = disabledInk}});
+         .dimming = {.plate = {0.6f, 0.6f, 0.56f}, .coreExposure = 0.42f, .ink = disabledInk},
+         .materialScale = InnerPlateScale});
 }
 
 }  // namespace
@@ -58,7 +59,9 @@ void Hint(const Rect& rect, std::string_view textKey, TextSize size) {
 }
 
 void ReadableRow(const Rect& row, bool beingRead) {
-    deck::Plate(row, {.ochre = beingRead, .coreExposure = beingRead ? 0.1f : 1});
+    deck::Plate(row, {.ochre = beingRead,
+                      .materialScale = InnerPlateScale,
+                      .coreExposure = beingRead ? 0.1f : 1});
 }
 
 Rect SquareIn(const Rect& row, float left, float side) {

@@ -13,6 +13,9 @@ namespace kvr::editor {
 inline constexpr std::string_view ModuleKind = "modulo";
 inline constexpr std::string_view ItemKind = "item";
 
+// The size of the rims and bolts of plates that lie within others, and have no room for full ones.
+inline constexpr float InnerPlateScale = 0.65f;
+
 // The id of one of several like controls: "editor-tab" and 2 give "editor-tab-2".
 std::string ControlName(std::string_view group, int index);
 std::string ControlName(std::string_view group, std::string_view member);

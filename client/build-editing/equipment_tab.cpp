@@ -65,7 +65,7 @@ float DrawQueueSummary(const Rect& area, const std::vector<std::string>& queue) 
 }
 
 void DrawEmptyQueue(const Rect& view) {
-    deck::Plate(view.Inset(0, 4, 0, 8), {.coreExposure = 0.42f});
+    deck::Plate(view.Inset(0, 4, 0, 8), {.materialScale = InnerPlateScale, .coreExposure = 0.42f});
     DrawPlaceholderMark(view, Glyph::Cart);
     Hint({30, 0.56f * view.height, view.width - 60, 0.36f * view.height},
          "editor.filaVaziaManualExplica", {30, 22});
@@ -140,11 +140,11 @@ void BuildEditorUI::EditorEquipamentoFila(const Rect& area, const BuildSalvaDto&
 // True when it has changed the queue.
 bool BuildEditorUI::DrawQueueEntry(const Rect& row, int index, const BuildSalvaDto& build) {
     const std::string& name = build.OrdemDeCompra[index];
-    deck::Plate(row);
+    deck::Plate(row, {.materialScale = InnerPlateScale});
     const float icon = std::min(0.38f * row.height, 58.0f);
     DrawItemIcon(row.At(16, 12, icon, icon), name);
-    EditorText(row.At(88, 6, row.width - 104, 0.46f * row.height),
-               fmt::format("{}. {}", index + 1, name), {28, 22}, {.face = Face::Bold});
+    EditorText(row.At(88, 6, row.width - 104, icon + 12), fmt::format("{}. {}", index + 1, name),
+               {28, 22}, {.face = Face::Bold});
 
     const float width = (row.width - 32) / EntryActionKeys.size();
     const float height = std::max(56.0f, 44 / deck.Scale());

@@ -31,9 +31,10 @@ bool DrawFamilyButton(const Rect& button, int index, int filled, bool selected) 
                      .markSize = 54,
                      .markLeft = 22,
                      .gap = 14,
-                     .margin = 6,
+                     .margin = 12,
                      .overflow = Overflow::Wrap},
-         .highlight = Vec2(12, 4)});
+         .highlight = Vec2(12, 4),
+         .materialScale = InnerPlateScale});
 }
 
 const ModuloDto* ModuleNamed(std::string_view name) {
@@ -60,7 +61,7 @@ float DrawModuleSheet(float width, const ModuloDto& module) {
     const std::string effect = Textos::T("sec.comDez", CatalogoStore::PorDez(module.Efeito));
     const float effectHeight = deck::ParagraphHeight(width - 88, effect, 30);
     const Rect plate(24, 170, width - 48, std::max(100.0f, effectHeight + 36));
-    deck::Plate(plate);
+    deck::Plate(plate, {.materialScale = InnerPlateScale});
     deck::Label(plate.Inset(20, 18), effect, 30,
                 {.color = DeckArt::Amber, .overflow = Overflow::Wrap});
 

@@ -23,7 +23,7 @@ constexpr float CardTextMargins = 130;
 
 // True when it is clicked.
 bool DrawOperatorRow(const Rect& row, const OperadorDto& candidate, bool chosen) {
-    deck::Plate(row, {.ochre = chosen});
+    deck::Plate(row, {.ochre = chosen, .materialScale = InnerPlateScale});
     if (chosen) deck::Highlight(row);
     const Rect picture = row.At(10, 8, std::min(0.34f * row.width, 136.0f), row.height - 16);
     deck::Portrait(picture, deck::PortraitOf(candidate), deck::Framing::Chest);
@@ -45,26 +45,30 @@ void DrawOperatorHeading(const Rect& panel, const OperadorDto& shown) {
     const Rect inner = panel.Inset(22, 0);
     EditorText(inner.At(0, 8, panel.width - 190, 58), ToUpper(NomeCurto(shown.Nome)), {58, 36},
                {.face = Face::Display});
-    // It shares its height with the lower edge of the paging buttons.
-    EditorElided(inner.At(0, 66, panel.width - 184, 32), shown.Lore, {30, 24},
+    // A motto too long to stand beside the paging buttons moves down and passes under them.
+    const Rect beside = inner.At(0, 66, panel.width - 184, 32);
+    const bool fits =
+        gui::TextWidth(shown.Lore, DeckArt::Type(24, {.face = Face::Bold})) <= beside.width;
+    const Rect motto = fits ? beside : inner.At(0, 82, inner.width, 27);
+    EditorElided(motto, shown.Lore, fits ? TextSize(30, 24) : TextSize(22, 18),
                  {.face = Face::Bold});
-    EditorText(inner.At(0, 98, inner.width, 32), shown.Corporacao + " / " + shown.Subtipo, {26, 22},
-               {.color = DeckArt::Muted});
+    EditorText(Rect::FromEdges(inner.x, motto.Bottom() - 2, inner.Right(), inner.y + 133),
+               shown.Corporacao + " / " + shown.Subtipo, {26, 20}, {.color = DeckArt::Muted});
     deck::Rule(inner.At(0, 134, inner.width, 2), RuleInk);
 }
 
 void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
-    deck::Plate(card.Inset(4, 0));
+    deck::Plate(card.Inset(4, 0), {.materialScale = InnerPlateScale});
     DeckControls::Icon(card.At(16, 14, 78, 78), ArtCache::IconeHabilidade(ability.Chave));
 
     const Rect line = card.At(CardTextLeft, 8, card.width - CardTextMargins, 34);
     const float costWidth = ability.CustoDeCarga > 0 ? 100 : 0;
-    EditorText(line.Inset(0, 0, costWidth, 0),
-               ability.Ultimate ? Textos::T("hab.ult") + ability.Nome : ability.Nome, {28, 22},
-               {.face = Face::Display});
+    deck::Label(line.Inset(0, 0, costWidth, 0),
+                ability.Ultimate ? Textos::T("hab.ult") + ability.Nome : ability.Nome, {28, 20},
+                {.face = Face::Display, .overflow = Overflow::Ellipsis});
     if (costWidth > 0) {
         EditorText(line.Inset(line.width - costWidth, 0, 0, 0),
-                   Textos::T("editor.deck.chargeCost", ability.CustoDeCarga), {22, 18},
+                   Textos::T("editor.deck.chargeCost", ability.CustoDeCarga), {22, 16},
                    {.face = Face::Bold, .color = DeckArt::Muted, .align = Align::MiddleRight});
     }
     deck::Paragraph(line.Moved(0, 34), ability.Descricao, DescriptionSize);
@@ -74,7 +78,7 @@ void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
 float DrawOperatorSheet(const Rect& window, const OperadorDto& shown) {
     const float column = (window.width - 36) / 2;
     deck::AttributeGrid({10, 4}, shown,
-                        {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, 20}});
+                        {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, 16}});
     const float textWidth = window.width - 20;
     deck::Rule({10, 102, textWidth, 2}, RuleInk);
     float y = 114;

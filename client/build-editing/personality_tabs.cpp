@@ -105,7 +105,7 @@ void BuildEditorUI::DrawPhaseList(const Rect& area, BuildSalvaDto& build) {
     for (int i = 0; i < count; ++i) {
         const Rect title(0, pitch * i, list.width, 68);
         deck.Plate(title, i == faseSelecionada);
-        deck.Label(title.Inset(12, 2),
+        deck.Label(title.Inset(18, 2),
                    Textos::T("editor.deck.phase", i + 1) + " · " + RotuloDaFase(phases[i]), 25,
                    {.overflow = Overflow::Wrap});
 

@@ -77,6 +77,7 @@ bool Button(const Rect& rect, std::string_view control, std::string_view text,
     const Dimming& dimming = style.dimming;
     Plate(rect, {.ochre = style.primary,
                  .tint = style.enabled ? HoverTint(rect, control) : dimming.plate,
+                 .materialScale = style.materialScale,
                  .coreExposure = style.enabled ? 1 : dimming.coreExposure});
     if (style.primary && style.highlight && (style.enabled || dimming.keepsHighlight)) {
         Highlight(rect, *style.highlight);

@@ -195,10 +195,13 @@ int DeckControls::Weight(const Rect& r, std::string_view id, std::string_view ti
                          std::string_view explanation, int value) {
     Quiet(r);
     const float column = std::min(r.width * 0.43f, 340.0f);
-    Label(r.At(16, 10, column - 20, 38), title, 28, {.face = Face::Bold});
-    Label(r.At(column, 10, 66, 38), std::to_string(value), 30,
+    const float top = explanation.empty() ? (r.height - 38) / 2 : 10;
+    Label(r.At(16, top, column - 20, 38), title, 28, {.face = Face::Bold});
+    Label(r.At(column, top, 66, 38), std::to_string(value), 30,
           {.face = Face::Bold, .color = DeckArt::Amber, .align = Align::MiddleRight});
-    Label(r.At(16, 51, column - 22, r.height - 61), explanation, 24,
+    const Rect note = r.At(16, 51, column + 50, r.height - 61);
+    const bool crowded = deck::ParagraphHeight(note.width, explanation, 24) > note.height;
+    Label(note, explanation, crowded ? 20 : 24,
           {.color = DeckArt::Muted, .align = Align::UpperLeft, .overflow = Overflow::Wrap});
 
     const float side = AtLeastAFingertip(60);

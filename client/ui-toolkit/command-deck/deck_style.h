@@ -78,6 +78,7 @@ struct ButtonStyle {
     std::optional<Vec2> highlight;  // the inset of the glow that a primary plate then gets
     Dimming dimming;
     std::string_view tooltip;
+    float materialScale = 1;  // below 1 for a plate so small that its bolts would crowd the caption
 };
 
 }  // namespace kvr

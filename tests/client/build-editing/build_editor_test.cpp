@@ -1,7 +1,6 @@
-#include "client/build-editing/build_editor_ui.h"
-
 #include <cstdlib>
 
+#include "client/build-editing/build_editor_ui.h"
 #include "client/build-editing/editor_kit.h"
 #include "client/build-editing/module_slots.h"
 #include "client/core/stores/catalogo_store.h"
@@ -240,6 +239,7 @@ TEST_F(BuildEditor, WhatTheProfileRefusesIsShownInPlaceOfTheSavedNotice) {
     ClickTab(Aba::Protocolo);
     Click("editor-protocol-0");
     EXPECT_TRUE(Shows(PerfilRecusa::TextoLongo));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
 TEST(ModuleSlots, AnyStoredLengthBecomesThirty) {
@@ -299,16 +299,17 @@ TEST_F(BuildEditor, TheQueueAlwaysComesToRestOnWholeRows) {
     OpenCustom(Aba::Equipamentos).OrdemDeCompra.assign(7, ItemName(0));
     Step();
     const float top = RectOf("editor-queue-remove-0").y;
-    const float pitch = RectOf("editor-queue-remove-1").y - top;
-    const Vec2 middle = RectOf("editor-queue").Center();
+    const Rect view = RectOf("editor-queue");
+    const Vec2 middle = view.Center();
+    ASSERT_FALSE(Has("editor-queue-remove-1")) << "one row fills the view";
 
     Wheel(middle, -1);
     EXPECT_FALSE(Has("editor-queue-remove-0"));
     EXPECT_NEAR(RectOf("editor-queue-remove-1").y, top, 0.1);
-    Drag(middle, middle - Vec2(0, 0.7f * pitch));
+    Drag(middle, middle - Vec2(0, 0.7f * view.height));
     EXPECT_NEAR(RectOf("editor-queue-remove-2").y, top, 0.1);
     Wheel(middle, -20);
-    EXPECT_NEAR(RectOf("editor-queue-remove-6").y, top + pitch, 0.1);
+    EXPECT_NEAR(RectOf("editor-queue-remove-6").y, top, 0.1);
 }
 
 TEST_F(BuildEditor, PhasesStartFromTheBuildsWeightsAndStopAtThree) {
@@ -391,6 +392,7 @@ TEST_F(BuildEditor, ANarrowTabStripPagesAndShowsTheOpenTab) {
     screen.TrocarAba(static_cast<int>(Aba::Protocolo));
     Step(2);
     EXPECT_LE(RectOf("editor-tab-6").Right(), RectOf("editor-tabs-previous").x);
+    Click("editor-tabs-previous");
     Click("editor-tabs-previous");
     EXPECT_FALSE(IsEnabled("editor-tabs-previous"));
     EXPECT_GT(RectOf("editor-tab-0").x, 0);

@@ -1,6 +1,5 @@
-#include "client/build-editing/hero_codex_ui.h"
-
 #include "client/build-editing/editor_kit.h"
+#include "client/build-editing/hero_codex_ui.h"
 #include "client/core/stores/team_builder_store.h"
 #include "sim/content/hero_roster.h"
 #include "sim/content/shop.h"
@@ -39,8 +38,9 @@ TEST_F(HeroCodex, EveryTabFitsEveryWindow) {
 TEST_F(HeroCodex, ASavedTeamComesBackWholeAndClearingDeletesItAtOnce) {
     const auto& saves = Open();
     ClickEach({"lab-route-Mid", "lab-hero-" + mids[0].Id, "lab-tab-1", "lab-rune-Vermelha-Coletor",
-               "lab-rune-Verde-Placa", "lab-rune-Azul-Impulso", "lab-tab-2", "lab-item-" + item.Name,
-               "lab-tab-3", "lab-weight-0-more", "lab-tab-4", "lab-protocol-Piscar", "lab-save"});
+               "lab-rune-Verde-Placa", "lab-rune-Azul-Turbina", "lab-tab-2",
+               "lab-item-" + item.Name, "lab-tab-3", "lab-weight-0-more", "lab-tab-4",
+               "lab-protocol-Piscar", "lab-save"});
     EXPECT_THAT(saves, SizeIs(1));
     EXPECT_FALSE(codex.Aberto);
     EXPECT_FALSE(TeamBuilderStore::Atual().Para(HeroRole::Top));

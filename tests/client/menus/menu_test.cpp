@@ -17,12 +17,15 @@ void ExpectButtonsApartAndInside() {
     std::vector<const gui::ControlRecord*> seen;
     for (const gui::ControlRecord& control : gui::LastFrame().controls) {
         if (control.id.kind != gui::ControlKind::Button || control.scrollView >= 0) continue;
-        const Rect core = control.rect.Inset(1);
+        // A strip that pages sideways hides the rest of its buttons on purpose.
+        const bool inStrip = control.clip.height < window.height;
+        const Rect core = (inStrip ? control.Visible() : control.rect).Inset(1);
+        if (core.Empty()) continue;
         EXPECT_TRUE(window.Contains(core.Position()) &&
                     window.Contains({core.Right(), core.Bottom()}))
             << control.id.name << " leaves the window";
         for (const gui::ControlRecord* other : seen) {
-            EXPECT_FALSE(other->layer == control.layer && core.Overlaps(other->rect))
+            EXPECT_FALSE(other->layer == control.layer && core.Overlaps(other->Visible()))
                 << control.id.name << " overlaps " << other->id.name;
         }
         seen.push_back(&control);
