@@ -69,8 +69,8 @@ private:
     void RemoveAt(int index);
     void MoveAt(int index, int delta);
     void DuplicateAt(int index);
-    // `change` edits the draft and returns the toast, or else nothing and sets the error.
-    using Change = std::function<std::optional<std::string>(std::string& error)>;
+    // `change` edits the draft or sets the error, and returns the toast for a success.
+    using Change = std::function<std::string(std::string& error)>;
     void Mutate(std::string_view eventName, const Change& change);
     void Undo();
     void Apply();

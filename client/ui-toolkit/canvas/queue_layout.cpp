@@ -1,0 +1,175 @@
+// Where the parts of the queue window go: the catalogue, the inspected item, the queue and the
+// footer. In a narrow window the item lies above the queue, and the two scroll together.
+#include <algorithm>
+
+#include "base/text.h"
+#include "client/core/stores/catalogo_store.h"
+#include "client/ui-toolkit/canvas/window_layout.h"
+#include "client/ui-toolkit/text/art_cache.h"
+#include "platform/canvas/controls.h"
+#include "platform/canvas/graphics.h"
+#include "platform/gui/gui.h"
+#include "platform/render/texture.h"
+
+namespace kvr::window_layout {
+namespace {
+
+constexpr float WideFrom = 1400;
+constexpr float RowIcon = 80;
+constexpr std::string_view EntryButtons[] = {"UpButton", "DownButton", "DuplicateButton",
+                                             "RemoveButton"};
+
+const Texture* IconOf(const ItemDto* item) {
+    return item ? ArtCache::IconeItem(item->Chave) : nullptr;
+}
+
+// The title is in capitals.
+const ItemDto* ItemTitled(std::string_view title) {
+    for (const ItemDto& item : CatalogoStore::Atual().Itens) {
+        if (EqualsIgnoreCase(item.Nome, title)) return &item;
+    }
+    return nullptr;
+}
+
+// A queue entry reads as its position, two spaces and the name.
+std::string_view WithoutPosition(std::string_view label) {
+    const std::size_t digits = label.find_first_not_of("0123456789");
+    const bool numbered = digits > 0 && digits < label.size() && label.substr(digits, 2) == "  ";
+    return numbered ? label.substr(digits + 2) : label;
+}
+
+void ItemArt(Box parent, const Texture* texture, const Rect& bounds) {
+    constexpr std::string_view Name = "ApprovedItemArt";
+    if (!parent.Get() || (!texture && !parent.Get()->Find(Name))) return;
+    canvas::Node& art = parent.Get()->GetOrAddChild(Name);
+    art.SetActive(texture && bounds.height > 0);
+    if (!art.ActiveSelf()) return;
+    auto& image = art.GetOrAdd<canvas::RawImage>();
+    image.texture = texture;
+    image.pointerTarget = false;
+    Box(&art).Place(gui::FitInside(bounds, Vec2(texture->Width(), texture->Height())));
+}
+
+// The icon, the name and the line under it, clear of `reserve` on the right. Returns the height.
+float LayOutRow(Box row, std::string_view itemName, std::string_view note, float width,
+                float reserve) {
+    const Texture* icon = IconOf(CatalogoStore::Item(itemName));
+    const float textX = icon ? 108 : 16;
+    const float textWidth = std::max(90.0f, width - textX - reserve - 16);
+    const float labelHeight = (row / "Label").PlaceText({textX, 16, textWidth, 56}, 4);
+    (row / note).Place({textX, labelHeight + 20, textWidth, 36});
+
+    const float height = std::max(112.0f, labelHeight + 60);
+    row.SetRowHeight(height);
+    ItemArt(row, icon, {16, (height - RowIcon) / 2, RowIcon, RowIcon});
+    return height;
+}
+
+std::vector<canvas::Node*> RowsOf(Box scroll) {
+    const auto* view = scroll.Get() ? scroll.Get()->Get<canvas::ScrollView>() : nullptr;
+    if (!view || !view->Content()) return {};
+    std::vector<canvas::Node*> rows = view->Content()->Children();
+    std::erase_if(rows, [](const canvas::Node* row) { return !row->Get<canvas::Text>("Label"); });
+    return rows;
+}
+
+void LayOutCatalog(Box panel, const Rect& rect, float target) {
+    panel.Place(rect);
+    const float title = (panel / "CatalogTitle").PlaceText({16, 8, rect.width - 32, 74}, 16);
+    const float width = rect.width - 16;
+    const Box scroll = panel / "CatalogScroll";
+    scroll.Place({8, title + 22, width, rect.height - title - 30});
+    for (const Box row : RowsOf(scroll)) {
+        const float height = LayOutRow(row, (row / "Label").Caption(), "Cost", width, target + 24);
+        (row / "QuickAddButton")
+            .Place({width - target - 12, (height - target) / 2, target, target});
+    }
+}
+
+void LayOutQueue(Box panel, const Rect& rect, float target) {
+    panel.Place(rect);
+    (panel / "QueueTitle").Place({16, 8, rect.width - 32, 70});
+    const Rect view(8, 86, rect.width - 16, rect.height - 94);
+    const Box scroll = panel / "QueueScroll";
+    scroll.Place(view);
+    (panel / "EmptyQueueText").Place(view);
+
+    const float side = std::max(60.0f, 0.64f * target);
+    const float reserve = std::size(EntryButtons) * (side + 6) + 12;
+    for (const Box row : RowsOf(scroll)) {
+        const std::string_view name = WithoutPosition((row / "Label").Caption());
+        const float height = LayOutRow(row, name, "Meta", view.width, reserve);
+        float x = view.width - reserve;
+        for (const std::string_view button : EntryButtons) {
+            (row / button).Place({x, (height - side) / 2, side, side});
+            x += side + 6;
+        }
+    }
+}
+
+void LayOutDetail(Box panel, const Rect& rect, float iconHeight, float target) {
+    const float width = rect.width - 32;
+    const Box title = panel / "DetailTitle";
+    const Texture* icon = IconOf(ItemTitled(title.Caption()));
+    const Rect art(16, 82, width, icon ? iconHeight : 0);
+    panel.Place(rect);
+    title.Place({16, 8, width, 70});
+    ItemArt(panel, icon, art);
+
+    const float bodyHeight = std::max(70.0f, rect.height - art.Bottom() - target - 32);
+    (panel / "DetailBodyViewport").Place({16, art.Bottom(), width, bodyHeight});
+    const Box body = panel / "DetailBodyViewport/DetailBody";
+    body.SetHeight(std::max(180.0f, body.TextHeight() + 12));
+    (panel / "AddSelectedButton").Place({16, rect.height - target - 16, width, target});
+}
+
+void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
+    constexpr float ShortestQueue = 300;
+    const bool wide = at.w >= WideFrom;
+    const float cardHeight = at.target + 280;
+    const Rect all(0, 0, rect.width,
+                   wide ? rect.height : std::max(rect.height, cardHeight + ShortestQueue));
+    const Rect card = wide ? Rect(0, 0, Clamp(0.25f * at.w, 350, 450), all.height)
+                           : Rect(0, 0, all.width, cardHeight);
+    const Rect queue =
+        wide ? all.Inset(card.width + 16, 0, 0, 0) : all.Inset(0, card.height + 16, 0, 0);
+
+    viewport.Place(rect);
+    const Box content = viewport / "RightContent";
+    content.SetHeight(all.height);
+    LayOutDetail(content / "DetailPanel", card, wide ? 176 : 100, at.target);
+    LayOutQueue(content / "QueuePanel", queue, at.target);
+}
+
+void LayOutFooter(Box footer, const Metrics& at) {
+    const float height = at.Footer();
+    const float applyWidth = Clamp(0.25f * at.w, 280, 400);
+    const float readWidth = 0.48f * (at.w - applyWidth - 64);
+    const float warnWidth = 0.52f * (at.w - applyWidth - 64);
+    footer.Place({0, at.h - height, at.w, height});
+
+    (footer / "FooterReadingViewport").Place({16, 8, readWidth, height - 16});
+    const Box reading = footer / "FooterReadingViewport/FooterReadingContent";
+    float y = (reading / "SummaryText").PlaceText({0, 0, readWidth, 58}, 12) + 8;
+    y += (reading / "ComparisonText").PlaceText({0, y, readWidth, 76}, 12);
+    reading.SetHeight(y);
+
+    (footer / "WarningText").Place({readWidth + 32, 8, warnWidth, height - 16});
+    (footer / "ApplyButton").Place({at.w - applyWidth - 12, 16, applyWidth, at.target});
+    const Box toast = footer / "ToastPanel";
+    toast.Place({readWidth + 24, 4, warnWidth + 16, height - 8});
+    (toast / "ToastText").Place({12, 0, warnWidth - 12, 34});
+    (toast / "UndoButton").Place({12, 36, warnWidth - 12, at.target});
+}
+
+}  // namespace
+
+void QueueLayout(Box window, const Metrics& at) {
+    const Rect body = at.Body();
+    const Rect catalog = body.At(0, 0, Clamp(0.33f * at.w, 330, 550), body.height);
+    LayOutCatalog(window / "CatalogPanel", catalog, at.target);
+    LayOutRightSide(window / "RightViewport", body.Inset(catalog.width + 24, 0, 0, 0), at);
+    LayOutFooter(window / "Footer", at);
+}
+
+}  // namespace kvr::window_layout
