@@ -29,6 +29,7 @@ void MatchDriver::BuscarPartida() {
 void MatchDriver::ConfirmarBusca(ModoPartida modo) {
     if (!MayStartSearch()) return;
     seletorDeModo.Fechar();
+    editorDeBuild.Fechar();
     equipe.Fechar();
     catalogo.Fechar();
     conta.Fechar();
@@ -140,6 +141,7 @@ void MatchDriver::AbrirEquipeDeTreino() {
 
 void MatchDriver::VoltarDaEquipeDeTreino() {
     equipe.Fechar();
+    editorDeBuild.Fechar();
     SetEditingTrainingSquad(false);
     seletorDeModo.Abrir(ModoPartida::Treino);
 }

@@ -93,7 +93,7 @@ void MatchDriver::UpdateLocalMatch() {
         clock.emplace(Match::TicksPerSecond);
     }
 
-    if (confirmarSaidaPartida) {
+    if (construtor.Aberto || confirmarSaidaPartida) {
         input.Suspend();
     } else {
         input.Update();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "client/build-editing/build_editor_ui.h"
+#include "client/build-editing/hero_codex_ui.h"
 #include "client/core/api/matchmaking_client.h"
 #include "client/core/driver/bootstrap.h"
 #include "client/core/stores/progression_system.h"
@@ -30,6 +32,7 @@
 
 namespace kvr {
 
+class BuildLibraryVisualUI;
 class ReplayRecorder;
 struct EscolhaDeResultado;
 struct SessionWork;
@@ -186,8 +189,9 @@ private:
     void DrawModeChooser();
     void DrawOnboarding();
     void DrawCatalogue();
+    void DrawBuildEditor();
     void DrawSquad();
-    void OpenSquad();
+    void OpenSquad(std::string_view laneToEdit = {});
     bool CloseTopMenu();
     void LeaveSquad();
 
@@ -298,6 +302,11 @@ private:
     Routine ExcluirContaPermanente();
     void WipeDevice();
 
+    // library_flows.cpp
+    bool LibraryOpen() const;
+    void AbrirBibliotecaVisual();
+    Routine SincronizarBibliotecaBuilds();
+
     // client/qa/hooks/
     void CloseSquadForCapture();
     void FailEntryForCapture(FalhaDeEntradaPartida reason);
@@ -317,7 +326,9 @@ private:
     int lastSurfaceFrame = -1;
 
     PrivacyUI privacy;
+    HeroCodexUI construtor;
     EquipeUI equipe;
+    BuildEditorUI editorDeBuild;
     CatalogoUI catalogo;
     ContaUI conta;
     EntradaPartidaUI entradaPartida;
@@ -325,6 +336,7 @@ private:
     TemporadaUI temporada;
     AmigosUI amigos;
     ConfiguracoesUI configuracoes;
+    Handle<BuildLibraryVisualUI> bibliotecaBuildsVisual;  // made on first use
 
     // ---- The profile and the search
 

@@ -60,6 +60,11 @@ void MatchDriver::DrawStreamedMatch() {
 
 void MatchDriver::DrawLocalMatch() {
     if (DrawsSurface(catchUpTarget > 0, "recuperacao")) return DrawCatchUpScreen(catchUpTarget);
+    if (DrawsSurface(construtor.Aberto, "codex")) {
+        const bool savedTeam = construtor.Desenhar();
+        if (savedTeam) RestartMatch();
+        return;
+    }
 
     DrawsSurface(true, "partida-local");
     if (HudShown()) {
@@ -110,7 +115,7 @@ void MatchDriver::CarryOut(const EscolhaDeResultado& escolha) {
     if (escolha.Acao == AcaoDeResultado::ReverPartida) return IniciarRevisaoReplay();
 
     VoltarAoLobby();
-    if (escolha.Acao == AcaoDeResultado::AjustarEquipe) OpenSquad();
+    if (escolha.Acao == AcaoDeResultado::AjustarEquipe) OpenSquad(escolha.Rota);
     if (escolha.Acao == AcaoDeResultado::NovaPartida) BuscarPartida();
     if (escolha.Acao == AcaoDeResultado::Catalogo) catalogo.Abrir();
 }

@@ -53,7 +53,10 @@ void MatchDriver::DrawMenus() {
         return DrawOnboarding();
     }
     if (DrawsSurface(catalogo.Aberto, "catalogo")) return DrawCatalogue();
+    if (DrawsSurface(LibraryOpen(), "biblioteca")) return;  // it has its own canvas
+    if (DrawsSurface(editorDeBuild.Aberto, "editor")) return DrawBuildEditor();
     if (DrawsSurface(equipe.Aberto, "equipe")) return DrawSquad();
+    if (DrawsSurface(construtor.Aberto, "codex")) return static_cast<void>(construtor.Desenhar());
     DesenharMenu();
 }
 
@@ -100,7 +103,7 @@ void MatchDriver::DrawCatalogue() {
         catalogo.Fechar();
     } else if (const std::string lane = catalogo.RotaParaEditar; !lane.empty()) {
         catalogo.Fechar();
-        OpenSquad();
+        OpenSquad(lane);
     }
     const std::string operatorId = catalogo.ConsumirPedidoDeContrato();
     if (!operatorId.empty() && !rotinaDeContrato) {
@@ -108,10 +111,23 @@ void MatchDriver::DrawCatalogue() {
     }
 }
 
+void MatchDriver::DrawBuildEditor() {
+    if (editorDeBuild.Desenhar()) {
+        editorDeBuild.Confirmar();
+        editorDeBuild.Fechar();
+    } else if (editorDeBuild.ConsumirPedidoBiblioteca()) {
+        AbrirBibliotecaVisual();
+    }
+}
+
 void MatchDriver::DrawSquad() {
     if (equipe.Desenhar()) LeaveSquad();
 
     const bool training = editandoEquipeDeTreino;
+    if (!equipe.RotaParaEditar.empty()) {
+        editorDeBuild.Abrir(training ? perfilDeTreino : PerfilStore::Atual(), equipe.RotaParaEditar,
+                            /*persistir=*/!training);
+    }
     if (!equipe.PediuPartida) return;
     equipe.Fechar();
     if (training) {
@@ -121,8 +137,10 @@ void MatchDriver::DrawSquad() {
     }
 }
 
-void MatchDriver::OpenSquad() {
+void MatchDriver::OpenSquad(std::string_view laneToEdit) {
     equipe.Abrir(PerfilStore::Atual());
+    if (laneToEdit.empty()) return;
+    editorDeBuild.Abrir(PerfilStore::Atual(), std::string(laneToEdit), /*persistir=*/true);
 }
 
 void MatchDriver::LeaveSquad() {
@@ -142,6 +160,8 @@ bool MatchDriver::CloseTopMenu() {
         CloseIfOpen(amigos) || CloseIfOpen(conta) || CloseIfOpen(catalogo)) {
         return true;
     }
+    if (LibraryOpen()) return false;  // the editor and the squad lie hidden beneath it
+    if (CloseIfOpen(editorDeBuild)) return true;
     if (!equipe.Aberto) return false;
     LeaveSquad();
     return true;

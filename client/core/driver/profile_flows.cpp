@@ -110,7 +110,8 @@ void MatchDriver::FailEntryOnProfile() {
 // Adopting the server's copy replaces the stored profile; edits to the old one would be lost.
 void MatchDriver::ReopenScreensOnStoredProfile(const std::shared_ptr<PerfilDto>& previous) {
     if (PerfilStore::Atual() == previous || editandoEquipeDeTreino) return;
-    if (equipe.Aberto) OpenSquad();
+    if (equipe.Aberto) OpenSquad(editorDeBuild.Aberto ? editorDeBuild.rota : "");
+    if (LibraryOpen()) AbrirBibliotecaVisual();
 }
 
 }  // namespace kvr

@@ -144,8 +144,10 @@ TEST_F(MainRoad, TheBackKeyClosesOneScreenAndSparesWhatPrivacyCovers) {
     Click("lobby-primary");
     Click("mode-option-Treino");
     Click("mode-training-edit");
+    Click("squad-edit");
+    EXPECT_EQ(Surface(), "editor");
     EXPECT_TRUE(ProgressionSystem::TrainingRosterEnabled);
-    for (const char* beneath : {"modos", "lobby", "lobby"}) {
+    for (const char* beneath : {"equipe", "modos", "lobby", "lobby"}) {
         PressKey(Key::Escape);
         EXPECT_EQ(Surface(), beneath);
     }
