@@ -1,9 +1,11 @@
-// The flows behind the friends, season, catalogue and privacy screens, against a scripted server.
+// The flows behind the menu screens and the build library, against a scripted server.
 
 #include <gmock/gmock.h>
 
 #include "client/core/stores/conta_local_store.h"
+#include "client/core/stores/perfil_store.h"
 #include "client/core/stores/privacy_store.h"
+#include "client/ui-toolkit/text/textos.h"
 #include "sim/content/hero_roster.h"
 #include "tests/client/core/driver/flow_test.h"
 #include "tests/client/game-harness/game_test.h"
@@ -43,6 +45,14 @@ protected:
         Click("privacy-confirm");
         Click("privacy-delete");
         Step(2);
+    }
+
+    void SaveInLibrary() {
+        Open(LobbyMenuAction::Squad);
+        for (const char* control : {"squad-edit", "editor-library"}) Click(control);
+        Step();
+        Click("SaveButton");
+        Step(5);
     }
 
     ScriptedServer scripted;
@@ -170,6 +180,40 @@ TEST_F(MenuFlows, WithoutAServerAnAccountIsNotDeleted) {
     DeleteAccount();
     EXPECT_TRUE(Shows("Serviço de partida indisponível."));
     EXPECT_EQ(ContaLocalStore::CredencialServidor(), ScriptedResumeToken);
+}
+
+TEST_F(MenuFlows, TheLibraryTellsWhereItsWorkWent) {
+    scripted.On(ProfileSaveRoute, ProfileReply(2, {}));
+    SaveInLibrary();
+    EXPECT_TRUE(Shows(Textos::T("bl.synced")));
+    EXPECT_FALSE(PerfilStore::Alterado());
+
+    PressKey(Key::Escape);
+    Click("CloseButton");
+    Step();
+    EXPECT_EQ(Surface(), "editor") << "The back key reached the screen beneath the library.";
+    PressKey(Key::Escape);
+
+    scripted.On(ProfileReadRoute, ProfileReply(7, {}));
+    SaveInLibrary();
+    EXPECT_TRUE(Shows("alterada em outro aparelho"));
+
+    UseServer("");
+    Launch();
+    SaveInLibrary();
+    EXPECT_TRUE(Shows("SALVO NESTE DISPOSITIVO"));
+}
+
+TEST_F(MenuFlows, AnOpenSquadMovesOverToAnAdoptedProfile) {
+    UseDevice("second");
+    PrivacyStore::Accept(PrivacyStore::AdultBand);
+    ContaLocalStore::ConcluirOnboarding();
+    Launch();
+    Open(LobbyMenuAction::Squad);  // while the account's copy is on its way
+
+    const std::string adopted = PerfilStore::Atual()->DoutrinaDeEquipe;
+    Click("squad-doctrine-next");
+    EXPECT_NE(PerfilStore::Atual()->DoutrinaDeEquipe, adopted);
 }
 
 }  // namespace
