@@ -57,8 +57,8 @@ canvas::Text& OneLine(canvas::Text& text) {
 Node& MakeScrolling(Node& viewport, const std::string& contentName, float inset = 0) {
     if (!viewport.Get<canvas::Image>()) viewport.Add<canvas::Image>(Color::Clear());
     viewport.Add<canvas::ScrollView>(contentName).thumbColor = DeckArt::Amber.WithAlpha(0.8f);
-    viewport.Add<canvas::Clip>(inset);
     Node& content = viewport.AddChild(contentName);
+    content.Add<canvas::Clip>(canvas::Clip::To::Parent, inset);
     canvas::HangFromTop(content, 0);
     return content;
 }
@@ -211,7 +211,7 @@ void ScreenBuilder::BuildLibrary(Node& root) {
 
 void ScreenBuilder::AddCatalog(Node& window) {
     Node& panel = AddElement(window, "CatalogPanel");
-    AddText(panel, "CatalogTitle", Label("iq.catalogTitle"), Heading);
+    AddText(panel, "CatalogTitle", Label("iq.catalogTitle"), Heading).style.padding.top = 4;
     Node& row =
         AddRowTemplate(AddList(panel, "CatalogScroll"), "CatalogTemplate", Label("iq.item"));
     OneLine(AddText(row, "Cost", Label("iq.zeroGold"), BodyText));
@@ -221,7 +221,7 @@ void ScreenBuilder::AddCatalog(Node& window) {
 void ScreenBuilder::AddItemAndQueue(Node& window) {
     Node& content = MakeScrolling(window.AddChild("RightViewport"), "RightContent");
     Node& detail = AddElement(content, "DetailPanel");
-    AddText(detail, "DetailTitle", Label("iq.select"), Heading);
+    AddText(detail, "DetailTitle", Label("iq.select"), Heading).style.padding.top = 8;
     gui::TextStyle description = Indented(BodyText);
     description.padding.top = 8;
     MakeScrolling(detail.AddChild("DetailBodyViewport"), "DetailBody")
@@ -229,7 +229,7 @@ void ScreenBuilder::AddItemAndQueue(Node& window) {
     AddButton(detail, "AddSelectedButton", Label("iq.addAction"));
 
     Node& queue = AddElement(content, "QueuePanel");
-    AddText(queue, "QueueTitle", Label("iq.queueTitle"), Heading);
+    AddText(queue, "QueueTitle", Label("iq.queueTitle"), Heading).style.padding.top = 8;
     Node& row =
         AddRowTemplate(AddList(queue, "QueueScroll"), "QueueTemplate", Label("iq.initialEntry"));
     OneLine(AddText(row, "Meta", Label("iq.initialMeta"), BodyText));
@@ -243,8 +243,7 @@ void ScreenBuilder::AddItemAndQueue(Node& window) {
 void ScreenBuilder::AddQueueFooter(Node& window) {
     Node& footer = AddElement(window, "Footer");
     Node& reading = MakeScrolling(footer.AddChild("FooterReadingViewport"), "FooterReadingContent");
-    AddText(reading, "SummaryText", Label("iq.initialSummary"), Indented(BodyText)).color =
-        DeckArt::Amber;
+    AddText(reading, "SummaryText", Label("iq.initialSummary"), Indented(Notice));
     AddText(reading, "ComparisonText", Label("iq.compare"), Indented(BodyText));
     AddText(footer, "WarningText", Label("iq.guidance"), Indented(Note));
     AddButton(footer, "ApplyButton", Label("iq.apply"), 28);

@@ -146,10 +146,14 @@ void BuildLibraryVisualUI::Refresh() {
         if (row) row->Destroy();
     }
     spawnedRows.clear();
+    const canvas::Node* selectedRow = nullptr;
 
     if (const BuildRef current = CurrentBuild()) {
         selectedId = current->Id;
-        for (const BuildRef& build : draft->BuildsDe(operatorName)) AddRow(*build);
+        for (const BuildRef& build : draft->BuildsDe(operatorName)) {
+            AddRow(*build);
+            if (build->Id == selectedId) selectedRow = spawnedRows.back().Get();
+        }
         ShowDetails(*current);
     } else {
         OperatorLabel->text = Textos::T("bl.noOperator");
@@ -159,6 +163,7 @@ void BuildLibraryVisualUI::Refresh() {
     EmptyText->Owner().SetActive(spawnedRows.size() == 1);
     RefreshActions();
     if (auto* surface = Owner().Get<CommandDeckCanvasSurface>()) surface->RefreshLayout();
+    if (selectedRow) RowsRoot->Nearest<canvas::ScrollView>()->Reveal(*selectedRow);
 }
 
 void BuildLibraryVisualUI::AddRow(const BuildSalvaDto& build) {

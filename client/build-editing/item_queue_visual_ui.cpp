@@ -190,6 +190,7 @@ void ItemQueueVisualUI::Open(std::shared_ptr<PerfilDto> profile, std::string sel
     SetVisible(true);
     RefreshCatalog();
     RefreshAll();
+    for (auto* view : Owner().FindAll<canvas::ScrollView>()) view->ScrollTo(0);
     ProductTelemetry::Track("item_inspection_opened", "build_id=" + buildId);
 }
 

@@ -4,6 +4,13 @@
 #include "platform/gui/gui.h"
 
 namespace kvr::canvas {
+namespace {
+
+Rect InPaintUnits(const Rect& pixels) {
+    return gui::Transform::Scaling(1 / gui::GetTransform().Scale()).Apply(pixels);
+}
+
+}  // namespace
 
 void Canvas::FitToScreen() {
     Node& root = Owner();
@@ -18,15 +25,16 @@ void Group::Paint() {
 }
 
 Rect Clip::ScreenRect() const {
-    return Owner().ScreenRect().Inset(inset * Owner().ScreenScale());
+    const Node& node = bounds == To::Parent && Owner().Parent() ? *Owner().Parent() : Owner();
+    return node.ScreenRect().Inset(inset * node.ScreenScale());
 }
 
 void Clip::Paint() {
-    gui::PushClip(PaintRect(Owner()).Inset(inset));
+    gui::PushClip(InPaintUnits(ScreenRect()));
 }
 
 Rect PaintRect(const Node& node) {
-    return gui::Transform::Scaling(1 / gui::GetTransform().Scale()).Apply(node.ScreenRect());
+    return InPaintUnits(node.ScreenRect());
 }
 
 }  // namespace kvr::canvas

@@ -39,8 +39,12 @@ public:
 // Bounds both the drawing and the hits of the subtree. Clips nest, but not across layers.
 class Clip final : public Component {
 public:
-    explicit Clip(float inset = 0) : inset(inset) {}
+    // With its parent's rectangle, a scrolling content is cut while its siblings stay whole.
+    enum class To { Self, Parent };
 
+    explicit Clip(To bounds = To::Self, float inset = 0) : bounds(bounds), inset(inset) {}
+
+    To bounds;
     float inset;
 
     Rect ScreenRect() const;

@@ -86,6 +86,13 @@ void ScrollView::ScrollTo(float offset) {
     }
 }
 
+void ScrollView::Reveal(const Node& part) {
+    const Rect view = Owner().ScreenRect();
+    const Rect wanted = part.ScreenRect();
+    const float pixels = Clamp(0.0f, wanted.Bottom() - view.Bottom(), wanted.y - view.y);
+    ScrollTo(Offset() + pixels / Owner().ScreenScale());
+}
+
 // For the frame record alone: the content is already where it belongs, so nothing is shifted.
 void ScrollView::Paint() {
     const Rect view = PaintRect(Owner());
@@ -97,7 +104,7 @@ void ScrollView::PaintOver() {
     const float range = Range();
     if (range < 1) return;
     const Rect view = PaintRect(Owner());
-    const Clip* clip = Owner().Get<Clip>();
+    const Clip* clip = Content()->Get<Clip>();
     const Rect track = view.Inset(clip ? clip->inset : 0, ThumbMargin);
     const float length =
         std::max(ShortestThumb, track.height * view.height / (view.height + range));

@@ -46,8 +46,8 @@ public:
     void PaintOver() override;
 };
 
-// Moves the named child, which hangs from the top edge, up and down. It needs a Clip beside it,
-// and a pointer target under the wheel.
+// Moves the named child, which hangs from the top edge, up and down. It needs a Clip to bound the
+// hits, and a pointer target under the wheel.
 class ScrollView final : public Component {
 public:
     explicit ScrollView(std::string contentName) : contentName(std::move(contentName)) {}
@@ -60,6 +60,8 @@ public:
     float Offset() const;
     float Range() const;
     void ScrollTo(float offset);
+    // As little as brings that part of the content into view.
+    void Reveal(const Node& part);
 
     void AfterUpdate() override { ScrollTo(Offset()); }
     void Paint() override;

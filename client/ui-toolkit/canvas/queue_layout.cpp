@@ -16,6 +16,7 @@ namespace {
 
 constexpr float WideFrom = 1400;
 constexpr float RowIcon = 80;
+constexpr float NoteBand = 40;  // at the foot of a row
 constexpr std::string_view EntryButtons[] = {"UpButton", "DownButton", "DuplicateButton",
                                              "RemoveButton"};
 
@@ -57,9 +58,8 @@ float LayOutRow(Box row, std::string_view itemName, std::string_view note, float
     const float textX = icon ? 108 : 16;
     const float textWidth = std::max(90.0f, width - textX - reserve - 16);
     const float labelHeight = (row / "Label").PlaceText({textX, 16, textWidth, 56}, 4);
-    (row / note).Place({textX, labelHeight + 20, textWidth, 36});
-
-    const float height = std::max(112.0f, labelHeight + 60);
+    const float height = labelHeight + 20 + NoteBand;
+    (row / note).Place({textX, height - NoteBand, textWidth, 36});
     row.SetRowHeight(height);
     ItemArt(row, icon, {16, (height - RowIcon) / 2, RowIcon, RowIcon});
     return height;
@@ -100,8 +100,14 @@ void LayOutQueue(Box panel, const Rect& rect, float target) {
         const std::string_view name = WithoutPosition((row / "Label").Caption());
         const float height = LayOutRow(row, name, "Meta", view.width, reserve);
         float x = view.width - reserve;
+        float y = (height - side) / 2;
+        // In a narrow list the line under the name runs on beneath the buttons, which make way.
+        const auto* meta = row.Get()->Get<canvas::Text>("Meta");
+        if (meta && meta->PreferredWidth() > meta->Owner().Size().x) {
+            y = std::min(y, height - NoteBand - side - 2);
+        }
         for (const std::string_view button : EntryButtons) {
-            (row / button).Place({x, (height - side) / 2, side, side});
+            (row / button).Place({x, y, side, side});
             x += side + 6;
         }
     }
@@ -150,16 +156,18 @@ void LayOutFooter(Box footer, const Metrics& at) {
 
     (footer / "FooterReadingViewport").Place({16, 8, readWidth, height - 16});
     const Box reading = footer / "FooterReadingViewport/FooterReadingContent";
-    float y = (reading / "SummaryText").PlaceText({0, 0, readWidth, 58}, 12) + 8;
-    y += (reading / "ComparisonText").PlaceText({0, y, readWidth, 76}, 12);
+    // No room to spare: the summary and both lines of the comparison just fill the band.
+    float y = (reading / "SummaryText").PlaceText({0, 0, readWidth, 38}, 0);
+    y += (reading / "ComparisonText").PlaceText({0, y, readWidth, 0}, 0);
     reading.SetHeight(y);
 
     (footer / "WarningText").Place({readWidth + 32, 8, warnWidth, height - 16});
     (footer / "ApplyButton").Place({at.w - applyWidth - 12, 16, applyWidth, at.target});
     const Box toast = footer / "ToastPanel";
     toast.Place({readWidth + 24, 4, warnWidth + 16, height - 8});
-    (toast / "ToastText").Place({12, 0, warnWidth - 12, 34});
-    (toast / "UndoButton").Place({12, 36, warnWidth - 12, at.target});
+    constexpr float UndoWidth = 156;
+    (toast / "ToastText").Place({12, 0, warnWidth - UndoWidth - 8, height - 8});
+    (toast / "UndoButton").Place({warnWidth + 4 - UndoWidth, 12, UndoWidth, at.target});
 }
 
 }  // namespace

@@ -272,6 +272,7 @@ TEST_F(LibraryWindowsTest, TheLastUnderstoodSwitchDecidesTheQueueFeature) {
     Open();
     EXPECT_FALSE(Has("EditQueueButton"));
     arguments = before;
+    ItemQueueFeature::Reset();
 }
 
 class LibraryWindowsLookTest : public LibraryWindowsTest {
