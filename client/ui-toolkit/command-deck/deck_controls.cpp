@@ -215,7 +215,9 @@ int DeckControls::Weight(const Rect& r, std::string_view id, std::string_view ti
     deck::Plate(Rect::Around(slider.Center(), slider.width, 12));
     if (gui::Painting()) areas.sliderBlocks.push_back(VisiblePixels(slider));
     value = deck::PercentSlider(slider, Named(id, "-slider"), value, thumb);
-    deck::Plate(slider.At((slider.width - thumb) * value / 100, (side - thumb) / 2, thumb, thumb));
+    const float travelled = (slider.width - thumb) * value / 100;
+    deck::Rule(slider.At(0, side / 2 - 2, travelled, 4), DeckArt::Amber);
+    deck::Plate(slider.At(travelled, (side - thumb) / 2, thumb, thumb));
     return value;
 }
 
