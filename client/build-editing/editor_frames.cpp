@@ -68,8 +68,7 @@ void BuildEditorUI::DrawIdentity(const Rect& title, TextSize titleSize, const Re
 }
 
 bool BuildEditorUI::DrawApprovedFrame(const Rect& page) {
-    // The tab strip may switch tabs in this very pass; the new tab's own frame draws it in the
-    // next.
+    // A tab chosen in this pass may need the other frame, so it waits for the next pass.
     const Aba drawn = aba;
     const Rect footer = page.Inset(0, page.height - 100, 0, 0);
     const Rect content = page.Inset(0, 192, 0, footer.height + 16);
