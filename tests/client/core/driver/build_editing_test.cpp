@@ -7,6 +7,7 @@
 #include "client/build-editing/item_queue_visual_ui.h"
 #include "client/core/stores/catalogo_store.h"
 #include "client/core/stores/perfil_store.h"
+#include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
 #include "platform/canvas/stage.h"
 #include "tests/client/game-harness/game_test.h"
@@ -55,8 +56,8 @@ protected:
             ClickAt(entry.Find("QuickAddButton")->ScreenRect().Center());
         }
         ClickEach({"ApplyButton", "UseButton", "SaveButton"});
-        AwaitFlows();
-        EXPECT_FALSE(PerfilStore::Alterado()) << "SAVE takes the profile to the server.";
+        ASSERT_TRUE(StepUntil([] { return Shows(Textos::T("bl.synced")); }));
+EXPECT_FALSE(PerfilStore::Alterado());
         Click("CloseButton");
         ASSERT_EQ(Surface(), "editor");
     }
