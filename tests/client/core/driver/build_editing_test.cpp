@@ -9,6 +9,8 @@
 #include "client/core/stores/perfil_store.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
+#include "platform/app/app.h"
+#include "platform/app/process.h"
 #include "platform/canvas/stage.h"
 #include "tests/client/game-harness/game_test.h"
 
@@ -19,6 +21,12 @@ using namespace testing;
 
 class BuildEditing : public GameTest {
 protected:
+    // Painting would be most of the cost of the two matches.
+    void LaunchUnpainted() {
+        LaunchToLobby();
+        App::SetPictureDrawing(Process::Environment("KVR_SHOTS").has_value());
+    }
+
     static void ClickEach(std::initializer_list<std::string> controls) {
         for (const std::string& control : controls) Click(control);
     }
@@ -57,7 +65,7 @@ protected:
         }
         ClickEach({"ApplyButton", "UseButton", "SaveButton"});
         ASSERT_TRUE(StepUntil([] { return Shows(Textos::T("bl.synced")); }));
-EXPECT_FALSE(PerfilStore::Alterado());
+        EXPECT_FALSE(PerfilStore::Alterado());
         Click("CloseButton");
         ASSERT_EQ(Surface(), "editor");
     }
@@ -70,7 +78,7 @@ EXPECT_FALSE(PerfilStore::Alterado());
 };
 
 TEST_F(BuildEditing, WhatIsPreparedSurvivesARestartAndIsWhatPlays) {
-    LaunchToLobby();
+    LaunchUnpainted();
     // Copies, since a restart unloads the catalogue.
     const Catalogo catalogo = CatalogoStore::Atual();
     const OperadorDto hired = *CatalogoStore::OperadoresDa("Top")[1];
@@ -84,8 +92,8 @@ TEST_F(BuildEditing, WhatIsPreparedSurvivesARestartAndIsWhatPlays) {
     ASSERT_NO_FATAL_FAILURE(OpenEditor());
     Click("editor-operator-" + hired.Id);
     ASSERT_NO_FATAL_FAILURE(CreateInLibrary("Aríete", {2, 0}));
-    ClickEach({"editor-tab-1", "editor-module-family-1", "editor-module-more-1",
-               "editor-module-more-1"});
+    ClickEach(
+        {"editor-tab-1", "editor-module-family-1", "editor-module-more-1", "editor-module-more-1"});
     ClickEach({"editor-tab-2", "editor-item-add-1"});
     ClickEach({"editor-tab-3", "editor-weights-0-more"});
     ClickEach({"editor-tab-4", "editor-phase-add", "editor-phase-weight-1-less"});
@@ -93,7 +101,7 @@ TEST_F(BuildEditing, WhatIsPreparedSurvivesARestartAndIsWhatPlays) {
     ClickEach({"editor-tab-6", "editor-protocol-2"});
     ASSERT_NO_FATAL_FAILURE(LeaveEditor());
 
-    LaunchToLobby();
+    LaunchUnpainted();
     const BuildSalvaDto build = TopBuild();
     EXPECT_EQ(build.Operador, hired.Id);
     EXPECT_EQ(build.Nome, "Aríete");
@@ -119,6 +127,7 @@ TEST_F(BuildEditing, WhatIsPreparedSurvivesARestartAndIsWhatPlays) {
     EXPECT_EQ(played->Protocolo, protocol);
     EXPECT_EQ(played->ModulosPosicionais, build.Modulos);
     EXPECT_EQ(played->OrdemDeCompra, order);
+    EXPECT_EQ(played->Itens, order) << "Three basic items are always bought, and nothing else.";
     EXPECT_EQ(played->Personalidade, build.Personalidade);
     EXPECT_EQ(played->Fases, build.Fases);
     EXPECT_EQ(played->Doutrina, doctrine);
