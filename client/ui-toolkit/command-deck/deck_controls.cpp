@@ -152,7 +152,8 @@ Rect DeckControls::Scroll(const Rect& area, Vec2& position, float height, std::s
     Rect viewport = panel.headerless ? area.Inset(12, 12, 28, 12)
                                      : inner.Inset(0, arrowsTop + arrow + 8 - inner.y, 0, 0);
     viewport.height = std::max(1.0f, viewport.height);
-    const float end = std::max(0.0f, height - viewport.height);
+    // Content made exactly as high as the view must not scroll by a rounding error.
+    const float end = height - viewport.height > 0.01f ? height - viewport.height : 0;
 
     if (panel.paging) {
         const Rect next(inner.Right() - arrow, arrowsTop, arrow, arrow);
