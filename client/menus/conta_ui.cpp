@@ -24,7 +24,7 @@ Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_vie
 void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
     deck::Label(page.At(0, 0, page.width, 46), title, {size, 28}, {.face = Face::Display});
     // Whatever follows starts two short lines below.
-    deck::Label(page.At(0, 50, page.width, 58), hint, {27, 20},
+    deck::Label(page.At(0, 50, page.width, 58), hint, {27, 17},
                 {.color = DeckArt::Muted,
                  .align = Align::UpperLeft,
                  .overflow = Overflow::Wrap,
@@ -52,7 +52,7 @@ void DrawIdentity(const Rect& page) {
     deck::Label(line(116, 34), L("ID LOCAL", "LOCAL ID"), 24, caption);
     deck::Label(line(156, 46), ContaLocalStore::IdCurto(), {36, 28}, value);
     deck::Rule(line(210, 1.5f));
-    deck::Label(line(238, 34), L("CODINOME ATUAL", "CURRENT CODENAME"), {23, 18}, caption);
+    deck::Label(line(238, 34), L("CODINOME ATUAL", "CURRENT CODENAME"), {23, 16}, caption);
     deck::Label(line(280, 46), codename, 32, value);
 }
 

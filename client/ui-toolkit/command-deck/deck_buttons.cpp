@@ -21,7 +21,7 @@ void DrawCaptionText(const Rect& rect, std::string_view text, Color ink, Align a
     const float upper = both.height * 0.55f;
     Label(both.At(0, 0, both.width, upper), text, style.size, label);
     label.face = Face::Body;
-    Label(both.Inset(0, upper, 0, 0), style.subCaption, style.subSize, label);
+    Label(both.Inset(0, upper - 3, 0, -3), style.subCaption, style.subSize, label);
 }
 
 Color InkOf(const ButtonStyle& style) {

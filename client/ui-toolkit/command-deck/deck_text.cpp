@@ -7,6 +7,9 @@
 namespace kvr::deck {
 namespace {
 
+// A box as high as its type would crop the accent of a capital.
+constexpr float AccentRoom = 6;
+
 // A rectangle made from a measured width must hold that text despite rounding.
 bool TooWide(std::string_view text, const gui::TextStyle& style, float width) {
     return gui::TextWidth(text, style) > width + 0.01f;
@@ -63,7 +66,7 @@ void NameLabel(const Rect& rect, std::string_view name, TextSize size, LabelStyl
         AppendCodePoint(line, IsControl(character) || IsWhiteSpace(character) ? U' ' : character);
     }
     style.overflow = Overflow::Ellipsis;
-    Label(rect, line, size, style);
+    Label(rect.Inset(0, -AccentRoom), line, size, style);
 }
 
 float ParagraphHeight(float width, std::string_view text, int size, const ParagraphStyle& style) {

@@ -25,7 +25,7 @@ std::string Ellipsize(std::string_view text, float width, const gui::TextStyle& 
 
 void Label(const Rect& rect, std::string_view text, TextSize size, const LabelStyle& style = {});
 
-// A name that another player chose: whatever it holds, it stays one line inside the rectangle.
+// A name that another player chose: whatever it holds, it stays one line of that width.
 void NameLabel(const Rect& rect, std::string_view name, TextSize size, LabelStyle style = {});
 
 struct ParagraphStyle {

@@ -1,14 +1,13 @@
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "client/core/stores/avatar_file_picker.h"
 #include "client/core/stores/avatar_local_store.h"
-#include "platform/app/process.h"
 #include "platform/io/files.h"
 #include "platform/render/texture.h"
 #include "tests/client/core/stores/stores_test.h"
+#include "tests/client/harness/fake_programs.h"
 
 namespace kvr {
 namespace {
@@ -91,18 +90,8 @@ TEST_F(Avatar, AnInterruptedReplacementIsRepairedAndRemovalLeavesNothing) {
     EXPECT_TRUE(fs::is_empty(dataFolder / "conta"));
 }
 
-// The dialog programs are scripts in a folder that is the whole search path.
 class AvatarPicker : public Avatar {
 protected:
-    AvatarPicker() { setenv("PATH", (dataFolder / "bin").c_str(), 1); }
-    ~AvatarPicker() override { setenv("PATH", searchPath.c_str(), 1); }
-
-    void Install(const std::string& program, const std::string& script) {
-        const std::string path = dataFolder / "bin/" + program;
-        WriteFileAtomically(path, AsBytes("#!/bin/sh\n" + script));
-        fs::permissions(path, fs::perms::owner_all);
-    }
-
     bool Start() {
         const auto chosen = [this](const std::string& path) {
             ProblemaDeAvatar problema;
@@ -123,14 +112,14 @@ protected:
         return outcome;
     }
 
-    const std::string searchPath = Process::Environment("PATH").value_or("");
+    test::FakePrograms programs;
     std::string outcome;
     std::string copy;
 };
 
 TEST_F(AvatarPicker, HandsOverACopyAndThenDeletesOnlyThat) {
     WriteFileAtomically(picture, Png(48, 48));
-    Install("kdialog", "echo '" + picture + "'");
+    programs.Install("kdialog", "echo '" + picture + "'");
     EXPECT_EQ(Pick(), "imported");
     EXPECT_EQ(Width(), 48);
     EXPECT_FALSE(FileExists(copy));
@@ -151,13 +140,13 @@ TEST_F(AvatarPicker, EveryOtherEndingHasItsAnswer) {
                                                          {"echo", "read_failed"},
                                                          {"echo '" + picture + "'", "too_large"}};
     for (const auto& [script, answer] : cases) {
-        Install("zenity", script);
+        programs.Install("zenity", script);
         EXPECT_EQ(Pick(), answer);
     }
 }
 
 TEST_F(AvatarPicker, FramesGoOnAndASecondPickIsRefused) {
-    Install("zenity", "exec /bin/sleep 600");
+    programs.Install("zenity", "exec /bin/sleep 600");
     ASSERT_TRUE(Start());
     Step(3);
     EXPECT_FALSE(Start());

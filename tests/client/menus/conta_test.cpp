@@ -1,0 +1,132 @@
+#include "client/core/stores/avatar_file_picker.h"
+#include "client/core/stores/conta_local_store.h"
+#include "client/core/stores/privacy_store.h"
+#include "client/core/stores/progression_system.h"
+#include "client/menus/conta_ui.h"
+#include "client/menus/initials.h"
+#include "platform/io/files.h"
+#include "platform/render/texture.h"
+#include "tests/client/harness/fake_programs.h"
+#include "tests/client/menus/menu_test.h"
+
+namespace kvr {
+namespace {
+
+using namespace testing;
+
+class AccountScreen : public test::MenuTest {
+protected:
+    AccountScreen() {
+        programs.Install("zenity", "exec /bin/sleep 600");  // the tests answer in its place
+        ContaLocalStore::Renomear("Ferro Velho");
+        screen.Abrir();
+    }
+
+    void TypeCodename(std::string_view codename) {
+        Click("account-clear");
+        Click("conta.codinome");
+        Type(codename);
+    }
+
+    void Choose(ByteView file) {
+        const std::string path = dataFolder / "picture.png";
+        WriteFileAtomically(path, file);
+        Click("account-avatar-choose");
+        AvatarFilePicker::ConcluirEscolhido(path);
+        Step();
+    }
+
+    test::FakePrograms programs;
+    ContaUI screen;
+    const std::vector<bool>& backs = ShowChoices([this] { return screen.Desenhar(); });
+};
+
+TEST_F(AccountScreen, OnlyANewValidCodenameIsSavedAndItIsReportedOnce) {
+    Step();
+    EXPECT_FALSE(IsEnabled("account-save"));
+    const std::pair<const char*, const char*> refused[] = {
+        {"ab", "Use pelo menos 3"}, {"Ferro!", "Remova símbolos"}, {" Ferro  Velho ", "3–18"}};
+    for (const auto& [codename, message] : refused) {
+        TypeCodename(codename);
+        EXPECT_FALSE(IsEnabled("account-save")) << codename;
+        EXPECT_TRUE(Shows(message)) << codename;
+    }
+
+    TypeCodename(" Órbita  do Sul 123456");
+    Click("account-save");
+    EXPECT_EQ(ContaLocalStore::Atual().Codinome, "Órbita do Sul 12");
+    EXPECT_TRUE(Shows("Codinome salvo."));
+    EXPECT_TRUE(screen.ConsumirCodinomeSalvo());
+    EXPECT_FALSE(screen.ConsumirCodinomeSalvo());
+    ExpectFitsEveryWindow("account-saved");
+
+    Click("account-clear");
+    EXPECT_FALSE(Shows("Codinome salvo."));
+    EXPECT_FALSE(IsEnabled("account-clear"));
+}
+
+TEST_F(AccountScreen, ABadAvatarGetsItsMessageAndLeavesTheOldOne) {
+    Step();
+    EXPECT_FALSE(Has("account-avatar-remove"));
+    Choose(EncodePng(Image(64, 64)));
+    EXPECT_TRUE(Shows("Avatar salvo"));
+
+    Choose(AsBytes("not a picture, whatever its name"));
+    EXPECT_TRUE(Shows("PNG ou JPEG válido"));
+    Choose(EncodePng(Image(16, 16)));
+    EXPECT_TRUE(Shows("entre 32 e 2048 px"));
+    ExpectFitsEveryWindow("account-bad-avatar");
+    for (const auto& [code, message] :
+         {std::pair("too_large", "de até 5 MB."), std::pair("read_failed", "abrir o seletor")}) {
+        Click("account-avatar-choose");
+        EXPECT_TRUE(Shows("Aguardando a escolha"));
+        EXPECT_FALSE(IsEnabled("account-avatar-choose") || IsEnabled("account-avatar-remove"));
+        AvatarFilePicker::ConcluirFalha(code);
+        Step();
+        EXPECT_TRUE(Shows(message)) << code;
+    }
+    ASSERT_TRUE(AvatarLocalStore::TemAvatar());
+    EXPECT_EQ(AvatarLocalStore::Textura()->Width(), 64);
+
+    Click("account-avatar-remove");
+    EXPECT_TRUE(Shows("Avatar removido."));
+    EXPECT_FALSE(AvatarLocalStore::TemAvatar());
+}
+
+TEST_F(AccountScreen, ItShowsTheRecordAndLeadsToPrivacy) {
+    ContaLocalStore::Renomear(std::string(18, 'W'));
+    ProgressionSystem::ApplyServerSnapshot(
+        api::Progression{.accountLevel = 12, .matchesPlayed = 1340, .totalWins = 702});
+    Step();
+    EXPECT_THAT(Labels(), IsSupersetOf({"12", "702", "1340"}));
+    EXPECT_TRUE(Shows("perfil social está desativado"));
+    PrivacyStore::Accept(PrivacyStore::AdultBand);
+    ExpectFitsEveryWindow("account");
+    EXPECT_TRUE(Shows("outros jogadores verão"));
+
+    Click("account-privacy");
+    EXPECT_TRUE(screen.AbrirPrivacidade);
+    EXPECT_THAT(backs, IsEmpty());
+    Click("account-back");
+    EXPECT_THAT(backs, SizeIs(1));
+}
+
+TEST(Initials, TakeWholeCharactersOfTheFirstAndLastWords) {
+    const std::array<const char*, 3> cases[] = {
+        // codename, own, a contact's
+        {"ferro", "FE", "F"},
+        {"x", "X", "X"},
+        {" órbita  do sul ", "ÓS", "ÓS"},
+        {"kvr-a1_b2", "KB", "K"},
+        {"e\u0301co 😀", "E\u0301😀", "E\u0301😀"},
+        {"-_-", "KVR", "-"},
+        {" \t", "KVR", "?"},
+    };
+    for (const auto& [codename, own, contact] : cases) {
+        EXPECT_EQ(AccountInitials(codename), own);
+        EXPECT_EQ(ContactInitials(codename), contact);
+    }
+}
+
+}  // namespace
+}  // namespace kvr
