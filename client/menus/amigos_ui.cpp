@@ -48,6 +48,17 @@ void DrawProfileSummary(const Rect& page, const api::PublicPlayer& player, ByHei
     ContactRecord(line(by(132, 156), by(30, 34)), player, small);
 }
 
+// Nobody can find the player without this code, and it shows nowhere else.
+void DrawOwnIdentity(const Rect& plate, const std::optional<api::PublicPlayer>& self) {
+    deck::Plate(plate);
+    if (!self) return;
+    const Rect words = plate.Inset(28, 12);
+    ContatoTexto(words.At(0, 0, words.width, 28), L("SUA IDENTIDADE", "YOUR IDENTITY"), 20,
+                 Face::Body, DeckArt::Muted);
+    deck::NameLabel(words.Inset(0, 28, 0, 0), self->codename, {28, 22},
+                    {.face = Face::Bold, .color = DeckArt::Amber, .suffix = "  #" + self->shortCode});
+}
+
 // The two rows of buttons under a player's profile.
 struct ProfileActions {
     const api::PublicPlayer& player;
@@ -205,7 +216,7 @@ void AmigosUI::DrawFooter(const Rect& footer) const {
 
     const Rect left = footer.At(0, 0, 0.58f * footer.width - 6, footer.height);
     deck::Plate(left);
-    deck::Plate(footer.Inset(left.width + 12, 0, 0, 0));
+    DrawOwnIdentity(footer.Inset(left.width + 12, 0, 0, 0), Dados ? Dados->self : std::nullopt);
     deck::SignDisc(left.At(28, left.height / 2 - 22, 44, 44), "i", 34);
     ContatoTexto(left.Inset(96, 0, 18, 0), status, {26, 20});
 }

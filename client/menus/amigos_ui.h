@@ -85,8 +85,8 @@ private:
 
     std::string buscaNome;
     std::string buscaCodigo;
-    Vec2 scroll;
-    Vec2 scrollPerfil;
+    Vec2 scroll{};
+    Vec2 scrollPerfil{};
 };
 
 }  // namespace kvr

@@ -58,8 +58,8 @@ private:
     DeckControls deck;
     float alturaDetalhe = 1400;  // as the last draw measured it
     Aba aba = Aba::Operadores;
-    Vec2 scrollLista;
-    Vec2 scrollDetalhe;
+    Vec2 scrollLista{};
+    Vec2 scrollDetalhe{};
     std::string selecionado;  // a key: the records change with the language
     std::string aviso;
     std::string operadorParaContratar;

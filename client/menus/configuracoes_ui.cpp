@@ -167,15 +167,18 @@ void DrawOption(const Rect& row, const Option& option) {
         SettingsText(words.At(0, 0.48f * row.height, words.width, 0.43f * row.height),
                      option.description, {27, 21},
                      {.color = option.selected ? ink : DeckArt::Muted});
-        words = words.At(0, 8, words.width, 0.4f * row.height);
+        words = words.At(0, 12, words.width, 0.4f * row.height);
     }
     SettingsText(words, option.label, {36, 26}, {.face = Face::Display, .color = ink});
 }
 
 void DrawThumb(const Rect& thumb) {
     deck::Rule(thumb.Moved(3, 5).Inset(2), {0, 0, 0, 0.45f});
-    deck::Plate(thumb, {.tint = {0.86f, 0.86f, 0.78f}});
-    for (int grip = 0; grip < 4; ++grip) deck::Rule(thumb.At(11 + 10 * grip, 15, 2, 28));
+    deck::Plate(thumb);
+    deck::Rule(thumb.Inset(7), {0.86f, 0.86f, 0.78f});
+    for (int grip = 0; grip < 4; ++grip) {
+        deck::Rule(thumb.At(11 + 10 * grip, 15, 2, 28), DeckArt::SelectedInk);
+    }
 }
 
 void AudioCanalAprovado(const Rect& line, const Channel& channel) {

@@ -24,11 +24,7 @@ Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_vie
 void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
     deck::Label(page.At(0, 0, page.width, 46), title, {size, 28}, {.face = Face::Display});
     // Whatever follows starts two short lines below.
-    deck::Label(page.At(0, 50, page.width, 58), hint, {27, 17},
-                {.color = DeckArt::Muted,
-                 .align = Align::UpperLeft,
-                 .overflow = Overflow::Wrap,
-                 .fitHeight = true});
+    deck::WrappedLabel(page.At(0, 50, page.width, 58), hint, {27, 17}, {.color = DeckArt::Muted, .align = Align::UpperLeft});
 }
 
 void DrawIdentity(const Rect& page) {
@@ -167,6 +163,7 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
             hasAvatar ? L("TROCAR IMAGEM", "CHANGE IMAGE") : L("ESCOLHER IMAGEM", "CHOOSE IMAGE"),
             {.enabled = AvatarFilePicker::Disponivel() && !picking})) {
         EscolherAvatar();
+        scrollIdentidade.y = page.height;  // the answer is the column's last line
     }
     IndustrialGlyph::Draw(choose.At(32, 18, 42, 42), Glyph::Picture, DeckArt::Ink);
 

@@ -45,8 +45,8 @@ private:
     std::string MensagemDoEstado() const;
 
     CommandDeckFormSurface surface;
-    Vec2 scrollIdentidade;
-    Vec2 scrollEdicao;
+    Vec2 scrollIdentidade{};
+    Vec2 scrollEdicao{};
     std::string rascunho;
     ProblemaDeCodinome problema = ProblemaDeCodinome::Nenhum;
     bool salvo = false;

@@ -54,11 +54,12 @@ bool ContatoAcao(const Rect& rect, std::string_view control, std::string_view ca
     constexpr float MarkLeft = 22;
     constexpr float CaptionLeft = 84;
     const float mark = std::min(48.0f, rect.height - 24);
+    const bool crowded = !button.subCaption.empty() && rect.height < 70;
     const bool clicked =
         deck::Button(rect, control, caption,
                      {.primary = button.primary,
                       .enabled = button.enabled,
-                      .caption = {.size = {29, 19},
+                      .caption = {.size = {crowded ? 23 : 29, 19},
                                   .face = Face::Bold,
                                   .glyph = button.glyph,
                                   .markSize = mark,
@@ -66,7 +67,7 @@ bool ContatoAcao(const Rect& rect, std::string_view control, std::string_view ca
                                   .gap = CaptionLeft - MarkLeft - mark,
                                   .margin = 18,
                                   .overflow = Overflow::Wrap,
-                                  .subCaption = button.subCaption},
+                                  .subCaption = button.subCaption, .subSize = {crowded ? 19 : 22, 17}},
                       .highlight = deck::HighlightInset,
                       .dimming = button.strict ? Dimming::Strict() : Dimming::FadedInk()});
     if (button.glyph == Glyph::Disc) {

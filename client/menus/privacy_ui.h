@@ -40,7 +40,7 @@ private:
     bool agreed = false;
     bool confirmed = false;
     std::string chosen;  // the age band
-    Vec2 scroll;
+    Vec2 scroll{};
     Page lastPage = Page::Consent;
     CommandDeckFormSurface surface;
 };

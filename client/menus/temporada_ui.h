@@ -37,7 +37,7 @@ private:
 
     DeckControls seasonDeck;
     bool mostrarHistorico = false;
-    Vec2 scroll;
+    Vec2 scroll{};
 };
 
 }  // namespace kvr

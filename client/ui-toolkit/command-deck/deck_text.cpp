@@ -7,8 +7,8 @@
 namespace kvr::deck {
 namespace {
 
-// A box as high as its type would crop the accent of a capital.
-constexpr float AccentRoom = 6;
+// A box as high as its type would crop accents, and the tall signs of other scripts.
+constexpr float AccentRoom = 8;
 
 // A rectangle made from a measured width must hold that text despite rounding.
 bool TooWide(std::string_view text, const gui::TextStyle& style, float width) {
@@ -67,6 +67,16 @@ void NameLabel(const Rect& rect, std::string_view name, TextSize size, LabelStyl
     }
     style.overflow = Overflow::Ellipsis;
     Label(rect.Inset(0, -AccentRoom), line, size, style);
+}
+
+void WrappedLabel(const Rect& rect, std::string_view text, TextSize size, const LabelStyle& style) {
+    if (!gui::Painting()) return;
+    gui::TextStyle type = TypeOf(size.preferred, {.face = style.face, .color = style.color});
+    type.align = style.align;
+    while (type.size > size.minimum && gui::TextHeight(text, type, rect.width) > rect.height) {
+        --type.size;
+    }
+    gui::Label(rect, text, type, text);
 }
 
 float ParagraphHeight(float width, std::string_view text, int size, const ParagraphStyle& style) {

@@ -28,6 +28,10 @@ void Label(const Rect& rect, std::string_view text, TextSize size, const LabelSt
 // A name that another player chose: whatever it holds, it stays one line of that width.
 void NameLabel(const Rect& rect, std::string_view name, TextSize size, LabelStyle style = {});
 
+// Wraps first, and shrinks only while the lines are too tall; Label does it the other way round.
+void WrappedLabel(const Rect& rect, std::string_view text, TextSize size,
+                  const LabelStyle& style = {});
+
 struct ParagraphStyle {
     Face face = Face::Body;
     std::optional<Color> color;

@@ -20,7 +20,8 @@ api::PublicPlayer Player(std::string id, std::string codename, std::string prese
 }
 
 api::Social Contacts() {
-    return {.friends = {Player("1", "Turno Noturno", "available", /*isFriend=*/true),
+    return {.self = Player("0", "Ferro Velho"),
+ .friends = {Player("1", "Turno Noturno", "available", /*isFriend=*/true),
                         Player("2", std::string(90, 'W'), "building", /*isFriend=*/true),
                         Player("3", "Órbita\nSul\n\x01\xFF", "", /*isFriend=*/true),
                         Player("4", "", "in_match", /*isFriend=*/true)}};

@@ -72,7 +72,7 @@ TEST_F(AccountScreen, ABadAvatarGetsItsMessageAndLeavesTheOldOne) {
     EXPECT_TRUE(Shows("Avatar salvo"));
 
     Choose(AsBytes("not a picture, whatever its name"));
-    EXPECT_TRUE(Shows("PNG ou JPEG válido"));
+    EXPECT_TRUE(InSight("PNG ou JPEG válido"));
     Choose(EncodePng(Image(16, 16)));
     EXPECT_TRUE(Shows("entre 32 e 2048 px"));
     ExpectFitsEveryWindow("account-bad-avatar");

@@ -1,7 +1,10 @@
 #include "tests/client/menus/menu_test.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "client/core/stores/configuracoes_jogo.h"
 #include "platform/app/process.h"
 #include "platform/app/screen.h"
@@ -40,6 +43,12 @@ MenuTest::MenuTest() {
 
 MenuTest::~MenuTest() {
     gui::Painter::SetEnabled(true);
+}
+
+bool MenuTest::InSight(std::string_view partOfALabel) {
+    return std::ranges::any_of(gui::LastFrame().labels, [&](const gui::LabelRecord& label) {
+        return Contains(label.text, partOfALabel) && label.clip.Contains(label.rect.Center());
+    });
 }
 
 void MenuTest::ExpectFitsEveryWindow(std::string_view shotName) {

@@ -102,21 +102,17 @@ TEST_F(SeasonScreen, LongListsScrollAndOddNamesKeepToTheirRows) {
     EXPECT_THAT(Labels(), IsSupersetOf({"AB12CD", "-", "VOCÊ", "um dois  três"}));
     ExpectFitsEveryWindow("season-leaderboard");
 
-    const auto visible = [](std::string_view text) {
-        return std::ranges::any_of(gui::LastFrame().labels, [&](const gui::LabelRecord& label) {
-            return label.text == text && label.clip.Contains(label.rect.Center());
-        });
-    };
-    EXPECT_FALSE(visible("#50"));
+    
+    EXPECT_FALSE(InSight("#50"));
     const Rect bar = RectOf("season-scroll");
     Drag(bar.Center(), {bar.Center().x, bar.Bottom()});
-    EXPECT_TRUE(visible("#50"));
+    EXPECT_TRUE(InSight("#50"));
 
     Click("season-history");
     ExpectFitsEveryWindow("season-history");
-    EXPECT_TRUE(visible("7/12 vitórias / prêmio 150"));
+    EXPECT_TRUE(InSight("7/12 vitórias / prêmio 150"));
     Click("season-leaderboard");
-    EXPECT_TRUE(visible("#1"));
+    EXPECT_TRUE(InSight("#1"));
 }
 
 }  // namespace
