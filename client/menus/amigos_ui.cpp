@@ -55,8 +55,9 @@ void DrawOwnIdentity(const Rect& plate, const std::optional<api::PublicPlayer>& 
     const Rect words = plate.Inset(28, 12);
     ContatoTexto(words.At(0, 0, words.width, 28), L("SUA IDENTIDADE", "YOUR IDENTITY"), 20,
                  Face::Body, DeckArt::Muted);
-    deck::NameLabel(words.Inset(0, 28, 0, 0), self->codename, {28, 22},
-                    {.face = Face::Bold, .color = DeckArt::Amber, .suffix = "  #" + self->shortCode});
+    deck::NameLabel(
+        words.Inset(0, 28, 0, 0), self->codename, {28, 22},
+        {.face = Face::Bold, .color = DeckArt::Amber, .suffix = "  #" + self->shortCode});
 }
 
 // The two rows of buttons under a player's profile.

@@ -24,7 +24,8 @@ Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_vie
 void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
     deck::Label(page.At(0, 0, page.width, 46), title, {size, 28}, {.face = Face::Display});
     // Whatever follows starts two short lines below.
-    deck::WrappedLabel(page.At(0, 50, page.width, 58), hint, {27, 17}, {.color = DeckArt::Muted, .align = Align::UpperLeft});
+    deck::WrappedLabel(page.At(0, 50, page.width, 58), hint, {27, 17},
+                       {.color = DeckArt::Muted, .align = Align::UpperLeft});
 }
 
 void DrawIdentity(const Rect& page) {

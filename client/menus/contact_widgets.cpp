@@ -67,7 +67,8 @@ bool ContatoAcao(const Rect& rect, std::string_view control, std::string_view ca
                                   .gap = CaptionLeft - MarkLeft - mark,
                                   .margin = 18,
                                   .overflow = Overflow::Wrap,
-                                  .subCaption = button.subCaption, .subSize = {crowded ? 19 : 22, 17}},
+                                  .subCaption = button.subCaption,
+                                  .subSize = {crowded ? 19 : 22, 17}},
                       .highlight = deck::HighlightInset,
                       .dimming = button.strict ? Dimming::Strict() : Dimming::FadedInk()});
     if (button.glyph == Glyph::Disc) {

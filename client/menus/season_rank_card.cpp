@@ -89,7 +89,8 @@ void SeasonRank(const Rect& card, const api::SeasonOverview& season) {
     const Rect rank = upper.Inset(picture + 16, 0, 0, 0);
     Text(Band(rank, 0.30f, 0.22f), texts.rank, {66, 32}, Face::Display);
     Text(Band(rank, 0.55f, 0.16f), texts.rating, {44, 30}, Face::Display);
-    deck::WrappedLabel(Band(rank, 0.74f, 0.24f), texts.progress, {29, 18}, {.color = DeckArt::Muted});
+    deck::WrappedLabel(Band(rank, 0.74f, 0.24f), texts.progress, {29, 18},
+                       {.color = DeckArt::Muted});
 
     deck::Rule(Line(column, upper.height, 2), RuleInk);
     Text(Line(column, upper.height + 20, 62), texts.reward, {32, 25}, Face::Bold);

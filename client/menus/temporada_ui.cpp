@@ -268,7 +268,8 @@ bool TemporadaUI::DesenharEstadoAprovado(const DeckFrame& frame) const {
             : Erro;
     const Rect box(body.x + 0.14f * body.width, title.Bottom() + 10, 0.72f * body.width,
                    std::max(90.0f, body.Bottom() - title.y - 144));
-    deck::WrappedLabel(box, message, {30, 20}, {.color = DeckArt::Muted, .align = Align::UpperCenter});
+    deck::WrappedLabel(box, message, {30, 20},
+                       {.color = DeckArt::Muted, .align = Align::UpperCenter});
     return BackButton(header.At(0, 0, 238, HeaderHeight));
 }
 

@@ -21,7 +21,7 @@ api::PublicPlayer Player(std::string id, std::string codename, std::string prese
 
 api::Social Contacts() {
     return {.self = Player("0", "Ferro Velho"),
- .friends = {Player("1", "Turno Noturno", "available", /*isFriend=*/true),
+            .friends = {Player("1", "Turno Noturno", "available", /*isFriend=*/true),
                         Player("2", std::string(90, 'W'), "building", /*isFriend=*/true),
                         Player("3", "Órbita\nSul\n\x01\xFF", "", /*isFriend=*/true),
                         Player("4", "", "in_match", /*isFriend=*/true)}};
@@ -42,7 +42,8 @@ protected:
 
 TEST_F(FriendsScreen, EmptyTabsSayWhetherTheyAreLoadingOrFailed) {
     ExpectFitsEveryWindow("friends-loading");
-    EXPECT_THAT(Labels(), IsSupersetOf({"SINCRONIZANDO RELAÇÕES", "Atualizando contatos e desafios."}));
+    EXPECT_THAT(Labels(),
+                IsSupersetOf({"SINCRONIZANDO RELAÇÕES", "Atualizando contatos e desafios."}));
     Click("social-nav-3");
 
     screen.Falhar("Servidor social não configurado.");
@@ -129,8 +130,16 @@ TEST_F(FriendsScreen, RequestsListWhatWaitsForThePlayer) {
     social.incoming = {{"in", Player("9", "Ferro Velho")}, {"nobody", std::nullopt}};
     social.challenges = {
         {.challengeId = "sent", .otherPlayer = rival, .isHost = true, .status = "pending"},
-        {.challengeId = "ready", .otherPlayer = rival, .isHost = true, .status = "preparing", .match = match},
-        {.challengeId = "lab", .otherPlayer = rival, .laboratory = true, .status = "pending", .match = match},
+        {.challengeId = "ready",
+         .otherPlayer = rival,
+         .isHost = true,
+         .status = "preparing",
+         .match = match},
+        {.challengeId = "lab",
+         .otherPlayer = rival,
+         .laboratory = true,
+         .status = "pending",
+         .match = match},
         {.challengeId = "early", .otherPlayer = rival, .status = "preparing"},
         {.challengeId = "over", .otherPlayer = rival, .status = "declined"}};
     Receive(social);
@@ -142,21 +151,22 @@ TEST_F(FriendsScreen, RequestsListWhatWaitsForThePlayer) {
         return !text.starts_with("SOLICITAÇÃO") && !text.starts_with("DESAFIO") &&
                !text.starts_with("AGUARDANDO");
     });
-    EXPECT_THAT(states, ElementsAre("SOLICITAÇÃO RECEBIDA", "SOLICITAÇÃO RECEBIDA", "DESAFIO PRONTO",
-                                    "DESAFIO / LABORATÓRIO", "AGUARDANDO RESPOSTA"));
-    for (const char* control :
-         {"social-request-accept-in", "social-request-decline-nobody", "social-challenge-enter-ready",
-          "social-challenge-accept-lab", "social-challenge-decline-lab", "social-request-profile-9"}) {
+    EXPECT_THAT(states,
+                ElementsAre("SOLICITAÇÃO RECEBIDA", "SOLICITAÇÃO RECEBIDA", "DESAFIO PRONTO",
+                            "DESAFIO / LABORATÓRIO", "AGUARDANDO RESPOSTA"));
+    for (const char* control : {"social-request-accept-in", "social-request-decline-nobody",
+                                "social-challenge-enter-ready", "social-challenge-accept-lab",
+                                "social-challenge-decline-lab", "social-request-profile-9"}) {
         Click(control);
     }
     screen.Processando();
     ExpectFitsEveryWindow("friends-requests-busy");
     Click("social-request-accept-in");
-    EXPECT_THAT(actions, ElementsAre(AcaoAmigos{AceitarSolicitacao, "in"},
-                                     AcaoAmigos{RecusarSolicitacao, "nobody"},
-                                     AcaoAmigos{EntrarDesafio, "ready"},
-                                     AcaoAmigos{AceitarDesafio, "lab"},
-                                     AcaoAmigos{RecusarDesafio, "lab"}));
+    EXPECT_THAT(
+        actions,
+        ElementsAre(AcaoAmigos{AceitarSolicitacao, "in"}, AcaoAmigos{RecusarSolicitacao, "nobody"},
+                    AcaoAmigos{EntrarDesafio, "ready"}, AcaoAmigos{AceitarDesafio, "lab"},
+                    AcaoAmigos{RecusarDesafio, "lab"}));
     Click("social-nav-0");
     EXPECT_TRUE(Shows("#A7K2Q9") && Has("social-add"));
 }

@@ -32,8 +32,8 @@ TEST_F(SettingsScreen, EveryPageFits) {
 TEST_F(SettingsScreen, EachChoiceTakesEffectAtOnceAndIsKept) {
     Step();
     const float backWidth = RectOf("settings-back").width;
-    const std::pair<int, std::string> choices[] = {{0, "NATIVA"}, {1, "AMPLIADA"}, {2, "ENXUTO"},
-                                                   {3, "30 FPS"}, {4, "ENGLISH"}};
+    const std::pair<int, std::string> choices[] = {
+        {0, "NATIVA"}, {1, "AMPLIADA"}, {2, "ENXUTO"}, {3, "30 FPS"}, {4, "ENGLISH"}};
     for (const auto& [category, label] : choices) {
         OpenCategory(category);
         Click("settings-option-" + label);

@@ -18,7 +18,7 @@ protected:
     // text may be cut, and the buttons must lie apart and inside the window.
     static void ExpectFitsEveryWindow(std::string_view shotName);
 
-// As Shows, but not for a label that is scrolled out of view.
+    // As Shows, but not for a label that is scrolled out of view.
     static bool InSight(std::string_view partOfALabel);
 
 private:

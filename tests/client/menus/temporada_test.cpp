@@ -69,7 +69,8 @@ TEST_F(SeasonScreen, TheCardTellsRankRewardAndTheLocalEnd) {
     EXPECT_THAT(Labels(),
                 IsSupersetOf({"Diamond", "REWARD 0 MATCHES LEFT", "ENDS 2026-09-22 21:00"}));
 
-    season.ranked = api::Ranked{.division = "Prata", .tier = 7, .calibrationRemaining = 3, .matches = 2};
+    season.ranked =
+        api::Ranked{.division = "Prata", .tier = 7, .calibrationRemaining = 3, .matches = 2};
     Receive(season);
     EXPECT_THAT(Labels(), IsSupersetOf({"Silver IV", "3 calibration contracts left",
                                         "REWARD 8 MATCHES LEFT", "12-WEEK CYCLE"}));
@@ -102,7 +103,6 @@ TEST_F(SeasonScreen, LongListsScrollAndOddNamesKeepToTheirRows) {
     EXPECT_THAT(Labels(), IsSupersetOf({"AB12CD", "-", "VOCÊ", "um dois  três"}));
     ExpectFitsEveryWindow("season-leaderboard");
 
-    
     EXPECT_FALSE(InSight("#50"));
     const Rect bar = RectOf("season-scroll");
     Drag(bar.Center(), {bar.Center().x, bar.Bottom()});

@@ -17,8 +17,8 @@ using namespace testing;
 
 class SocialRoad : public test::GameTest {
 protected:
-    void PlayAndReturn(ModoPartida modo) {
-        ASSERT_NO_FATAL_FAILURE(PlayMatch(modo));
+    void PlayCasualAndReturn() {
+        ASSERT_NO_FATAL_FAILURE(PlayMatch());
         PressKey(Key::Escape);
         AwaitFlows();
         ASSERT_EQ(Surface(), "lobby");
@@ -41,7 +41,8 @@ protected:
     std::string JoinAs(const std::string& codename) {
         UseDevice(codename);
         LaunchToLobby();
-        for (const char* control : {"lobby-account", "account-clear", "conta.codinome"}) Click(control);
+        for (const char* control : {"lobby-account", "account-clear", "conta.codinome"})
+            Click(control);
         Type(codename);
         ClickAndWait("account-save");
         Click("account-back");
@@ -80,7 +81,7 @@ TEST_F(SocialRoad, TheFirstMatchPaysForAnOperatorWhoStaysHired) {
     EXPECT_FALSE(IsEnabled("catalog-hire"));
     Click("catalog-back");
 
-    ASSERT_NO_FATAL_FAILURE(PlayAndReturn(ModoPartida::Casual));
+    ASSERT_NO_FATAL_FAILURE(PlayCasualAndReturn());
     const int earned = ProgressionSystem::GetStats().Fragments;
     select();
     ClickAndWait("catalog-hire");
@@ -95,23 +96,27 @@ TEST_F(SocialRoad, TheFirstMatchPaysForAnOperatorWhoStaysHired) {
     select();
     Click("catalog-edit-route");
     Step();
-    EXPECT_THAT(Surface(), AnyOf("editor", "equipe"));
+    EXPECT_EQ(Surface(), "editor");
 }
 
 TEST_F(SocialRoad, ThreeCasualMatchesOpenRankedWhichShowsInTheSeason) {
     LaunchToLobby();
     ClickAndWait("lobby-nav-3");
-    EXPECT_TRUE(Shows("NENHUMA CLASSIFICAÇÃO"));
+    EXPECT_THAT(Labels(), IsSupersetOf({"1200 RATING", "5 contratos de calibração restantes"}));
     Click("season-back");
     for (int casual = 0; casual < 3; ++casual) {
         EXPECT_EQ(ProgressionSystem::CasualMatchesRemainingForRanked(), 3 - casual);
-        ASSERT_NO_FATAL_FAILURE(PlayAndReturn(ModoPartida::Casual));
+        ASSERT_NO_FATAL_FAILURE(PlayCasualAndReturn());
     }
-    ASSERT_NO_FATAL_FAILURE(PlayAndReturn(ModoPartida::Ranqueada));
+    ASSERT_NO_FATAL_FAILURE(PlayMatch(ModoPartida::Ranqueada));
+    const MatchRewards reward = *Game().Reward();
+    EXPECT_TRUE(reward.Ranked);
+    PressKey(Key::Escape);
 
     ClickAndWait("lobby-nav-3");
     Shot("social-season");
-    EXPECT_THAT(Labels(), IsSupersetOf({"#1", "VOCÊ", "CALIBRAÇÃO"}));
+    EXPECT_TRUE(Shows(std::to_string(1200 + reward.RatingDelta) + " RATING"));
+    EXPECT_TRUE(Shows("4 contratos de calibração restantes"));
     EXPECT_TRUE(Shows("ENCERRA "));
     EXPECT_THAT(CutLabels(), IsEmpty());
 }
@@ -164,7 +169,8 @@ TEST_F(SocialRoad, ADeletedAccountIsGoneFromTheServerAndTheDevice) {
     WriteFileAtomically(dataFolder / "face.png", EncodePng(Image(64, 64)));
     ASSERT_TRUE(AvatarLocalStore::TentarImportar(dataFolder / "face.png", problema));
     const std::string avatar = AvatarLocalStore::CaminhoPersistido();
-    for (const char* control : {"lobby-account", "account-privacy", "privacy-confirm"}) Click(control);
+    for (const char* control : {"lobby-account", "account-privacy", "privacy-confirm"})
+        Click(control);
     Click("privacy-delete");
     ASSERT_TRUE(StepUntil([] { return Shows("Exclusão concluída."); }));
 
