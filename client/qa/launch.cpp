@@ -2,6 +2,7 @@
 
 #include "client/core/driver/bootstrap.h"
 #include "client/qa/audits.h"
+#include "client/qa/tours/auto_captura.h"
 #include "platform/app/app.h"
 #include "platform/app/time.h"
 
@@ -17,7 +18,7 @@ void LaunchWithTools() {
         Time::UseVirtual(VirtualFrameSeconds);
         App::SetPictureDrawing(false);
     }
-    Bootstrap::Launch();
+    Bootstrap::Launch(AutoCaptura::Install);
     StartRequestedAudits();
 }
 

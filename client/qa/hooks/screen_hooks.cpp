@@ -63,6 +63,7 @@ void MatchDriver::MostrarOnboardingParaCaptura() {
 }
 
 void MatchDriver::CloseSquadForCapture() {
+    editorDeBuild.Fechar();
     equipe.Fechar();
 }
 

@@ -3,12 +3,12 @@
 #include "client/qa/tours/auto_captura.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "client/qa/capture_folder.h"
+#include "client/qa/evidence.h"
 #include "platform/app/app.h"
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
@@ -105,7 +105,7 @@ Routine AutoCaptura::RunTour(const Tour& tour) {
 }
 
 Routine AutoCaptura::OpenStage() {
-    if (!pasta.empty()) std::filesystem::create_directories(pasta);
+    if (!pasta.empty()) CreateFolder(pasta);
     Screen::SetResolution(ShotWidth, ShotHeight);
     // Nobody sees the frames between two shots, and in software they are most of a tour's cost.
     if (Screen::IsHeadless()) App::SetPictureDrawing(false);

@@ -1,15 +1,12 @@
 #include "client/qa/tours/online_evidence.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "client/core/api/match_records.h"
+#include "client/qa/evidence.h"
 
 namespace kvr {
 namespace {
@@ -65,16 +62,8 @@ std::string OnlineQaEvidence::CompactJson() const {
 
 void OnlineQaEvidence::WriteNew(const std::string& path) const {
     const std::filesystem::path file = std::filesystem::absolute(path);
-    const std::string text = ToJson(*this).dump(2) + '\n';
-    std::error_code reportedByTheOpen;
-    std::filesystem::create_directories(file.parent_path(), reportedByTheOpen);
-
-    std::FILE* const stream = std::fopen(file.c_str(), "wx");
-    const bool written = stream && std::fputs(text.c_str(), stream) >= 0;
-    const bool closed = stream && std::fclose(stream) == 0;
-    if (!written || !closed) {
-        throw IoError(fmt::format("evidence not written to {}: {}", path, std::strerror(errno)));
-    }
+    CreateFolder(file.parent_path());
+    WriteEvidenceFile(file, ToJson(*this).dump(2) + '\n', Existing::Refuse);
 }
 
 }  // namespace kvr

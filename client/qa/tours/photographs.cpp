@@ -73,7 +73,7 @@ Routine AutoCaptura::Foto(std::string nome) {
         Log::Info(
             fmt::format("[captura] {} tela={}", nome, driver->UltimaSuperficieRenderizadaParaQA()));
     }
-    if (Screen::IsHeadless()) App::SetPictureDrawing(false);
+    App::SetPictureDrawing(!Screen::IsHeadless());
 
     for (int frame = 0; frame < MaxFramesUntilWritten && !FileExists(file); ++frame) {
         co_await EndOfFrame();
