@@ -74,6 +74,12 @@ void ServerProcess::Kill() {
     End(SIGKILL);
 }
 
+void ServerProcess::Freeze() const {
+    if (pid <= 0) return;
+    kill(pid, SIGSTOP);
+    waitpid(pid, nullptr, WUNTRACED);
+}
+
 int ServerProcess::Stop() {
     return End(SIGTERM);
 }

@@ -23,6 +23,8 @@ public:
 
     // As a crash would: the server gets no chance to tidy up.
     void Kill();
+    // It keeps its port but answers nothing, until it is killed.
+    void Freeze() const;
     // Asks it to stop, and returns its exit code; -1 when a signal ended it.
     int Stop();
     // Kills it if it runs, and starts it again on the same folder and port.
