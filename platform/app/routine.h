@@ -74,6 +74,7 @@ class RoutineHandle {
 public:
     // True while it names a routine that has neither ended nor been stopped.
     explicit operator bool() const;
+    bool operator==(const RoutineHandle&) const = default;
 
     // Ends the routine and those nested in it, destroying their locals, and clears the handle.
     // A routine that stops itself runs on to its next co_await.
