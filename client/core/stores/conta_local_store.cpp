@@ -68,7 +68,7 @@ void ContaLocalStore::AssegurarInicializada() {
     if (!Account()) Inicializar();
 }
 
-const ContaDto& ContaLocalStore::Atual() {
+ContaDto& ContaLocalStore::InMemory() {
     AssegurarInicializada();
     return *Account();
 }

@@ -15,7 +15,9 @@ public:
     // Loads the account, or makes one.
     static void Inicializar();
     static void AssegurarInicializada();
-    static const ContaDto& Atual();
+    static const ContaDto& Atual() { return InMemory(); }
+    // A change made through this is not stored: it is for captures.
+    static ContaDto& InMemory();
     // The end of the id, in capitals.
     static std::string IdCurto();
 

@@ -147,7 +147,7 @@ void Audit::AdvanceSequence() {
 void Audit::AwaitHero() {
     driver = Scene::Find<MatchDriver>();
     if (!driver || !QaAccess::Member<bool>(*driver, "perfilInicialPronto", "MatchDriver.")) return;
-    if (!std::exchange(started, true)) return driver->IniciarPartida(MatchSeed);
+    if (!std::exchange(started, true)) return driver->IniciarPartidaParaCaptura(MatchSeed);
 
     for (const UnitView* view : Scene::FindAll<UnitView>()) {
         if (view->Type() == UnitType::Hero) return Prepare(view->Object().Position());

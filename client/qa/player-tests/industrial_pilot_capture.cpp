@@ -61,7 +61,7 @@ void SelectLane(MatchDriver& driver, const std::string& route) {
     driver.AbrirEquipeParaCaptura();
     EquipeUI& squad = DriverScreen<EquipeUI>(driver, "equipe");
     Require(squad.Aberto, "Actual squad screen did not open.");
-    Require(squad.SelecionarRota(route), "Actual squad route helper rejected " + route);
+    Require(squad.SelecionarRotaParaCaptura(route), "Actual squad route helper rejected " + route);
     VerifySquad(driver, route);
 }
 

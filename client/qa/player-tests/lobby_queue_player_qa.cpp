@@ -136,7 +136,7 @@ Routine LobbyQueuePlayerQA::Play() {
 void LobbyQueuePlayerQA::Restore() {
     idleProfile.Stop();
     if (const auto codename = std::exchange(previousCodename, {}))
-        ContaLocalStore::Atual().Codinome = *codename;
+        ContaLocalStore::InMemory().Codinome = *codename;
     if (const auto size = std::exchange(previousInterface, {}))
         ConfiguracoesJogo::InMemory().Interface = *size;
     PlayerCapture::Restore();
@@ -160,7 +160,7 @@ void LobbyQueuePlayerQA::LobbyState(const FakedLobby& state) {
     SetDriver(game, "partidaRecolhida", state.match != HeldMatch::None);
     SetDriver(game, "reciboDaPartida", ReceiptOf(state.match));
     SetDriver(game, "avisoDePartida", state.longTexts ? LongNotice() : std::string());
-    ContaLocalStore::Atual().Codinome = state.longTexts ? WidestCodename : *previousCodename;
+    ContaLocalStore::InMemory().Codinome = state.longTexts ? WidestCodename : *previousCodename;
 }
 
 // The picture is saved before the caller judges it, so that a failure can be looked at.
@@ -196,10 +196,9 @@ Routine LobbyQueuePlayerQA::VerifyDestinationsDuringSync(FakedLobby syncing) {
         return idleProfile && routine("rotinaDePerfilInicial") == idleProfile;
     };
 
-    // The routine may be discarded after this component's members are gone.
     Client setAside = std::move(client(*driver));
-    const ScopeExit giveBack([&, game = driver] {
-        if (game) client(*game) = std::move(setAside);
+    const ScopeExit giveBack([&] {
+        if (driver) client(*driver) = std::move(setAside);
     });
 
     for (const Destination& destination : Destinations) {

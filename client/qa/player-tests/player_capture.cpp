@@ -69,6 +69,11 @@ void PlayerCapture::OnQuit() {
     Finish();
 }
 
+void PlayerCapture::OnDestroy() {
+    routines.StopAll();
+    Restore();
+}
+
 Routine PlayerCapture::Run() {
     try {
         CheckArguments();

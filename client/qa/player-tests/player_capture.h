@@ -21,7 +21,7 @@ public:
 
     void Start() final;
     void OnQuit() final;
-    void OnDestroy() final { Restore(); }
+    void OnDestroy() final;
 
 protected:
     // The tools word the same failures differently.

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "client/ui-toolkit/command-deck/deck_art.h"
 #include "client/ui-toolkit/overlay-kit/overlay_widgets.h"
 #include "platform/app/screen.h"
 #include "platform/render/texture.h"
@@ -55,7 +56,9 @@ Rect ListRow(int row, const Rect& rect, std::string_view text, float trailingWid
     MM_ListRow::Draw(rect, row == SelectedRow, row == PrimaryRow);
     const MM_ListRow::Layout at = MM_ListRow::GetLayout(rect, trailingWidth);
     MM_IconSlot::DrawContent(at.IconSlot, &TestIcon(row));
-    gui::Label(at.Text, text, MM_Text::FieldLabel());
+    gui::TextStyle style = MM_Text::FieldLabel();
+    style.color = DeckArt::SelectedInk;  // the industrial rows are all ochre
+    gui::Label(at.Text, text, style);
     return at.Trailing;
 }
 

@@ -17,6 +17,13 @@ bool IsOchre(const MMThreeRef& art) {
     return art == Theme().compactButtonAmber || art == Theme().compactButtonCyan;
 }
 
+bool IsOchre(const MMFiveRef& art) {
+    const MM_UITheme& t = Theme();
+    const auto lit = {&t.buttonAmber,      &t.buttonCyan,      &t.listRowAmber,  &t.listRowCyan,
+                      &t.iconSafeRowAmber, &t.iconSafeRowCyan, &t.plainRowAmber, &t.plainRowCyan};
+    return std::any_of(lit.begin(), lit.end(), [&](auto* set) { return *set == art; });
+}
+
 Color PlateTint(const MMButtonOptions& options) {
     if (!options.enabled) return Theme().disabled;
     switch (options.action) {
@@ -103,11 +110,7 @@ void MM_ComponentCore::Solid(const Rect& rect, Color color) {
 }
 
 void MM_ComponentCore::Five(const Rect& rect, const MMFiveRef& art) {
-    const MM_UITheme& t = Theme();
-    const auto lit = {&t.buttonAmber,      &t.buttonCyan,      &t.listRowAmber,  &t.listRowCyan,
-                      &t.iconSafeRowAmber, &t.iconSafeRowCyan, &t.plainRowAmber, &t.plainRowCyan};
-    const bool ochre = std::any_of(lit.begin(), lit.end(), [&](auto* set) { return *set == art; });
-    IndustrialIMGUI::Panel(rect, {.ochre = ochre});
+    IndustrialIMGUI::Panel(rect, {.ochre = IsOchre(art)});
 }
 
 void MM_ComponentCore::ThreeHorizontal(const Rect& rect, const MMThreeRef& art) {
@@ -228,6 +231,7 @@ void MM_TopBar::Draw(const Rect& rect, std::string_view title) {
     const float room = std::max(0.0f, rect.width - 2 * cap - theme.spacingM);
 
     gui::TextStyle style = MM_Text::PageTitle();
+    if (IsOchre(theme.topbar)) style.color = DeckArt::SelectedInk;
     const float width = gui::TextWidth(title, style);
     if (width > room) {
         style.size = std::max(theme.buttonLabelSize, FloorToInt(room * style.size / width));
