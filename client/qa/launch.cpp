@@ -3,6 +3,8 @@
 #include "client/core/driver/bootstrap.h"
 #include "client/qa/audits.h"
 #include "client/qa/tours/auto_captura.h"
+#include "client/qa/widgets/gallery_scene.h"
+#include "client/qa/widgets/mm_visual_gallery_controller.h"
 #include "platform/app/app.h"
 #include "platform/app/time.h"
 
@@ -18,6 +20,7 @@ void LaunchWithTools() {
         Time::UseVirtual(VirtualFrameSeconds);
         App::SetPictureDrawing(false);
     }
+    if (MMVisualGalleryController::Requested()) return OpenGalleryScene();
     Bootstrap::Launch(AutoCaptura::Install);
     StartRequestedAudits();
 }

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "client/build-editing/build_library_visual_ui.h"
+#include "client/build-editing/item_queue_visual_ui.h"
 #include "client/core/driver/match_driver.h"
 
 namespace kvr {
@@ -32,7 +34,8 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
                           {"catalogo", &driver.catalogo},
                           {"configuracoes", &driver.configuracoes},
                           {"conta", &driver.conta},
-                          {"emMenu", &driver.emMenu},
+                          {"editorDeBuild", &driver.editorDeBuild},
+{"emMenu", &driver.emMenu},
                           {"equipe", &driver.equipe},
                           {"falhaDoPerfilInicial", &driver.falhaDoPerfilInicial},
                           {"falhaSeguraDoPerfilInicial", &driver.falhaSeguraDoPerfilInicial},
@@ -50,7 +53,21 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
                       });
 }
 
+std::any QaAccess::Find(BuildLibraryVisualUI& library, std::string_view name) {
+    return Pick(name, {
+        {"draft", &library.draft},
+        {"operatorName", &library.operatorName},
+        {"selectedId", &library.selectedId},
+        {"source", &library.source},
+    });
+}
+
+std::any QaAccess::Find(ItemQueueVisualUI& queue, std::string_view name) {
+    return Pick(name, {{"draftBuild", &queue.draftBuild}});
+}
+
 std::function<void()> QaAccess::Operation(MatchDriver& driver, std::string_view name) {
+    if (name == "AbrirBibliotecaVisual") return [&driver] { driver.AbrirBibliotecaVisual(); };
     if (name == "LimparPartida") return [&driver] { driver.LimparPartida(); };
     return {};
 }

@@ -11,11 +11,15 @@
 
 namespace kvr {
 
+class BuildLibraryVisualUI;
+class ItemQueueVisualUI;
 class MatchDriver;
 
 struct QaAccess {
     // A pointer to the member; empty for a name that the owner's table lacks.
     static std::any Find(MatchDriver& driver, std::string_view name);
+    static std::any Find(BuildLibraryVisualUI& library, std::string_view name);
+    static std::any Find(ItemQueueVisualUI& queue, std::string_view name);
 
     // A private operation; empty for a name that the table lacks.
     static std::function<void()> Operation(MatchDriver& driver, std::string_view name);

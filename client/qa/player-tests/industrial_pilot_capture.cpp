@@ -13,6 +13,8 @@
 #include "client/qa/photograph.h"
 #include "client/qa/player-tests/driver_screens.h"
 #include "client/qa/qa_switches.h"
+#include "client/ui-toolkit/canvas/industrial_canvas_adapter.h"
+#include "client/ui-toolkit/canvas/visual_element.h"
 #include "client/ui-toolkit/command-deck/deck_art.h"
 #include "client/ui-toolkit/overlay-kit/ui_theme.h"
 #include "client/ui-toolkit/text/vocabulary.h"
@@ -80,7 +82,8 @@ BuildLibraryVisualUI& OpenLibrary(MatchDriver& driver) {
 }
 
 bool ShowsAsSelected(const BuildLibraryVisualRow* row) {
-    return ROWSELECTED;
+    const auto* plate = row->Owner().Get<IndustrialCanvasSurfaceBinding>();
+    return row->Owner().Active() && plate && plate->Selected();
 }
 
 void ShowLibraryActions(MatchDriver& driver) {

@@ -18,6 +18,7 @@ public:
 
     // Only the first call does anything.
     void Prepare();
+    bool Selected() const { return selected; }
     void SetSelected(bool value);
 
     void OnEnable() override;

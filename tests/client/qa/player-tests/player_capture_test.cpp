@@ -86,7 +86,7 @@ TEST_F(ScriptedPlayer, ADeadButtonFailsTheQueueWorkflow) {
 
 TEST_F(ScriptedPlayer, AMinorIsNotShownTheFriends) {
     Launch(Valid({LobbyQueue}));
-    PrivacyStore::Accept("teen");
+    PrivacyStore::Accept(PrivacyStore::MinorBand);
     ExpectFailure("Sync destination not rendered: action=Friends");
 }
 
