@@ -162,7 +162,7 @@ int PlayerCapture::SavePicture(const Image& picture, const std::string& path) co
 }
 
 bool PlayerCapture::CommandDeckFontsLoaded() {
-    const auto faces = {Face::DisplayWide, Face::Display, Face::Body, Face::BodyBold};
+    const auto faces = {Face::Wide, Face::Display, Face::Body, Face::Bold};
     return std::ranges::all_of(faces, DeckArt::FontOf);
 }
 

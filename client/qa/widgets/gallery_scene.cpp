@@ -39,7 +39,7 @@ Node& Place(Node& screen, const Element& element) {
     Node& label = node.AddChild("Label");
     label.Stretch();
     const gui::TextStyle style =
-        DeckArt::Type(LabelSize, {.face = Face::BodyBold, .align = Align::MiddleCenter});
+        DeckArt::Type(LabelSize, {.face = Face::Bold, .align = Align::MiddleCenter});
     label.Add<canvas::Text>(std::string(element.label), style).pointerTarget = false;
     return node;
 }
