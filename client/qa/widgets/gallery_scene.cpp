@@ -33,7 +33,7 @@ Node& Place(Node& screen, const Element& element) {
     node.Pin(canvas::anchor::TopLeft, {element.corner.x, -element.corner.y}, element.size);
     node.Add<canvas::Image>();
     node.Add<MMVisualElement>(MMVisualTheme::Packaged(), element.role, element.state);
-    if (element.role == Role::Button)
+    if (element.role == Role::Button || element.role == Role::Row)
         node.Add<canvas::Button>().interactable = element.state != State::Disabled;
 
     Node& label = node.AddChild("Label");

@@ -35,7 +35,7 @@ TEST_F(AnimationTrace, SamplesTheHeroesOfAMatchUntilItsDeadline) {
     constexpr int Heroes = 10;
     EXPECT_THAT(columns["unit"], SizeIs(AllOf(Ge(15 * Heroes), Le(20 * Heroes))));
     EXPECT_THAT(columns["operator"], Each(EndsWith("(animado)")));
-    EXPECT_THAT(columns["clip"], Contains("Walking"));
+    EXPECT_THAT(columns["clip"], testing::Contains("Walking"));
     EXPECT_THAT(columns["rightFootQw"], Each(MatchesRegex(R"(-?[01]\.[0-9]{4})")));
     EXPECT_GT(ParseDouble(columns["hipY"].back()), ParseDouble(columns["leftKneeY"].back()));
     EXPECT_EQ(JsonOf(dataFolder / "operator-animation-runtime.json").begin().key(), "appVersion");
