@@ -8,6 +8,7 @@ source scripts/server.sh
 usage() {
     cat >&2 <<'TEXT'
 usage: scripts/qa.sh [OPTION...] SWITCH...
+  --data FOLDER      keep the data, with any trace, in this new folder
   --fast             run on a virtual clock, and without a window
   --output FOLDER    where shots go, in place of docs/capturas
   --preset NAME      release (the default) or sanitize
@@ -17,12 +18,14 @@ TEXT
     exit 64
 }
 
+data=
 fast=false
 preset=release
 limit=3600
 while [[ ${1:-} == --* ]]; do
     (($# >= 2)) || usage
     case $1 in
+        --data) data=$2; shift 2 ;;
         --fast) fast=true; shift ;;
         --output) export KVR_CAPTURE_DIR=$2; shift 2 ;;
         --preset) preset=$2; shift 2 ;;
@@ -61,7 +64,7 @@ for slot in "${slots[@]}"; do
     slot=${slot//[\"\\]/}
     consent+="\"kvr.privacy.terms$slot\": \"$terms\", \"kvr.privacy.age$slot\": \"adult\", "
 done
-export KVR_DATA_DIR=$scratch/data
+export KVR_DATA_DIR=${data:-$scratch/data}
 mkdir "$KVR_DATA_DIR"
 echo "{${consent%, }}" >"$KVR_DATA_DIR/preferences.json"
 unset DBUS_SESSION_BUS_ADDRESS # keeps the throw-away account out of the keyring

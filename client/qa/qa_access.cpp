@@ -35,7 +35,7 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
                           {"configuracoes", &driver.configuracoes},
                           {"conta", &driver.conta},
                           {"editorDeBuild", &driver.editorDeBuild},
-{"emMenu", &driver.emMenu},
+                          {"emMenu", &driver.emMenu},
                           {"equipe", &driver.equipe},
                           {"falhaDoPerfilInicial", &driver.falhaDoPerfilInicial},
                           {"falhaSeguraDoPerfilInicial", &driver.falhaSeguraDoPerfilInicial},
@@ -55,11 +55,11 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
 
 std::any QaAccess::Find(BuildLibraryVisualUI& library, std::string_view name) {
     return Pick(name, {
-        {"draft", &library.draft},
-        {"operatorName", &library.operatorName},
-        {"selectedId", &library.selectedId},
-        {"source", &library.source},
-    });
+                          {"draft", &library.draft},
+                          {"operatorName", &library.operatorName},
+                          {"selectedId", &library.selectedId},
+                          {"source", &library.source},
+                      });
 }
 
 std::any QaAccess::Find(ItemQueueVisualUI& queue, std::string_view name) {

@@ -52,7 +52,9 @@ struct GraphicFacts {
           registeredForRaycast(registered && graphic.pointerTarget),
           containsCenter(canvas && graphic.Owner().ScreenRect().Contains(center)) {}
 
-    bool IsLiveTarget() const { return registeredForRaycast && !graphic.Culled() && containsCenter; }
+    bool IsLiveTarget() const {
+        return registeredForRaycast && !graphic.Culled() && containsCenter;
+    }
 
     std::string Diagnostic() const {
         return fmt::format(
@@ -83,7 +85,8 @@ std::string HitDescription(const canvas::Hit& hit, Vec2 center) {
 // Logged before it is judged, so that the log explains an obstructed click.
 void Raycast(Node& target, Vec2 center, CanvasInteraction& click) {
     const std::vector<canvas::Hit> hits = Stage::HitTest(center);
-    for (const canvas::Hit& hit : hits) click.raycastCandidates.push_back(HitDescription(hit, center));
+    for (const canvas::Hit& hit : hits)
+        click.raycastCandidates.push_back(HitDescription(hit, center));
     bool live = false;
     for (const Graphic* graphic : target.FindAll<Graphic>()) {
         const GraphicFacts facts(*graphic, center);
@@ -136,8 +139,9 @@ CanvasInteraction CanvasChecks::Click(const canvas::Button* button, std::string 
                             .interactable = expected == ButtonState::Enabled,
                             .geometry = Measure(&target)};
     const Vec2 center = click.geometry.box.Center();
-    Require(center.x > 0 && center.x < Screen::Width() && center.y > 0 && center.y < Screen::Height(),
-            "Button center outside viewport: " + target.name);
+    Require(
+        center.x > 0 && center.x < Screen::Width() && center.y > 0 && center.y < Screen::Height(),
+        "Button center outside viewport: " + target.name);
     Require(button->IsInteractable() == click.interactable,
             "Unexpected button enabled state: " + target.name);
     Raycast(target, center, click);

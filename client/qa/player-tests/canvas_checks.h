@@ -1,5 +1,5 @@
-// Measures the canvas, and clicks on it as a pointer would. A check that fails raises StateError and
-// changes nothing.
+// Measures the canvas, and clicks on it as a pointer would. A check that fails raises StateError
+// and changes nothing.
 #pragma once
 
 #include <string>

@@ -26,8 +26,11 @@ bool Near(float a, float b) {
 }
 
 void VerifyScale(const Layout& lobby, std::string_view interfaceMode) {
-    const float factor = interfaceMode == "compacta" ? 0.9f : interfaceMode == "ampliada" ? 1.1f : 1;
-    Require(Near(ConfiguracoesJogo::FatorInterface(), factor) && Near(lobby.InterfaceFactor, factor) &&
+    const float factor = interfaceMode == "compacta"   ? 0.9f
+                         : interfaceMode == "ampliada" ? 1.1f
+                                                       : 1;
+    Require(Near(ConfiguracoesJogo::FatorInterface(), factor) &&
+                Near(lobby.InterfaceFactor, factor) &&
                 Near(lobby.PhysicalScale, factor * Screen::Height() / DesignHeight),
             "Lobby ignored configured interface scale.");
     Require(std::min({lobby.TitleFontPixels, lobby.BodyFontPixels, lobby.PrimaryFontPixels}) >=

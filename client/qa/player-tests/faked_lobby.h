@@ -41,7 +41,10 @@ inline constexpr FakedLobby FakedLobbies[] = {
      .primaryLabelKey = "menu.resultadoDisponivel",
      .match = FakedLobby::HeldMatch::Completed,
      .extra = true},
-    {.shot = "lobby-long-warning", .primaryLabelKey = "menu.buscar", .longTexts = true, .extra = true},
+    {.shot = "lobby-long-warning",
+     .primaryLabelKey = "menu.buscar",
+     .longTexts = true,
+     .extra = true},
 };
 
 // Checks a painted lobby's scale, gates, labels and boxes; raises StateError.

@@ -51,7 +51,8 @@ std::string VerifySquad(MatchDriver& driver, const std::string& route) {
     const EquipeUI& squad = DriverScreen<EquipeUI>(driver, "equipe");
     Require(squad.Aberto && DeckArt::Ready(), "Actual selected squad state/assets absent.");
     Require(squad.RotaSelecionada() == route,
-            fmt::format("Actual selected route differs: {} expected {}", squad.RotaSelecionada(), route));
+            fmt::format("Actual selected route differs: {} expected {}", squad.RotaSelecionada(),
+                        route));
     const EscolhaDeRotaDto* choice = squad.Perfil()->Rota(route);
     Require(choice && !choice->Operador.empty() && DeckArt::Hero(choice->Operador),
             "Selected route has no real operator/command deck portrait.");
@@ -92,8 +93,9 @@ void ShowLibraryActions(MatchDriver& driver) {
                 !library.RenameButton->interactable && !library.DeleteButton->interactable &&
                 library.DuplicateButton->interactable,
             "Automatic build did not produce the actual enabled/disabled actions.");
-    Require(std::ranges::any_of(library.RowsRoot->FindAll<BuildLibraryVisualRow>(), ShowsAsSelected),
-            "Selected row/event system absent.");
+    Require(
+        std::ranges::any_of(library.RowsRoot->FindAll<BuildLibraryVisualRow>(), ShowsAsSelected),
+        "Selected row/event system absent.");
     canvas::Stage::Select(&library.DuplicateButton->Owner());
 }
 
@@ -182,8 +184,9 @@ void IndustrialPilotCapture::SetUp() {
 }
 
 Routine IndustrialPilotCapture::Play() {
-    Require(ScreenMeasures(viewport), fmt::format("Display cannot provide requested dimensions: {}x{}",
-                                                  Screen::Width(), Screen::Height()));
+    Require(ScreenMeasures(viewport),
+            fmt::format("Display cannot provide requested dimensions: {}x{}", Screen::Width(),
+                        Screen::Height()));
     if (commandDeck) {
         Require(DeckArt::Ready(), "Command deck required art/fonts missing.");
         for (const std::string_view lane : Rotas) {

@@ -213,7 +213,8 @@ Routine LobbyQueuePlayerQA::VerifyDestinationsDuringSync(FakedLobby syncing) {
         Require(surface == destination.surface && frame >= asked && frame >= Time::Frame() - 1,
                 fmt::format("Sync destination not rendered: action={} surface={} frame={} now={}",
                             destination.name, surface, frame, Time::Frame()));
-        Require(stillSyncing() && !client(*driver), "Sync callback unexpectedly resumed networking.");
+        Require(stillSyncing() && !client(*driver),
+                "Sync callback unexpectedly resumed networking.");
         Require(!routine("rotinaDeTemporada") && !routine("rotinaSocial"),
                 "Sync callback started a network routine.");
         surfaces.push_back({.action = destination.name, .surface = surface, .frame = frame});

@@ -67,7 +67,9 @@ void Panels(Node& screen) {
     Place(screen, {Role::Panel, {Margin, BodyTop}, Sizes::PanelCompact, "PANEL"});
     Place(screen, {Role::OperatorCard, {Margin, 200}, Sizes::HudOperatorCard, "OPERATOR CARD"});
     Place(screen, {Role::ProgressTrack, {Margin, 300}, Sizes::Progress});
-    Place(screen, {Role::ProgressFill, {Margin, 300}, Sizes::Progress * Vec2(0.6f, 1), "", State::Selected});
+    Place(
+        screen,
+        {Role::ProgressFill, {Margin, 300}, Sizes::Progress * Vec2(0.6f, 1), "", State::Selected});
     Place(screen, {Role::Modal, {320, BodyTop}, Sizes::PanelMedium, "MODAL"});
 }
 

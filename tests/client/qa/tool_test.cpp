@@ -37,7 +37,8 @@ void ToolTest::Launch(const Switches& switches) {
 
 int ToolTest::AwaitExit() {
     constexpr double LongestRunSeconds = 600;
-    const bool quit = StepUntil([] { return App::RequestedExitCode().has_value(); }, LongestRunSeconds);
+    const bool quit =
+        StepUntil([] { return App::RequestedExitCode().has_value(); }, LongestRunSeconds);
     return quit ? *App::RequestedExitCode() : -1;
 }
 

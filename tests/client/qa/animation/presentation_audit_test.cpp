@@ -21,8 +21,9 @@ using namespace ::testing;
 class PresentationAudit : public ToolTest {
 protected:
     Switches Explicit(const std::string& prefixes) const {
-        return {"-operatorDeviceAudit", "-operatorAuditAutoQuit", "-operatorAuditPrefixes",
-                prefixes,               "-operatorAuditOutput",   output};
+        return {"-operatorDeviceAudit",   "-operatorAuditAutoQuit",
+                "-operatorAuditPrefixes", prefixes,
+                "-operatorAuditOutput",   output};
     }
 
     JsonReport Receipt() const { return JsonOf(output + "/terminal-result.json"); }
@@ -39,9 +40,9 @@ protected:
 };
 
 TEST(PresentationSequence, WalksBackAndForthBetweenStandingGestures) {
-    const std::pair<int, float> velocities[] = {
-        {29, 0}, {30, -0.65f}, {60, 0.65f}, {90, 0},    {209, 0},
-        {210, -3}, {240, 3},   {299, -3},   {300, 0},   {2819, -3}, {2820, 0}};
+    const std::pair<int, float> velocities[] = {{29, 0},  {30, -0.65f}, {60, 0.65f}, {90, 0},
+                                                {209, 0}, {210, -3},    {240, 3},    {299, -3},
+                                                {300, 0}, {2819, -3},   {2820, 0}};
     for (const auto& [frame, velocity] : velocities)
         EXPECT_EQ(PresentationSequence::VelocityAt(frame), velocity) << frame;
 }
@@ -56,7 +57,8 @@ TEST_F(PresentationAudit, SixOperatorsStayInThePictureThroughBothPasses) {
         Step(look == 0 ? 140 : FramesBetweenLooks - 1);
         ShotOfNextFrame(fmt::format("audit-{:02}", look));
         const std::vector<UnitView*> views = Scene::FindAll<UnitView>();
-        EXPECT_THAT(views, AllOf(SizeIs(look / 6 % 2 == 0 ? 4 : 2), Each(Truly(InPicture)))) << look;
+        EXPECT_THAT(views, AllOf(SizeIs(look / 6 % 2 == 0 ? 4 : 2), Each(Truly(InPicture))))
+            << look;
     }
     ASSERT_EQ(AwaitExit(), 0);
 
@@ -100,7 +102,9 @@ TEST_F(PresentationAudit, RefusesAnOutputThatIsNotAFreshAbsoluteFolder) {
         {output, "previous evidence is preserved"},
     };
     for (const auto& [folder, reason] : refusals) {
-        EXPECT_EQ(Run({"-operatorDeviceAudit", "-operatorAuditAutoQuit", "-operatorAuditOutput", folder}), 1);
+        EXPECT_EQ(
+            Run({"-operatorDeviceAudit", "-operatorAuditAutoQuit", "-operatorAuditOutput", folder}),
+            1);
         EXPECT_THAT(logLines, Contains(HasSubstr(reason)));
     }
     EXPECT_TRUE(std::filesystem::is_empty(output));
@@ -129,7 +133,8 @@ TEST_F(PresentationAudit, ClosingTheWindowHalfwayIsAFailure) {
 
 TEST_F(PresentationAudit, APlainRunKeepsTheGameGoing) {
     Launch({"-operatorDeviceAudit", "-operatorAuditPrefixes", PrefixOf(0)});
-    ASSERT_TRUE(StepUntil([] { return !Scene::Find<OperatorDevicePresentationAudit>()->enabled; }, 300));
+    ASSERT_TRUE(
+        StepUntil([] { return !Scene::Find<OperatorDevicePresentationAudit>()->enabled; }, 300));
     EXPECT_FALSE(App::RequestedExitCode());
 
     const std::string folder =

@@ -29,7 +29,8 @@ protected:
     }
 
     void ExpectRefusal(const std::string& message) {
-        EXPECT_THAT([&] { CanvasChecks::Click(&button, ""); }, ThrowsMessage<StateError>(StrEq(message)));
+        EXPECT_THAT([&] { CanvasChecks::Click(&button, ""); },
+                    ThrowsMessage<StateError>(StrEq(message)));
         EXPECT_EQ(clicks, 0);
     }
 
@@ -46,8 +47,8 @@ TEST_F(CanvasClick, RecordsAHitOnAChildEvenWhenTheClickDestroysTheRow) {
     const CanvasInteraction click = CanvasChecks::Click(&button, "removes its row");
     EXPECT_THAT(root.Children(), IsEmpty());
     EXPECT_EQ(click.firstRaycastHit, "Icon");
-    EXPECT_THAT(click.raycastCandidates,
-                ElementsAre(StartsWith("object=Root/Row/Go/Icon "), StartsWith("object=Root/Row/Go ")));
+    EXPECT_THAT(click.raycastCandidates, ElementsAre(StartsWith("object=Root/Row/Go/Icon "),
+                                                     StartsWith("object=Root/Row/Go ")));
     EXPECT_EQ(click.geometry.box, Rect(590, 340, 100, 40));
 }
 

@@ -26,10 +26,9 @@ class ScriptedPlayer : public ToolTest {
 protected:
     // The first of two equal switches holds, so the caller's override these.
     Switches Valid(Switches switches) const {
-        switches.insert(switches.end(),
-                        {"-local-match", "-qa-industrial-output=" + output, "-qa-capture-suffix=test",
-                         "-qa-industrial-language=pt", "-qa-industrial-width=1280",
-                         "-qa-industrial-height=720"});
+        switches.insert(switches.end(), {"-local-match", "-qa-industrial-output=" + output,
+                                         "-qa-capture-suffix=test", "-qa-industrial-language=pt",
+                                         "-qa-industrial-width=1280", "-qa-industrial-height=720"});
         return switches;
     }
 
@@ -46,8 +45,9 @@ protected:
     void ExpectFailure(const std::string& message) {
         EXPECT_EQ(AwaitExit(), 4) << message;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
-        EXPECT_THAT(Report(), AllOf(ResultOf([](auto& json) { return json.at("failed"); }, true),
-                                    ResultOf([](auto& json) { return json.at("finished"); }, false)));
+        EXPECT_THAT(Report(),
+                    AllOf(ResultOf([](auto& json) { return json.at("failed"); }, true),
+                          ResultOf([](auto& json) { return json.at("finished"); }, false)));
     }
 };
 
@@ -94,7 +94,8 @@ TEST_F(ScriptedPlayer, EachShotOfTheTourShowsTheScreenThatItIsNamedFor) {
     std::vector<std::string> shots;
     const LogListener onShot([&](LogLevel, std::string_view line) {
         if (!line.starts_with("[industrial-capture] actual player ")) return;
-        const std::string_view surface = Scene::Find<MatchDriver>()->UltimaSuperficieRenderizadaParaQA();
+        const std::string_view surface =
+            Scene::Find<MatchDriver>()->UltimaSuperficieRenderizadaParaQA();
         shots.push_back(Split(line, ' ').at(3) + ": " + std::string(surface));
     });
     ASSERT_EQ(Run(Valid({Tour})), 0);
@@ -109,7 +110,8 @@ TEST_F(ScriptedPlayer, EachShotOfTheTourShowsTheScreenThatItIsNamedFor) {
 
 TEST_F(ScriptedPlayer, PhotographsTheSquadLaneByLane) {
     ASSERT_EQ(Run(Valid({Squad})), 0);
-    EXPECT_THAT(Column("shots", "selectedRoute"), ElementsAre("Top", "Jungle", "Mid", "Bot", "Support"));
+    EXPECT_THAT(Column("shots", "selectedRoute"),
+                ElementsAre("Top", "Jungle", "Mid", "Bot", "Support"));
     EXPECT_THAT(Column("shots", "portraitLoaded"), Each(true));
     EXPECT_NE(TextOf(output + "/equipe-top.png"), TextOf(output + "/equipe-mid.png"));
 }

@@ -1,5 +1,5 @@
-#include "client/qa/widgets/mm_visual_gallery_controller.h"
 #include "client/qa/player-tests/canvas_checks.h"
+#include "client/qa/widgets/mm_visual_gallery_controller.h"
 #include "platform/app/app.h"
 #include "platform/io/files.h"
 #include "platform/io/image.h"

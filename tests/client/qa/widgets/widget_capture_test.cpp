@@ -17,7 +17,8 @@ using namespace ::testing;
 class WidgetCapture : public ToolTest {
 protected:
     Image Picture(std::string_view name) const {
-        return DecodeImage(AsBytes(TextOf(fmt::format("{}/{}", output, name)))).value_or(Image(1, 1));
+        return DecodeImage(AsBytes(TextOf(fmt::format("{}/{}", output, name))))
+            .value_or(Image(1, 1));
     }
 };
 
@@ -37,7 +38,8 @@ TEST_F(WidgetCapture, EveryPageIsDrawnWholeOverTheGame) {
         ASSERT_EQ(Run({"-MM-UI-CAPTURE=" + mode}), 0);
         EXPECT_THAT(gui::LastFrame().labels.back().text, StartsWith(label));
         EXPECT_THAT(gui::LastFrame().labels, Each(Field(&gui::LabelRecord::cut, false)));
-        EXPECT_EQ(Picture("qa-mm-" + mode + "-1280x720.png").At(640, 20), ToColor32(Color::Black()));
+        EXPECT_EQ(Picture("qa-mm-" + mode + "-1280x720.png").At(640, 20),
+                  ToColor32(Color::Black()));
     }
 }
 
