@@ -126,6 +126,8 @@ bool MatchDriver::FocarObjetivoParaCaptura(UnitType tipo) {
     bridge.SyncViews(/*stepped=*/false);
     battlefield.mirrorCam->SetPlayerMode(true);
     battlefield.mirrorCam->Follow(SimBridge::ToWorld(objective.Pos), /*immediate=*/true);
+    // A following camera would jump back to the selected hero in the next frame.
+    battlefield.mirrorCam->StopFollowing();
     congelarPartidaLocalParaCaptura = true;
     return bridge.ViewOf(objective.Id) != nullptr;
 }

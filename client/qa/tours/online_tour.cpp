@@ -116,9 +116,10 @@ Routine AutoCaptura::PlayOnlineMatch() {
 }
 
 Routine AutoCaptura::ReachReplay() {
-    for (const Deadline limit(ProfileSeconds); !ProfileReady(*driver) && !limit.Passed();) {
-        co_await RealSeconds(0.5);
-    }
+    // The flag alone comes too early: the same flow goes on to look for a held match, and no search
+    // starts until it has ended.
+    const Deadline limit(ProfileSeconds);
+    while (!driver->PerfilInicialProntoParaCaptura() && !limit.Passed()) co_await RealSeconds(0.5);
 
     if (options.human) {
         if (!ProfileReady(*driver) || driver->TemPartidaAtivaParaCaptura()) {
