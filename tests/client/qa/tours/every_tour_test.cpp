@@ -26,7 +26,8 @@ ExpectedShot Battle(std::string name) {
 
 std::vector<ExpectedShot> CombatProof() {
     std::vector<ExpectedShot> shots = {Battle("prova-combate-padrao")};
-    for (int n = 1; n <= 11; ++n) shots.push_back(Battle("prova-combate-perto-" + std::to_string(n)));
+    for (int n = 1; n <= 11; ++n)
+        shots.push_back(Battle("prova-combate-perto-" + std::to_string(n)));
     return shots;
 }
 

@@ -37,7 +37,8 @@ TEST(TourSwitches, TheFirstInPriorityThatMatchesExactlyWins) {
 
 TEST(TourSwitches, TheLastValidSuffixHolds) {
     Arguments arguments;
-    for (const char* value : {"first", "ação-56789012345", "a_b", "", "../x", "12345678901234567"}) {
+    for (const char* value :
+         {"first", "ação-56789012345", "a_b", "", "../x", "12345678901234567"}) {
         arguments.push_back(std::string("-qa-capture-suffix=") + value);
     }
     EXPECT_EQ(CaptureOptions::Read(arguments).captureSuffix, "-ação-56789012345");
@@ -86,10 +87,10 @@ TEST_F(Harness, ABlankScreenFailsItsTourEvenOverAnOldShot) {
 class RunnerScript : public ::testing::Test {
 protected:
     int Run(const std::string& programs, std::string_view switches) {
-        const std::string command =
-            fmt::format("KVR_SERVER_URL= KVR_BIN='{}' '{}' --fast --timeout 300 --output '{}' {} "
-                        ">'{}' 2>&1",
-                        programs, KVR_QA_SCRIPT, folder.Path(), switches, folder / "log");
+        const std::string command = fmt::format(
+            "KVR_SERVER_URL= KVR_BIN='{}' '{}' --fast --timeout 300 --output '{}' {} "
+            ">'{}' 2>&1",
+            programs, KVR_QA_SCRIPT, folder.Path(), switches, folder / "log");
         const int status = std::system(command.c_str());
         log = AsText(ReadFile(folder / "log").value());
         return WEXITSTATUS(status);

@@ -18,12 +18,13 @@ protected:
 TEST_F(OnlineTour, PlaysAMatchToItsResultAndLeavesEvidence) {
     StartServer();
     const std::string shots = dataFolder / "shots";
-    ASSERT_EQ(RunTour({"-qa-online", "-qa-online-output=" + shots, toEvidence,
-                       "-qa-capture-suffix=a-1"},
-                      /*frameSeconds=*/0.25),
-              0);
+    ASSERT_EQ(
+        RunTour({"-qa-online", "-qa-online-output=" + shots, toEvidence, "-qa-capture-suffix=a-1"},
+                /*frameSeconds=*/0.25),
+        0);
 
-    EXPECT_THAT(TakeErrors(), ElementsAre("[qa-online] replay sem lançamento aliado para captura."));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[qa-online] replay sem lançamento aliado para captura."));
     ExpectShots({{"qa-online-replay-16x9-a-1", "replay", "hud-score"},
                  {"qa-online-placar-16x9-a-1", "replay", "scoreboard-close"},
                  {"qa-online-tarde-3-16x9-a-1", "replay", "hud-score"},
@@ -35,9 +36,9 @@ TEST_F(OnlineTour, PlaysAMatchToItsResultAndLeavesEvidence) {
     const JsonReport record = JsonOf(evidence);
     std::vector<std::string> keys;
     for (const auto& entry : record.items()) keys.push_back(entry.key());
-    EXPECT_THAT(keys, ElementsAre("mode", "accountId", "matchId", "teamSide", "side",
-                                  "humanRequested", "finished", "streamComplete",
-                                  "authoritativeResultConfirmed"));
+    EXPECT_THAT(keys,
+                ElementsAre("mode", "accountId", "matchId", "teamSide", "side", "humanRequested",
+                            "finished", "streamComplete", "authoritativeResultConfirmed"));
     EXPECT_EQ(record["mode"], "training");
     EXPECT_NE(record["matchId"], "");
     EXPECT_EQ(record["teamSide"], record["side"] == 1 ? "Team1" : "Team2");
