@@ -2,7 +2,6 @@
 #include "client/match-ui/hud/build_readout.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <tuple>
 
@@ -20,10 +19,6 @@ namespace {
 
 using Readout = MatchBuildReadoutUI;
 using Row = Readout::Row;
-
-constexpr std::array<std::string_view, 4> TabKeys = {"approved.build.kda", "approved.build.items",
-                                                     "approved.build.modules",
-                                                     "approved.build.triggers"};
 
 constexpr float PhasePitch = 37;
 constexpr float PhaseGridHeight = 29;
@@ -99,32 +94,24 @@ void DrawPhase(const Rect& r, const FasePersonalidadeDto& phase, Color ink) {
     }
 }
 
-void BeginDetailScroll(const Rect& view, const Row& row, int tab, Vec2 content) {
-    Vec2& scroll = detailScrolls[{row.Id, tab, RoundToInt(view.width)}];
-    scroll = gui::BeginScrollView(view, scroll, {0, 0, content.x, content.y});
+Vec2& DetailScroll(const Rect& view, const Row& row, int tab) {
+    return detailScrolls[{row.Id, tab, RoundToInt(view.width)}];
 }
 
 void DrawPhases(const Rect& r, const Row& row, Color ink) {
     const Rect first(0, 0, std::max(1.0f, r.width - 8), std::min(PhasePitch, r.height));
     const int count = std::ssize(row.Phases);
-    BeginDetailScroll(r, row, Readout::TriggersTab, {first.width, first.height * count});
+    Vec2& scroll = DetailScroll(r, row, Readout::TriggersTab);
+    scroll = gui::BeginScrollView(r, scroll, {0, 0, first.width, first.height * count});
     for (int i = 0; i < count; ++i) DrawPhase(first.Moved(0, first.height * i), row.Phases[i], ink);
     gui::EndScrollView();
 }
 
-// The view is a whole number of lines high, so that none rests cut in half.
 void DrawText(const Rect& r, const Row& row, int tab, Color ink) {
     const std::string& own = tab == Readout::ModulesTab ? row.Modules : row.Triggers;
     const std::string& text = IsBlank(own) ? EmptyText(row, "approved.build.none") : own;
-    const gui::TextStyle style = HudKit::Type(8, {.color = ink, .wrap = true});
-    const float width = std::max(1.0f, r.width - 8);
-    const float height = gui::TextHeight(text, style, width);
-    const float line = gui::TextHeight("", style, width);
-    const float shown = std::min(height, line * std::max(1, FloorToInt(r.height / line)));
-
-    BeginDetailScroll(Rect::Around(r.Center(), r.width, shown), row, tab, {width, height});
-    gui::Label({0, 0, width, height}, text, style);
-    gui::EndScrollView();
+    DrawWholeLines(r, std::max(1.0f, r.width - 8), Trim(text),
+                   HudKit::Type(8, {.color = ink, .wrap = true}), DetailScroll(r, row, tab));
 }
 
 void DrawRow(const Rect& card, const Row& row, const RowLines& lines, int tab, bool selected) {

@@ -1,6 +1,7 @@
 // How each operator of a team is built and how it is doing, as far as the viewer may know.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ public:
     static constexpr int ItemsTab = 1;
     static constexpr int ModulesTab = 2;
     static constexpr int TriggersTab = 3;
+    static constexpr std::array<std::string_view, 4> TabKeys = {
+        "approved.build.kda", "approved.build.items", "approved.build.modules",
+        "approved.build.triggers"};
 
     // The rows of `team` as the side `own` sees them.
     static std::vector<Row> Local(const Match& m, int team, int own, bool postGame);

@@ -37,6 +37,17 @@ std::string TacticalNames(const std::vector<std::string>& ids) {
     return Listed(ids, Separator, [](const auto& id) { return ContentText("tactical", id, id); });
 }
 
+// The simulation sums a page of modules up in Portuguese: "Percussor · 6× Lastro… · vazio".
+std::string TranslatedSummary(std::string_view summary) {
+    std::string text = ReplaceAll(summary, "vazio", L("vazio", "empty"));
+    for (const ModuleFamily& family : ModuleFamilies) {
+        for (const ModuloDto* known : CatalogoStore::ModulosDa(family.column)) {
+            text = ReplaceAll(text, known->Nome, ContentText("module", known->Chave, known->Nome));
+        }
+    }
+    return text;
+}
+
 void SetPhases(Row& row, std::vector<FasePersonalidadeDto> phases) {
     row.Triggers = Listed(phases, "\n", [](const FasePersonalidadeDto& phase) {
         return Readout::Trigger(phase.Gatilho, phase.Valor);
@@ -60,7 +71,7 @@ FasePersonalidadeDto RecordOf(const PersonalityPhase& phase) {
 void AddOwnBuild(Row& row, const Unit& hero) {
     row.PrivateAvailable = true;
     for (const Item* item : hero.Items) AddItem(row, item->Name);
-    row.Modules = hero.RuneName + "\n" +
+    row.Modules = TranslatedSummary(hero.RuneName) + "\n" +
                   Listed(hero.TacticalModules, Separator, [](const TacticalModule* tactic) {
                       return ContentText("tactical", tactic->Id, tactic->Name);
                   });
@@ -136,7 +147,7 @@ void SetBuild(Row& row, const Sources& from) {
         row.Triggers = config.FaseIndice < 0 ? Textos::T("hud.config.baseline")
                                              : Readout::Trigger(config.Gatilho, config.Limiar);
     }
-    if (from.squad) row.Modules = from.squad->Modulos;
+    if (from.squad) row.Modules = TranslatedSummary(from.squad->Modulos);
 }
 
 // In the alphabetical order of their lanes.
@@ -228,7 +239,7 @@ std::string MatchBuildReadoutUI::Trigger(std::string_view id, int value) {
 
 std::string MatchBuildReadoutUI::ModuleSlots(std::span<const std::string> slots,
                                              std::string_view fallback) {
-    if (slots.empty()) return std::string(fallback);
+    if (slots.empty()) return TranslatedSummary(fallback);
     std::vector<std::string> lines;
     for (int color = 0; color < std::ssize(ModuleFamilies); ++color) {
         const std::size_t taken = std::min<std::size_t>(SlotsPerModuleFamily, slots.size());

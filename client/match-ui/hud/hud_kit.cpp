@@ -1,7 +1,6 @@
 #include "client/match-ui/hud/hud_kit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
@@ -113,16 +112,16 @@ void MatchCommandDeckUI::ElidedLabel(const Rect& r, std::string_view text, Color
     Label(r, text, Type(9, {.face = Face::Bold, .color = color, .align = Align::MiddleCenter}));
 }
 
-void MatchCommandDeckUI::BarLabel(const Rect& r, std::string_view text) {
-    if (!gui::Painting()) return;
-    const float pixel = 1 / std::max(std::abs(gui::ToScreen({0, 0, 1, 1}).width), 0.01f);
-    const gui::TextStyle style = Shrunk(text, r.Size(), Type(9, {.align = Align::MiddleCenter}));
-    gui::TextStyle outline = style;
-    outline.color = Color::Black();
-    for (const Vec2 step : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
-        gui::Label(r.Moved(step.x * pixel, step.y * pixel), text, outline);
-    }
-    gui::Label(r, text, style);
+void MatchCommandDeckUI::BarLabel(const Rect& r, std::string_view text, float value) {
+    const auto write = [&](const Rect& part, Color ink) {
+        if (part.Empty()) return;
+        gui::PushClip(part);
+        Label(r, text, Type(9, {.face = Face::Bold, .color = ink, .align = Align::MiddleCenter}));
+        gui::PopClip();
+    };
+    const float filled = r.width * Clamp01(value);
+    write(r.At(0, 0, filled, r.height), DeckArt::SelectedInk);
+    write(r.Inset(filled, 0, 0, 0), Ink);
 }
 
 bool MatchCommandDeckUI::Button(const Rect& r, std::string_view control, std::string_view text,
@@ -167,6 +166,16 @@ void MatchCommandDeckUI::Item(const Rect& r, const Texture* texture, Color categ
     for (int pip = 0; pip < tier; ++pip) {
         MM_ComponentCore::Solid(first.Moved(-4 * unit * pip, 0), category);
     }
+}
+
+void DrawWholeLines(const Rect& r, float width, std::string_view text, const gui::TextStyle& style,
+                    Vec2& scroll) {
+    const Rect content(0, 0, width, gui::TextHeight(text, style, width));
+    const float line = gui::TextHeight("", style, width);
+    const float shown = std::min(content.height, line * std::max(1, FloorToInt(r.height / line)));
+    scroll = gui::BeginScrollView(Rect::Around(r.Center(), r.width, shown), scroll, content);
+    gui::Label(content, text, style);
+    gui::EndScrollView();
 }
 
 std::string MatchClock(int seconds) {

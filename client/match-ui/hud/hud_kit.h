@@ -67,8 +67,8 @@ public:
                       std::string_view tooltip = {});
     static void ElidedLabel(const Rect& r, std::string_view text, Color color = Ink);
 
-    // Outlined, to be read over any fill.
-    static void BarLabel(const Rect& r, std::string_view text);
+    // Over a Progress of that value: dark on its fill, and light on its track.
+    static void BarLabel(const Rect& r, std::string_view text, float value);
 
     static bool Button(const Rect& r, std::string_view control, std::string_view text,
                        MMAction action = MMAction::Neutral, int size = ButtonSize);
@@ -86,6 +86,11 @@ public:
 };
 
 using HudKit = MatchCommandDeckUI;
+
+// Text wrapped at `width`, midway up the rectangle. What does not fit scrolls, in a view that is a
+// whole number of lines high, so that none rests cut in half.
+void DrawWholeLines(const Rect& r, float width, std::string_view text, const gui::TextStyle& style,
+                    Vec2& scroll);
 
 // "04:05".
 std::string MatchClock(int seconds);

@@ -48,8 +48,8 @@ public:
     struct Facts {
         TeamSide side;
         int tick;
-        int ticksPerSecond;  // at least 1
-        float mapSize;
+        int ticksPerSecond;        // at least 1
+        const Match* battlefield;  // for its map; a replay may be shown without one
         const ReplayEventIndex& events;
     };
 

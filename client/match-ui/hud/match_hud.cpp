@@ -61,7 +61,7 @@ public:
         : HudSource({.side = side,
                      .tick = match.Tick,
                      .ticksPerSecond = Match::TicksPerSecond,
-                     .mapSize = static_cast<float>(match.Map().Size.ToDouble()),
+                     .battlefield = &match,
                      .events = state.events}),
           match(match),
           recorder(recorder) {}

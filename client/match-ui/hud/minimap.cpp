@@ -1,11 +1,11 @@
 #include "client/match-ui/hud/minimap.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "client/match-ui/hud/hud_kit.h"
 #include "platform/render/texture.h"
+#include "sim/engine/match.h"
 
 namespace kvr {
 namespace {
@@ -15,9 +15,8 @@ constexpr Color GuideColor{0.30f, 0.38f, 0.48f, 0.42f};
 constexpr float LineThickness = 1.2f;
 constexpr float GlowSide = 34;
 
-// In fractions of the map, from its bottom left. The other outer lane is this one's mirror image.
-constexpr std::array<Vec2, 4> OuterLane = {
-    {{0.08f, 0.08f}, {0.09f, 0.55f}, {0.46f, 0.91f}, {0.92f, 0.92f}}};
+// For a replay shown without its battlefield.
+constexpr float UsualMapSize = 150;
 
 Vec2 Ponto(const Rect& area, float across, float up) {
     return {area.x + area.width * across, area.Bottom() - area.height * up};
@@ -50,16 +49,23 @@ void DrawCornerTicks(const Rect& area) {
     }
 }
 
-void DrawLaneGuides(const Rect& area, bool middle) {
-    const auto line = [&](Vec2 from, Vec2 to) {
-        gui::Line(Ponto(area, from.x, from.y), Ponto(area, to.x, to.y), LineThickness, GuideColor);
+Vec2 PlaceOf(const Rect& area, Vec2 position, const HudSource::Facts& facts) {
+    const Match* const battlefield = facts.battlefield;
+    const float size =
+        battlefield ? static_cast<float>(battlefield->Map().Size.ToDouble()) : UsualMapSize;
+    return MinimapPoint(area, position, size, facts.side);
+}
+
+void DrawLaneGuides(const Rect& area, const HudSource::Facts& facts, bool middle) {
+    if (!facts.battlefield) return;
+    const auto place = [&](SimVec2 point) {
+        return PlaceOf(area, Vec2(point.X.ToDouble(), point.Y.ToDouble()), facts);
     };
-    if (middle) line(OuterLane.front(), OuterLane.back());
-    for (std::size_t i = 1; i < OuterLane.size(); ++i) {
-        const Vec2 from = OuterLane[i - 1];
-        const Vec2 to = OuterLane[i];
-        line(from, to);
-        line({from.y, from.x}, {to.y, to.x});
+    // The middle lane is the first.
+    for (const LanePath& lane : std::span(facts.battlefield->LanePaths()).subspan(middle ? 0 : 1)) {
+        for (std::size_t i = 1; i < lane.size(); ++i) {
+            gui::Line(place(lane[i - 1]), place(lane[i]), LineThickness, GuideColor);
+        }
     }
 }
 
@@ -76,12 +82,11 @@ void DrawMinimap(const Rect& frame, const HudSource& source, const MinimapOption
     const Rect area = HudKit::Inside(frame, 9);
     MM_ComponentCore::Solid(area, Fog);
     DrawCornerTicks(area);
-    DrawLaneGuides(area, options.middleGuide);
+    DrawLaneGuides(area, source.facts, options.middleGuide);
 
     const TeamSide viewer = source.facts.side;
     const auto squareAt = [&](const HudMarker& marker, float side) {
-        const Vec2 point = MinimapPoint(area, marker.position, source.facts.mapSize, viewer);
-        return Rect::Around(point, side, side);
+        return Rect::Around(PlaceOf(area, marker.position, source.facts), side, side);
     };
     const std::vector<HudMarker> markers = source.Markers();
     for (const HudMarker& marker : markers) {

@@ -11,13 +11,9 @@
 #include "contract/inventario.h"
 #include "sim/content/role_names.h"
 #include "sim/engine/enum_names.h"
-#include "sim/engine/match.h"
 
 namespace kvr {
 namespace {
-
-// For a replay shown without its battlefield.
-constexpr float UsualMapSize = 150;
 
 HeadsUpDisplay display({});
 
@@ -36,8 +32,7 @@ public:
         : HudSource({.side = side,
                      .tick = playback.Tick(),
                      .ticksPerSecond = playback.TicksPerSecond(),
-                     .mapSize = battlefield ? static_cast<float>(battlefield->Map().Size.ToDouble())
-                                            : UsualMapSize,
+                     .battlefield = battlefield,
                      .events = playback.Events()}),
           playback(playback) {}
 

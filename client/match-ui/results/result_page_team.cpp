@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "client/match-ui/hud/hud_kit.h"
 #include "client/match-ui/results/result_page.h"
 #include "client/ui-toolkit/command-deck/deck_widgets.h"
 #include "client/ui-toolkit/text/art_cache.h"
@@ -16,11 +17,10 @@ namespace {
 
 using Readout = MatchBuildReadoutUI;
 
-constexpr std::array<std::string_view, 4> TabKeys = {"approved.build.kda", "approved.build.items",
-                                                     "approved.build.modules",
-                                                     "approved.build.triggers"};
 constexpr float RowGap = 8;
+constexpr float DescenderRoom = 2;
 constexpr std::size_t ItemSlots = 6;
+constexpr TextSize BuildTextSize{23, 15};
 constexpr Color BadgeColor{0.035f, 0.035f, 0.03f};
 
 Rect Third(const Rect& area, int index) {
@@ -41,7 +41,7 @@ void DrawFace(const Rect& rect, std::string_view portrait) {
 }
 
 void DrawHeadings(const Rect& strip) {
-    const std::array headings = {Textos::T(TabKeys[Readout::KdaTab]), L("NÍVEL", "LEVEL"),
+    const std::array headings = {Textos::T(Readout::TabKeys[Readout::KdaTab]), L("NÍVEL", "LEVEL"),
                                  ToUpper(Textos::T("item.ouro"))};
     for (int i = 0; i < 3; ++i) {
         deck::Label(Third(strip, i), headings[i], 17,
@@ -49,15 +49,32 @@ void DrawHeadings(const Rect& strip) {
     }
 }
 
+struct BuildText {
+    std::string text;
+    gui::TextStyle style;
+};
+
+// Keeps the lines while a readable size holds them all; in a lower cell they run on.
+BuildText FitBuildText(std::string_view lines, Vec2 room, Color ink) {
+    BuildText fitted{.style = DeckArt::Type(BuildTextSize.minimum, {.color = ink, .wrap = true})};
+    const auto fits = [&](std::string_view text) {
+        return gui::TextHeight(text, fitted.style, room.x) <= room.y;
+    };
+    fitted.text = fits(lines) ? std::string(lines) : ReplaceAll(lines, "\n", " • ");
+    fitted.style.size = BuildTextSize.preferred;
+    while (fitted.style.size > BuildTextSize.minimum && !fits(fitted.text)) --fitted.style.size;
+    return fitted;
+}
+
 }  // namespace
 
 void Page::DrawTabs(const Rect& strip, float gap, int textSize) {
     Rect tab = strip.At(0, 0, (strip.width - 3 * gap) / 4, strip.height);
-    for (int i = 0; i < std::ssize(TabKeys); ++i, tab.x += tab.width + gap) {
+    for (int i = 0; i < std::ssize(Readout::TabKeys); ++i, tab.x += tab.width + gap) {
         const bool selected = i == buildTab;
         if (DeckArt::Button(tab, fmt::format("result-tab-{}", i), "", {.primary = selected}))
             buildTab = i;
-        deck::Label(tab.Inset(10, 0), Textos::T(TabKeys[i]), {textSize, 12},
+        deck::Label(tab.Inset(10, 0), Textos::T(Readout::TabKeys[i]), {textSize, 12},
                     {.face = Face::Display,
                      .color = selected ? DeckArt::SelectedInk : DeckArt::Ink,
                      .align = Align::MiddleCenter});
@@ -106,9 +123,11 @@ void Page::DrawOperator(const Rect& row, const Operator& shown, int position) {
         row.At(metrics.emblemLeft, (row.height - emblem.y) / 2, emblem.x, emblem.y),
         static_cast<Glyph>(static_cast<int>(Glyph::ArrowUp) + position), ink);
 
-    // The enlarged interface leaves rows too low for both lines; they then move up together.
+    // In a row too low for both lines they move up together, to its middle.
     const float nameWidth = NameWidth(row.width);
-    const float lift = std::max(0.0f, metrics.laneTop + metrics.laneHeight + 4 - row.height);
+    const float middle =
+        (metrics.nameTop + metrics.laneTop + metrics.laneHeight) / 2 + DescenderRoom;
+    const float lift = std::max(0.0f, middle - row.height / 2);
     const Rect names = row.Moved(metrics.nameLeft, -lift);
     deck::Label(names.At(0, metrics.nameTop, nameWidth, metrics.nameHeight),
                 NomeCurto(hero.name, "?"), metrics.nameSize,
@@ -143,15 +162,12 @@ void Page::DrawBuild(const Rect& cell, const Operator& shown, Color ink) {
         return DrawItems(cell, shown.items);
     }
 
-    const std::string& recorded = buildTab == Readout::ModulesTab ? shown.modules : shown.triggers;
-    const std::string& text = IsBlank(recorded) ? Textos::T("approved.build.none") : recorded;
-    const gui::TextStyle style = DeckArt::Type(23, {.color = ink, .wrap = true});
-    const float width = cell.width - 10;
-    const Rect content(0, 0, width, std::max(cell.height, gui::TextHeight(text, style, width)));
-    Vec2& scroll = approvedDetailScrolls.try_emplace(shown.hero.id, 0, 0).first->second;
-    scroll = gui::BeginScrollView(cell, scroll, content);
-    gui::Label(content, text, style);
-    gui::EndScrollView();
+    const auto recorded = Trim(buildTab == Readout::ModulesTab ? shown.modules : shown.triggers);
+    const float width = std::max(1.0f, cell.width - 10);
+    const auto [text, style] = FitBuildText(
+        recorded.empty() ? Textos::T("approved.build.none") : recorded, {width, cell.height}, ink);
+    DrawWholeLines(cell, width, text, style,
+                   approvedDetailScrolls.try_emplace(shown.hero.id, 0, 0).first->second);
 }
 
 void Page::DrawItems(const Rect& cell, std::span<const ItemSlot> items) const {

@@ -79,6 +79,15 @@ TEST(HudWording, CountsEqualModulesWithinEachFamily) {
     EXPECT_EQ(Readout::ModuleSlots({}, "Padrão"), "Padrão");
 }
 
+TEST(HudWording, TranslatesTheSimulationsSummaryOfModules) {
+    const test::FreshStores stores;
+    Textos::SetAtual(Textos::Idioma::En);
+    const auto match = test::RecordedMatch::Ticket().Criar(Match::TicksPerSecond);
+    for (Unit* hero : match->Heroes()) hero->RuneName = "Aríete · 6× Lastro… · vazio";
+    EXPECT_THAT(Readout::Local(*match, 0, 0, false).at(0).Modules,
+                StartsWith("Ram · 6× Ballast… · empty\n"));
+}
+
 TEST(HudWording, ReadsTheLabelsOfEventsAndFallsBackOnUnknownOnes) {
     const test::FreshStores stores;
     const std::pair<std::string, std::string> cases[] = {

@@ -11,6 +11,7 @@
 #include "platform/gui/gui.h"
 #include "server/match_recording.h"
 #include "tests/client/harness/fresh_stores.h"
+#include "tests/client/match-ui/recorded_match.h"
 #include "tests/harness/gui_test.h"
 
 namespace kvr {
@@ -31,7 +32,8 @@ protected:
 
     // The losing side's view of the match, up to the limit.
     void Play(int tickLimit = PlayoutTickLimit) {
-        recording.emplace(MatchTicket{7}, std::vector{TeamSide::Team1, TeamSide::Team2}, tickLimit);
+        recording.emplace(test::RecordedMatch::Ticket(),
+                          std::vector{TeamSide::Team1, TeamSide::Team2}, tickLimit);
         std::vector<std::vector<Replay>> segments;
         while (!recording->Finished()) segments.push_back(recording->NextSegments());
         side = recording->Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
@@ -45,6 +47,10 @@ protected:
         Step();
         Shot(fmt::format("{}-{}-{}", name, L("pt", "en"), ConfiguracoesJogo::FatorInterface()));
         EXPECT_THAT(CutLabels(), IsEmpty()) << name;
+        for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+            const bool listsModules = label.text.find("×10") != std::string::npos;
+            EXPECT_TRUE(!listsModules || label.rect.height <= label.clip.height + 1) << label.text;
+        }
     }
 
     test::FreshStores stores;
@@ -75,6 +81,20 @@ TEST_F(ResultScreensTest, EveryActionOfAStreamedDefeatIsWithinReach) {
     EXPECT_THAT(choices,
                 ElementsAre(Choice{ReverPartida}, Choice{Lobby}, Choice{NovaPartida},
                             Choice{AjustarEquipe, lane}, Choice{AcaoDeResultado::Catalogo}));
+}
+
+TEST_F(ResultScreensTest, ALocalDefeatOffersItsWeakestLaneAndNoReview) {
+    Play(900);
+    const Match& match = recording->Played();
+    const auto& choices =
+        ShowChoices([&] { return ResultadoUI::Desenhar(match, side, Reward, true, 30); });
+    EXPECT_FALSE(Has("replay-review"));
+    for (int i = 0; i < 3; ++i) Click(fmt::format("local-result-action-{}", i));
+
+    const std::string lane = AdjustmentTarget(ResultFigures::Of(match, side, 30))->lane;
+    using Choice = EscolhaDeResultado;
+    EXPECT_THAT(choices,
+                ElementsAre(Choice{Lobby}, Choice{NovaPartida}, Choice{AjustarEquipe, lane}));
 }
 
 TEST_F(ResultScreensTest, TheServersResultShowsItsVerdictDurationAndRating) {
