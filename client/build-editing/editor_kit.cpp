@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "client/core/stores/catalogo_store.h"
 #include "client/ui-toolkit/text/textos.h"
 
 namespace kvr::editor {
@@ -34,6 +35,10 @@ const std::string& NomeDaBuild(const BuildSalvaDto& build) {
 
 std::string Price(int cost) {
     return fmt::format("{} {}", cost, Textos::T("item.ouro"));
+}
+
+std::string QueueCost(const std::vector<std::string>& queue) {
+    return GroupThousands(CatalogoStore::CustoDaFila(queue), L(".", ",").front());
 }
 
 std::string PrimeiraFrase(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/ui-toolkit/command-deck/deck_controls.h"
 #include "contract/perfil.h"
@@ -24,6 +25,9 @@ const std::string& NomeDaBuild(const BuildSalvaDto& build);
 
 // "350 gold".
 std::string Price(int cost);
+
+// What the purchase queue costs, with the language's thousands separator.
+std::string QueueCost(const std::vector<std::string>& queue);
 
 // Up to and including the first full stop.
 std::string PrimeiraFrase(std::string_view text);

@@ -51,7 +51,7 @@ void DrawPlaceholderMark(const Rect& view, Glyph glyph) {
 // Returns the height that the row of bought items takes.
 float DrawQueueSummary(const Rect& area, const std::vector<std::string>& queue) {
     const std::vector<std::string> bought = CatalogoStore::ResultadoDaFila(queue);
-    const std::string cost = GroupThousands(CatalogoStore::CustoDaFila(queue), L(".", ",").front());
+    const std::string cost = QueueCost(queue);
     const Rect inner = area.Inset(24, 0);
     EditorText(inner.At(0, 12, inner.width, 54), Textos::T("sec.fila", queue.size()), {40, 28},
                {.face = Face::Bold});

@@ -6,11 +6,13 @@
 #include "base/text.h"
 #include "client/build-editing/build_library_screen.h"
 #include "client/build-editing/build_library_visual_ui.h"
+#include "client/build-editing/editor_kit.h"
 #include "client/core/stores/catalogo_store.h"
 #include "client/core/stores/product_telemetry.h"
 #include "client/ui-toolkit/canvas/command_deck_canvas_surface.h"
 #include "client/ui-toolkit/canvas/industrial_canvas_adapter.h"
 #include "client/ui-toolkit/text/textos.h"
+#include "contract/inventario.h"
 #include "platform/app/process.h"
 #include "platform/app/time.h"
 
@@ -18,9 +20,9 @@ namespace kvr {
 namespace {
 
 using canvas::Node;
+using editor::QueueCost;
 
 constexpr int SortingOrder = 235;  // above the library
-constexpr std::size_t InventorySlots = 6;
 constexpr double QuickAddRepeatSeconds = 0.35;
 
 std::optional<bool> featureEnabled;
@@ -35,11 +37,6 @@ std::string SafeName(std::string_view name) {
         if (IsLetterOrDigit(character)) AppendCodePoint(safe, character);
     }
     return name.empty() ? "item" : safe;
-}
-
-std::string CostOf(const std::vector<std::string>& queue) {
-    const char separator = Textos::Atual() == Textos::Idioma::PtBr ? '.' : ',';
-    return GroupThousands(CatalogoStore::CustoDaFila(queue), separator);
 }
 
 std::string Section(std::vector<std::string> lines) {
@@ -281,7 +278,7 @@ void ItemQueueVisualUI::RefreshDetail() {
 void ItemQueueVisualUI::RefreshSummary() {
     const std::vector<std::string>& queue = draftBuild->OrdemDeCompra;
     const std::vector<std::string> inventory = CatalogoStore::ResultadoDaFila(queue);
-    SummaryText->text = Textos::T("iq.summary", queue.size(), CostOf(queue), inventory.size());
+    SummaryText->text = Textos::T("iq.summary", queue.size(), QueueCost(queue), inventory.size());
     if (!CatalogoStore::Item(selectedItem)) {
         ComparisonText->text = Textos::T("iq.compare");
         return;
@@ -290,9 +287,9 @@ void ItemQueueVisualUI::RefreshSummary() {
     std::vector<std::string> longer = queue;
     longer.push_back(selectedItem);
     const std::vector<std::string> after = CatalogoStore::ResultadoDaFila(longer);
-    ComparisonText->text =
-        Textos::T("iq.beforeAfter", inventory.size(), CostOf(queue), after.size(), CostOf(longer));
-    if (inventory.size() >= InventorySlots && after == inventory) {
+    ComparisonText->text = Textos::T("iq.beforeAfter", inventory.size(), QueueCost(queue),
+                                     after.size(), QueueCost(longer));
+    if (std::ssize(inventory) >= Inventario::Slots && after == inventory) {
         ComparisonText->text += Textos::T("iq.noRoom");
     }
 }

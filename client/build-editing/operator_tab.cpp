@@ -1,5 +1,7 @@
 // The operator tab: the lane's operators, and the sheet and figure of the chosen one.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/text.h"
 #include "client/build-editing/build_editor_ui.h"
@@ -20,6 +22,12 @@ constexpr int OperatorsInView = 4;
 constexpr int DescriptionSize = 24;
 constexpr float CardTextLeft = 108;
 constexpr float CardTextMargins = 130;
+constexpr float RoundingSlack = 0.5f;
+
+struct OperatorSheet {
+    std::vector<Rect> cards;
+    float height = 0;
+};
 
 // True when it is clicked.
 bool DrawOperatorRow(const Rect& row, const OperadorDto& candidate, bool chosen) {
@@ -74,8 +82,16 @@ void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
     deck::Paragraph(line.Moved(0, 34), ability.Descricao, DescriptionSize);
 }
 
-// Leaves out the cards that `window` would cut. Returns the height of the whole sheet.
-float DrawOperatorSheet(const Rect& window, const OperadorDto& shown) {
+bool CutByTop(const Rect& card, const Rect& window) {
+    return card.y < window.y - RoundingSlack;
+}
+
+bool CutByBottom(const Rect& card, const Rect& window) {
+    return card.Bottom() > window.Bottom() + RoundingSlack;
+}
+
+// Leaves out the cards that `window` would cut, unless they could never be whole in it.
+OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown) {
     const float column = (window.width - 36) / 2;
     deck::AttributeGrid({10, 4}, shown,
                         {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, 16}});
@@ -87,14 +103,37 @@ float DrawOperatorSheet(const Rect& window, const OperadorDto& shown) {
                {.face = Face::Display});
     y += 44;
 
+    std::vector<Rect> cards;
     for (const HabilidadeDto& ability : shown.Kit) {
         const float text = deck::ParagraphHeight(window.width - CardTextMargins, ability.Descricao,
                                                  DescriptionSize);
-        const Rect card(0, y, window.width, std::max(100.0f, text + 48));
-        if (card.y >= window.y && card.Bottom() <= window.Bottom()) DrawAbilityCard(card, ability);
+        const Rect& card = cards.emplace_back(0, y, window.width, std::max(100.0f, text + 48));
+        const bool whole = !CutByTop(card, window) && !CutByBottom(card, window);
+        if (whole || card.height > window.height) DrawAbilityCard(card, ability);
         y = card.Bottom() + 10;
     }
-    return y + 6;
+    return {.cards = std::move(cards), .height = y + 6};
+}
+
+// A page stops short where it would pass over a card that has not been shown whole.
+float NextPageTop(const Rect& window, float page, const std::vector<Rect>& cards) {
+    float top = window.y + page;
+    for (const Rect& card : cards) {
+        if (CutByBottom(card, window) && card.y > window.y + RoundingSlack) {
+            top = std::min(top, card.y);
+        }
+    }
+    return top;
+}
+
+float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& cards) {
+    float top = window.y - page;
+    for (const Rect& card : cards) {
+        if (CutByTop(card, window) && card.Bottom() < window.Bottom() - RoundingSlack) {
+            top = std::max(top, card.Bottom() - window.height);
+        }
+    }
+    return top;
 }
 
 }  // namespace
@@ -131,22 +170,26 @@ void BuildEditorUI::DrawOperatorList(const Rect& area) {
 void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& shown) {
     using Page = DeckControls::Page;
     deck::Plate(panel);
+    DrawOperatorHeading(panel, shown);
+
+    const Rect content =
+        deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,
+                    "editor-operator-detail", {.paging = false, .headerless = true});
+    const Rect window(0, scrollDetalhe.y, content.width, panel.height - 166);
+    const OperatorSheet sheet = DrawOperatorSheet(window, shown);
+    alturaDetalhe = sheet.height;
+    deck.EndScroll();
+
     const Rect next = panel.At(panel.width - 78, 14, 70, 70);
     const float page = 0.65f * panel.height;
     if (deck.Paging(next.Moved(-78, 0), "editor-operator-detail-previous", Page::Previous,
-                    scrollDetalhe.y > 0)) {
-        scrollDetalhe.y -= page;
+                    window.y > 0)) {
+        scrollDetalhe.y = PreviousPageTop(window, page, sheet.cards);
     }
     if (deck.Paging(next, "editor-operator-detail-next", Page::Next,
-                    scrollDetalhe.y < alturaDetalhe - (panel.height - 152))) {
-        scrollDetalhe.y += page;
+                    window.y < alturaDetalhe - (panel.height - 152))) {
+        scrollDetalhe.y = NextPageTop(window, page, sheet.cards);
     }
-    DrawOperatorHeading(panel, shown);
-
-    const Rect sheet = deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,
-                                   "editor-operator-detail", {.paging = false, .headerless = true});
-    alturaDetalhe = DrawOperatorSheet({0, scrollDetalhe.y, sheet.width, panel.height - 166}, shown);
-    deck.EndScroll();
 }
 
 }  // namespace kvr

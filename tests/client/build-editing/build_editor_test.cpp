@@ -142,6 +142,30 @@ TEST_F(BuildEditor, EveryOperatorModuleItemAndTriggerFitsItsPlace) {
     }
 }
 
+TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    const auto skippedBy = [](std::string_view button, std::vector<HabilidadeDto> unseen) {
+        for (int page = 0; page < 30; ++page) {
+            std::erase_if(unseen, [](const auto& ability) { return Shows(ability.Descricao); });
+            if (!IsEnabled(button)) break;
+            Click(button);
+        }
+        EXPECT_FALSE(IsEnabled(button));
+        return unseen.size();
+    };
+    for (const int width : {960, 1280}) {
+        Screen::SetResolution(width, 720);
+        for (const OperadorDto* operador : CatalogoStore::OperadoresDa("Top")) {
+            SCOPED_TRACE(operador->Id + " at " + std::to_string(width));
+            Top().Operador = operador->Id;
+            Open(/*persist=*/false);
+            EXPECT_EQ(skippedBy("editor-operator-detail-next", operador->Kit), 0u);
+            EXPECT_EQ(skippedBy("editor-operator-detail-previous", operador->Kit), 0u);
+        }
+    }
+}
+
 TEST_F(BuildEditor, OpeningReplacesALockedOperatorButWritesNothingUntilThePlayerLeaves) {
     const std::vector<const OperadorDto*> operators = CatalogoStore::OperadoresDa("Top");
     Top().Operador = operators[1]->Id;
