@@ -227,11 +227,9 @@ Acao DesenharFalhaFinalAprovada(const Contest& contest, std::string_view reasonK
     DrawColumns(ColumnArea(page, footer, {.top = 248, .clearance = 88, .tallest = 466}), contest,
                 {.squad = SquadForm::Standard, .rival = RivalForm::Final, .squadShare = 0.63f});
 
+    deck::Plate(footer.Inset(0, -12));
     const Rect back =
         Rect::Around(footer.Center(), std::min(0.36f * footer.width, 600.0f), footer.height);
-    const Rect wing = footer.At(0, 0, (footer.width - back.width - 20) / 2, footer.height);
-    deck::Plate(wing);
-    deck::Plate(wing.Moved(footer.width - wing.width, 0));
     const bool leaving =
         DeckArt::Button(back, "entry-back", Textos::T("fila.voltar"),
                         {.primary = true, .icon = CommandIcon::Arrow, .fontSize = 38});

@@ -171,20 +171,15 @@ void DrawReading(const Rect& panel, ModoPartida mode, Variant variant) {
     }
 }
 
+// The training squad's button is a plate of its own; any other split would look like a dead button.
 void DrawFooterPlates(const Layout& at, Variant variant) {
+    const Rect footer(at.safe.x, at.confirm.y - 8, at.safe.width, at.confirm.height + 32);
+    if (variant != Variant::Training) return deck::Plate(footer);
+
     constexpr float HalfGap = 3;
-    const auto plate = [&](float left, float right) {
-        deck::Plate({left, at.confirm.y - 8, right - left, at.confirm.height + 32});
-    };
-    const float seam = at.confirm.x - 12;
-    float left = at.safe.x;
-    if (variant == Variant::Contest) {
-        const float split = at.safe.x + 0.26f * at.safe.width;
-        plate(left, split - HalfGap);
-        left = split + HalfGap;
-    }
-    plate(left, seam - HalfGap);
-    plate(seam + HalfGap, at.safe.Right());
+    const float seam = at.confirm.x - 12 - footer.x;
+    deck::Plate(footer.At(0, 0, seam - HalfGap, footer.height));
+    deck::Plate(footer.Inset(seam + HalfGap, 0, 0, 0));
 }
 
 bool TrainingSquadButton(const Rect& area) {
@@ -210,17 +205,16 @@ void DrawLockNotice(const Rect& area) {
 }
 
 bool ConfirmButton(const Rect& rect, bool enabled) {
-    constexpr std::string_view Control = "mode-confirm";
-    constexpr CaptionStyle Caption{.size = {44, SmallestText},
-                                   .glyph = Glyph::Squad,
-                                   .markSize = 64,
-                                   .markLeft = 24,
-                                   .gap = 18,
-                                   .margin = 24};
-    const std::string& text = Textos::T("modo.confirmar");
-    if (enabled) return deck::Button(rect, Control, text, {.primary = true, .caption = Caption});
-    deck::ButtonCaption(rect, text, {0.43f, 0.44f, 0.42f}, Caption);
-    return gui::Button(rect, {.name = Control, .enabled = false});
+    return deck::Button(rect, "mode-confirm", Textos::T("modo.confirmar"),
+                        {.primary = enabled,
+                         .enabled = enabled,
+                         .caption = {.size = {44, SmallestText},
+                                     .glyph = Glyph::Squad,
+                                     .markSize = 64,
+                                     .markLeft = 24,
+                                     .gap = 18,
+                                     .margin = 24},
+                         .dimming = {.ink = Color(0.43f, 0.44f, 0.42f)}});
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void DrawAccountLine(Vec2 corner, float width) {
     const Rect plate(corner.x, corner.y, width, std::max(62.0f, height + 24));
     deck::Plate(plate);
     deck::Paragraph(plate.Inset(24, 14), line, Size);
+    gui::Tooltip(plate, line);
 }
 
 // The headline gives way until the body fits under it.
