@@ -29,14 +29,12 @@ void DrawHeader(const Rect& plate) {
                 {.face = Face::Display, .overflow = Overflow::Wrap});
 }
 
-void DrawAccountLine(Vec2 corner, float width) {
-    constexpr int Size = 26;
+// One line: a second would push the plate over the panel beneath it.
+void DrawAccountLine(const Rect& plate) {
     const std::string line = Textos::T("onboarding.conta", ContaLocalStore::Atual().Codinome);
-    const float height = deck::ParagraphHeight(width - 48, line, Size, {.leading = 0});
-    const Rect plate(corner.x, corner.y, width, std::max(62.0f, height + 24));
     deck::Plate(plate);
-    deck::Paragraph(plate.Inset(24, 14), line, Size);
-    gui::Tooltip(plate, line);
+    deck::Label(plate.Inset(24, 0), line, {26, 18},
+                {.overflow = Overflow::Ellipsis, .tooltip = line});
 }
 
 // The headline gives way until the body fits under it.
@@ -103,7 +101,7 @@ AcaoDeOnboarding OnboardingUI::Desenhar() {
     }
     deck::Plate(pitch.At(-12, -16, panelWidth + 32, std::min(396.0f, pitch.height - 40)));
     DrawHeader(page.At(-12, -8, std::min(800.0f, panelWidth), 116));
-    DrawAccountLine({page.x - 12, page.y + 122}, std::min(660.0f, panelWidth - 20));
+    DrawAccountLine(page.At(-12, 122, std::min(660.0f, panelWidth - 20), 62));
     DrawPitch(pitch.Inset(32, 0, 40, 20));
 
     deck::Plate({safe.x, choices.y - 8, safe.width, choices.height + 40});

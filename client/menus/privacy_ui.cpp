@@ -38,11 +38,13 @@ Rect RightHalf(float y, float width) {
 
 void DrawDeleted(float width) {
     deck::Label(TextRow(0, width, 64), "CONTA EXCLUÍDA", 44, {.face = Face::Bold});
-    deck::Paragraph(TextRow(96, width),
-                    "Os dados ativos foram apagados. Feche o jogo. Na próxima abertura você poderá "
-                    "criar uma nova conta, se quiser.",
-                    30);
-    if (DeckControls::Button(Row(270, width, TallRowHeight), "privacy-quit", "FECHAR JOGO")) {
+    const float advice = deck::Paragraph(
+        TextRow(96, width),
+        "Os dados ativos foram apagados. Feche o jogo. Na próxima abertura você poderá criar uma "
+        "nova conta, se quiser.",
+        30);
+    const Rect quit = Row(96 + advice + 24, width, TallRowHeight);
+    if (DeckControls::Button(quit, "privacy-quit", "FECHAR JOGO")) {
         App::Quit();
     }
 }
@@ -65,6 +67,7 @@ PrivacyUI::Action PrivacyUI::Draw() {
                                      .subtitle = "KARVU VELLOMAR · QUESSEL",
                                      .backId = "privacy-back",
                                      .approvedFront = true,
+                                     .hasFooter = consent || Busy || !Message.empty(),
                                      .backEnabled = !Busy && !Deleted,
                                      .backLabel = backQuits ? "SAIR" : "VOLTAR"});
     if (back && backQuits) App::Quit();

@@ -75,11 +75,12 @@ bool CommandDeckFormSurface::Begin(const FormHeader& form) {
         Content = {page.x + 20, header.Bottom() + 28, page.width - 100,
                    std::max(1.0f, Footer.y - header.Bottom() - 58)};
     } else {
-        Footer = {page.x, page.Bottom() - size.footer, page.width, size.footer};
+        const float footer = form.hasFooter ? size.footer : 0;
+        Footer = {page.x, page.Bottom() - footer, page.width, footer};
         Content = {page.x, header.Bottom() + 24, page.width,
                    std::max(1.0f, Footer.y - header.Bottom() - 40)};
     }
-    deck::Plate(Footer);
+    if (form.hasFooter) deck::Plate(Footer);
     return leaving;
 }
 

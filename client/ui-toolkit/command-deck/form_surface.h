@@ -11,6 +11,7 @@ struct FormHeader {
     std::string_view backId;  // "social-back" and "account-back" have layouts of their own
     bool approvedFront = false;
     bool compactSocialHeader = false;
+    bool hasFooter = true;  // else the content takes its room
     bool backEnabled = true;
     std::optional<std::string_view> backLabel;
 };

@@ -92,6 +92,7 @@ TEST_F(Privacy, DeletionNeedsConfirmationAndEndsOnAReadablePage) {
 
     screen->Busy = false;
     screen->Deleted = true;
+    screen->Message = "Exclusão concluída.";
     Step();
     EXPECT_FALSE(gui::LastFrame().Find("privacy-quit")->Visible().Empty());
     EXPECT_FALSE(IsEnabled("privacy-back"));
