@@ -14,6 +14,7 @@
 #include "client/match-ui/results/resultado_remoto_ui.h"
 #include "client/match-ui/results/resultado_ui.h"
 #include "platform/app/app.h"
+#include "platform/app/process.h"
 #include "platform/app/time.h"
 #include "platform/scene/scene.h"
 
@@ -65,6 +66,11 @@ void GameTest::LaunchToLobby() {
     ContaLocalStore::ConcluirOnboarding();
     Launch();
     AwaitFlows();
+}
+
+void GameTest::LaunchUnpainted() {
+    LaunchToLobby();
+    App::SetPictureDrawing(Process::Environment("KVR_SHOTS").has_value());
 }
 
 void GameTest::UseDevice(std::string_view name) {

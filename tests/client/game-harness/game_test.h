@@ -24,6 +24,8 @@ protected:
     void Launch();
     // With the terms accepted as an adult and onboarding done; returns once the lobby is ready.
     void LaunchToLobby();
+    // The same, but no pixel is drawn unless KVR_SHOTS asks: painting is most of a match's cost.
+    void LaunchUnpainted();
 
     // The next launch is on that device, which starts empty and keeps its own data.
     void UseDevice(std::string_view name);

@@ -9,8 +9,6 @@
 #include "client/core/stores/perfil_store.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
-#include "platform/app/app.h"
-#include "platform/app/process.h"
 #include "platform/canvas/stage.h"
 #include "tests/client/game-harness/game_test.h"
 
@@ -21,12 +19,6 @@ using namespace testing;
 
 class BuildEditing : public GameTest {
 protected:
-    // Painting would be most of the cost of the two matches.
-    void LaunchUnpainted() {
-        LaunchToLobby();
-        App::SetPictureDrawing(Process::Environment("KVR_SHOTS").has_value());
-    }
-
     static void ClickEach(std::initializer_list<std::string> controls) {
         for (const std::string& control : controls) Click(control);
     }
