@@ -55,6 +55,12 @@ TEST_F(ScriptedPlayer, WorksTheLobbyAndTheQueueAndPutsEverythingBack) {
     Launch(Valid({LobbyQueue, "-qa-lobby-extra", "-qa-lobby-interface=ampliada"}));
     const std::string codename = ContaLocalStore::Atual().Codinome;
     Textos::SetAtual(Textos::Idioma::En);
+
+    // A new build's queue is empty, which would leave nothing to remove.
+    ASSERT_TRUE(StepUntil([] { return FindLibrary() && FindLibrary()->NameModal->Active(); }));
+    ASSERT_TRUE(StepUntil([] { return !FindLibrary()->NameModal->Active(); }));
+    const auto draft = QaAccess::Member<std::shared_ptr<PerfilDto>>(*FindLibrary(), "draft", "");
+    draft->Builds.back()->OrdemDeCompra = {"Servo de Mira", "Barra de Impacto"};
     ASSERT_EQ(AwaitExit(), 0);
 
     for (const char* verdict : {"finished", "eventSystemRaycastsVerified", "queueWorkflowVerified",
@@ -62,6 +68,7 @@ TEST_F(ScriptedPlayer, WorksTheLobbyAndTheQueueAndPutsEverythingBack) {
         EXPECT_EQ(Report()[verdict], true) << verdict;
     }
     EXPECT_THAT(Column("shots", "queueLength"), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2));
+    EXPECT_THAT(Column("interactions", "control"), testing::Contains("RemoveButton").Times(2));
     EXPECT_THAT(Column("surfaces", "surface"), ElementsAre("conta", "temporada", "amigos"));
     EXPECT_EQ(Report()["shots"][0]["lobby"]["primaryLabel"],
               Textos::TNoIdioma(Textos::Idioma::PtBr, "menu.buscar"));
