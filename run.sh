@@ -18,6 +18,8 @@ if [[ ! -v KVR_SERVER_URL ]]; then
     # The packaged address first, since the web pages are linked there; any port if it is taken.
     start_server --data "$data/server" --port "$DEFAULT_PORT" ||
         start_server --data "$data/server" --port 0
+    # The server keeps the lock. A browser that the game opens would hold it long after the game.
+    exec {lock}<&-
 fi
 
 build/release/bin/karvu-vellomar "$@"
