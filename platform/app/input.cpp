@@ -13,12 +13,14 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+constexpr Vec2 OffScreen{-1, -1};
+
 struct InputState {
     std::deque<InputEvent> queue;
     std::vector<InputEvent> events;
     std::vector<Touch> touches;
     std::optional<int> pointerFinger;
-    Vec2 pointer{-1, -1};
+    Vec2 pointer = OffScreen;
     std::array<bool, 3> held{};
 };
 
@@ -57,7 +59,9 @@ void DeliverAsPointer(const InputEvent& touch) {
     if (state.pointerFinger != touch.fingerId) return;
     if (Lifts(touch.phase)) state.pointerFinger.reset();
     const Kind kind = begins ? Kind::Press : Lifts(touch.phase) ? Kind::Release : Kind::Move;
-    Deliver({.kind = kind, .position = touch.position, .fromTouch = true});
+    // A cancelled touch lets go where no control is, so that it clicks nothing.
+    const Vec2 position = touch.phase == TouchPhase::Canceled ? OffScreen : touch.position;
+    Deliver({.kind = kind, .position = position, .fromTouch = true});
 }
 
 // False when the event must wait for the next frame: every beginning and ending of a touch is seen

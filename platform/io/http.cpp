@@ -109,6 +109,9 @@ private:
         if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         // Requests are seconds apart, and one retried on a stale connection might act twice.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        // Otherwise an abort or a time-out waits for a name lookup that is still under way.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        PreferCachedCertificates();
 
         if (request.method == HttpMethod::Post || request.method == HttpMethod::Put ||
             !request.body.empty()) {
@@ -119,6 +122,14 @@ private:
             headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
+
+    // Parsing the system's bundle takes several frames, and curl keeps the result for the next
+    // request only when it has no folder of certificates as well.
+    void PreferCachedCertificates() {
+        const char* bundle = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_CAINFO, &bundle);
+        if (bundle) curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
 
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* context) {

@@ -56,7 +56,10 @@ TEST_F(Controls, AButtonNeedsBothPressAndReleaseInsideAndTheFirstEnabledOneWins)
     Input::Push(
         {.kind = InputEvent::Kind::Press, .position = {9, 9}, .button = MouseButton::Right});
     ReleaseAt({9, 9});
+    TouchAt({9, 9}, TouchPhase::Began);
+    TouchAt({9, 9}, TouchPhase::Canceled);
     EXPECT_THAT(clicks, IsEmpty());
+    EXPECT_FALSE(HasActiveControl());
 
     Click("disabled");
     ClickAt({150, 50});
