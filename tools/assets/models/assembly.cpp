@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "tools/assets/models/vocabulary.h"
+
 namespace kvr::assets {
 namespace {
 
@@ -118,7 +120,9 @@ private:
     void Use(const Statement& use, const Scope& outer) {
         Scope scope = outer;
         for (const auto& [key, value] : use.options) {
-            if (outer.coats.contains(key)) scope.coats[key] = outer.CoatOf(use, value);
+            if (Takes(use.verb, key + "=")) continue;
+            if (!outer.coats.contains(key)) use.Fail("no option or paint is called " + key);
+            scope.coats[key] = outer.CoatOf(use, value);
         }
         Place(use, PartOf(use), scope);
     }

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "tools/assets/models/vocabulary.h"
 
 namespace kvr::assets {
 namespace {
@@ -26,6 +27,7 @@ Statement ParseLine(std::string place, std::string_view line) {
             statement.words.push_back(token);
         }
     }
+    CheckVocabulary(statement);
     return statement;
 }
 

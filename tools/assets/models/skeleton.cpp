@@ -1,5 +1,7 @@
 #include "tools/assets/models/skeleton.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace kvr::assets {
@@ -146,6 +148,10 @@ void Build::Fit(TriangleMesh& mesh, int bone) const {
             limbs * (bone >= LeftUpperLeg ? 1 + 0.12f * curves : 1 - 0.08f * curves);
         place({}, {girth, 1, girth});
     }
+}
+
+bool Pose::HasChannel(std::string_view name) {
+    return std::ranges::find(ChannelNames, name) != std::end(ChannelNames);
 }
 
 Pose Pose::With(const Statement& changes) const {

@@ -72,6 +72,8 @@ struct Pose {
 
     std::array<glm::vec3, ChannelCount> channels{};
 
+    static bool HasChannel(std::string_view name);
+
     // `chest=0,20,0` sets a channel and `+chest=0,20,0` adds to it.
     Pose With(const Statement& changes) const;
 

@@ -56,7 +56,8 @@ TEST(Recipes, AMistakeIsReportedWithItsLine) {
     for (const std::string lines :
          {"  blob red 1", "  box green 1 1 1", "  box red 1 1", "  box red 1 1 1 at=1,2",
           "  lathe red 1 0 / 1", "  use nothing", "    box red 1 1 1", "  paint red #12345",
-          "model thing"}) {
+          "model thing", "modle other", "  box red 1 1 1 mirorr", "  box red 1 1 1 sides=8",
+          "  group at", "pose bow chset=9,0,0", "  use bolt rde=red\npart bolt"}) {
         EXPECT_THAT([&] { Made(lines); },
                     testing::ThrowsMessage<DataError>(testing::StartsWith("test.txt:3: ")))
             << lines;
