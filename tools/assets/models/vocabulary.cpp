@@ -15,7 +15,8 @@ constexpr std::string_view Placing = "at= turn= scale= row= around= mirror";
 constexpr std::string_view Details = "fine coarse";
 constexpr std::string_view Shaping = "fine coarse keep rough= along-x along-z sideways";
 constexpr std::string_view Lofting = "sides= square= arc= hem= top= thick= mesh=";
-constexpr std::string_view Building = "width= depth= limbs= skull= curves= stance= budget= resource=";
+constexpr std::string_view Building =
+    "width= depth= limbs= skull= curves= stance= budget= resource=";
 
 constexpr std::size_t AnyNumber = SIZE_MAX;
 
