@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "base/scope_exit.h"
 #include "server/routes.h"
 
 namespace kvr::server {
@@ -12,7 +13,35 @@ constexpr const char* Host = "127.0.0.1";
 
 // The largest profile is some 350 KiB in Base64.
 constexpr std::size_t MaxBodyBytes = 512 * 1024;
+constexpr std::size_t MaxRequestBytes = 4 * MaxBodyBytes;  // as sent, with headers and framing
 constexpr std::size_t RequestThreads = 16;
+
+// Not ".*", which misses a path with a line break; the library would then read that body uncapped.
+constexpr const char* AnyPath = R"([\s\S]*)";
+
+// The library keeps any number of headers, and reads a line whole before it judges its length.
+class CappedStream : public httplib::Stream {
+public:
+    explicit CappedStream(httplib::Stream& connection) : inner(connection) {}
+
+    ssize_t read(char* data, std::size_t size) override {
+        const ssize_t count = received < MaxRequestBytes ? inner.read(data, size) : -1;
+        if (count > 0) received += static_cast<std::size_t>(count);
+        return count;
+    }
+
+    ssize_t write(const char* data, std::size_t size) override { return inner.write(data, size); }
+    bool is_readable() const override { return inner.is_readable(); }
+    bool is_writable() const override { return inner.is_writable(); }
+    socket_t socket() const override { return inner.socket(); }
+    // Nothing here asks for the addresses: both are this computer's.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+
+private:
+    httplib::Stream& inner;
+    std::size_t received = 0;
+};
 
 Refusal Malformed(HttpStatus status = HttpStatus::BadRequest) {
     return {status, status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido."};
@@ -51,8 +80,6 @@ class GameServer::Http : public httplib::Server {
 public:
     Http(World& served, MatchWorkers& matchWorkers) : world(served), workers(matchWorkers) {
         new_task_queue = [] { return new httplib::ThreadPool(RequestThreads); };
-        // An idle connection would hold one of those threads, and delay the server's stop.
-        set_keep_alive_max_count(1);
         set_tcp_nodelay(true);
         set_payload_max_length(MaxBodyBytes);
         // The library's default also sets SO_REUSEPORT, with which two servers would share a port.
@@ -65,7 +92,7 @@ public:
                                                          const auto& reader) {
             Send(Answer(request, &reader), request, response);
         };
-        Post(".*", withBody).Put(".*", withBody);
+        Post(AnyPath, withBody).Put(AnyPath, withBody);
         set_pre_routing_handler([this](const auto& request, auto& response) {
             if (request.method == "POST" || request.method == "PUT")
                 return HandlerResponse::Unhandled;
@@ -88,6 +115,21 @@ public:
     }
 
 private:
+    // One request for each connection: an idle one would hold a thread, and delay the stop.
+    bool process_and_close_socket(socket_t socket) override {
+        const ScopeExit hangUp([&] {
+            ::shutdown(socket, SHUT_RDWR);
+            ::close(socket);
+        });
+        const auto serve = [&](httplib::Stream& connection) {
+            CappedStream stream(connection);
+            bool closedByPeer = false;
+            return process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
+        };
+        return httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
+                                                      write_timeout_sec_, write_timeout_usec_, serve);
+    }
+
     Reply Answer(const httplib::Request& request, const httplib::ContentReader* reader) {
         try {
             Reply reply = Route(world, {.method = request.method,

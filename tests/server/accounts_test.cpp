@@ -145,9 +145,13 @@ TEST_F(Accounts, OversizedAndOddRequestsDoNoHarm) {
     const std::string bomb(AsText(Gzip(AsBytes(huge))));
     EXPECT_EQ(Send(Url(), "POST", path, huge).status, 413);
     EXPECT_EQ(Send(Url(), "POST", path, bomb, {{"Content-Encoding", "gzip"}}).status, 413);
+    EXPECT_EQ(Send(Url(), "POST", "/%0A", bomb, {{"Content-Encoding", "gzip"}}).status, 413);
     // The server stops reading, so the client may lose the answer with the connection.
     EXPECT_NE(PostChunked(Url(), path, huge).status, 200);
     EXPECT_EQ(PostChunked(Url(), path, "{}").status, 200);
+    std::map<std::string, std::string> flood;
+    for (int i = 0; i < 400; ++i) flood["X-" + std::to_string(i)] = std::string(8000, 'x');
+    EXPECT_NE(Send(Url(), "GET", "/termos", "", flood).status, 200);
 
     EXPECT_EQ(Send(Url(), "GET", "/termos", "", {{"Range", "bytes=0-1,900000-900001"}}).status,
               200);
