@@ -62,6 +62,9 @@ void MatchmakingClient::FalhaDeCredencial(std::string_view logLine, const std::e
 }
 
 Routine MatchmakingClient::AbrirSessao(Success<Session> success, Failure failure) {
+    // One at a time: two requests without a known credential would each make an account.
+    while (!sessionBeingOpened.expired()) co_await NextFrame();
+
     if (!PrivacyStore::Accepted()) {
         co_return Notify(failure,
                          "Leia e aceite os termos e a política de privacidade antes de conectar.");
@@ -81,6 +84,8 @@ Routine MatchmakingClient::AbrirSessao(Success<Session> success, Failure failure
     const std::string body = JsonObject({{"resumeToken", credential},
                                          {"termsVersion", PrivacyStore::TermsVersion},
                                          {"ageBand", PrivacyStore::AgeBand()}});
+    const auto opening = std::make_shared<bool>();
+    sessionBeingOpened = opening;
     HttpResponse response;
     co_await Http::Send(Request(HttpMethod::Post, "/api/session/guest", body), response);
     if (!response.Ok()) co_return Notify(failure, Erro(response));

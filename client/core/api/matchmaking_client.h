@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ public:
     // Whether the receipt must be fetched again.
     bool UltimaPartidaRequerRecuperacao() const;
 
-    // The guest session. Opening reuses the one in memory while it is valid.
+    // The guest session. Opening waits for one under way, and reuses the one in memory while valid.
     Routine AbrirSessao(Success<api::Session> success, Failure failure);
     // Always asks the server, and fails rather than open a new account.
     Routine RetomarSessaoExistente(Success<api::Session> success, Failure failure);
@@ -146,6 +147,7 @@ private:
 
     std::string baseUrl;
     std::optional<api::Session> sessaoEmMemoria;
+    std::weak_ptr<void> sessionBeingOpened;  // expires when that routine ends or is stopped
     Outcomes last;
 };
 

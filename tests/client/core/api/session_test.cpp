@@ -46,6 +46,17 @@ TEST_F(GuestSession, IsReusedUntilInvalidatedAndThenResumed) {
     EXPECT_FALSE(Contains(AsText(preferences), test::ScriptedResumeToken));
 }
 
+TEST_F(GuestSession, OverlappingOpeningsMakeOneAccountEvenIfTheFirstIsAbandoned) {
+    RoutineGroup flows;
+    flows.Start(client.AbrirSessao(nullptr, nullptr));
+    EXPECT_EQ(Open(), Succeeded);
+    EXPECT_EQ(server.Count(), 1);
+
+    client.InvalidarSessao(session);
+    flows.Start(client.AbrirSessao(nullptr, nullptr)).Stop();
+    EXPECT_EQ(Open(), Succeeded);
+}
+
 TEST_F(GuestSession, IsValidUntilAMinuteBeforeItExpires) {
     const auto validFor = [&](int seconds) {
         const std::time_t moment = Time::UnixMilliseconds() / 1000 + seconds;
