@@ -105,6 +105,7 @@ Reply DeleteAccount(const Call& call) {
 
     if (call.db.Find("DELETE FROM accounts WHERE deletion_hash = ? RETURNING id", hash)) {
         call.db.Run("INSERT INTO deleted_accounts VALUES (?)", hash);
+        call.db.ScrubOnCommit();
     } else if (!call.db.Find("SELECT 1 FROM deleted_accounts WHERE deletion_hash = ?", hash)) {
         throw Refusal(HttpStatus::NotFound, "Código de exclusão desconhecido.");
     }

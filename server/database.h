@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -82,7 +83,12 @@ public:
             RollBack();
             throw;
         }
+        if (std::exchange(scrubWanted, false)) Run("PRAGMA wal_checkpoint(TRUNCATE)");
     }
+
+    // What this transaction deletes would otherwise stay readable in the files until the
+    // write-ahead log next fills up.
+    void ScrubOnCommit() { scrubWanted = true; }
 
 private:
     struct Parameter {
@@ -106,6 +112,7 @@ private:
 
     std::unique_ptr<sqlite3, Closer> connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> prepared;
+    bool scrubWanted = false;
 };
 
 }  // namespace kvr::server

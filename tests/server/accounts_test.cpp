@@ -111,7 +111,6 @@ TEST_F(Accounts, DeletionRemovesEverythingAndLeavesTheRivalsMatchRunning) {
     EXPECT_EQ(leaver.Status().status, 401);
     EXPECT_HAS(rival.Get("/social").Ok(), {{"friends", Json::array()}});
     EXPECT_HAS(rival.AwaitReady(), {{"status", "ready"}});
-    running.reset();
     EXPECT_FALSE(Contains(EveryByteOf(folder), leaver.Id()));
 }
 
