@@ -127,7 +127,8 @@ private:
             return process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
         };
         return httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
-                                                      write_timeout_sec_, write_timeout_usec_, serve);
+                                                      write_timeout_sec_, write_timeout_usec_,
+                                                      serve);
     }
 
     Reply Answer(const httplib::Request& request, const httplib::ContentReader* reader) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <fmt/core.h>
+#include <pthread.h>
 
 #include "base/numbers.h"
 #include "server/game_server.h"
@@ -39,7 +40,19 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& words) {
     return valid ? std::optional(options) : std::nullopt;
 }
 
+// The HTTP library matches paths and ranges recursively, which for the longest takes over 4 MiB.
+// Left to itself a thread has only 2 MiB under "ulimit -s unlimited".
+void EnlargeThreadStacks() {
+    constexpr std::size_t StackBytes = 16 << 20;
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, StackBytes);
+    pthread_setattr_default_np(&attributes);
+    pthread_attr_destroy(&attributes);
+}
+
 void Serve(const Options& options) {
+    EnlargeThreadStacks();
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -8,10 +8,10 @@ std::vector<Bytes> Seeds() {
         "@time|autonomia-operacional\n"
         "Top|brecha||Garra de Aço,Barra de Impacto|70,40,60,50,50,30|Ignição|top-vanguarda|"
         "cobertura-ativa,baliza-retorno|minuto:15:80,40,50,50,50,30\n");
-    const OperatorBuild withRunes = {
-        .Role = HeroRole::Mid,
-        .Runes = RunePage(*RuneCatalog::Da(RuneSlot::Vermelha)[0],
-                          *RuneCatalog::Da(RuneSlot::Verde)[0], *RuneCatalog::Da(RuneSlot::Azul)[0])};
+    const OperatorBuild withRunes = {.Role = HeroRole::Mid,
+                                     .Runes = RunePage(*RuneCatalog::Da(RuneSlot::Vermelha)[0],
+                                                       *RuneCatalog::Da(RuneSlot::Verde)[0],
+                                                       *RuneCatalog::Da(RuneSlot::Azul)[0])};
     return {ToBytes(TeamBuildCodec::Gravar(team)),
             ToBytes(TeamBuildCodec::Gravar(TeamBuild({withRunes})))};
 }
