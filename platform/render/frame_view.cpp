@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 namespace kvr {
 namespace {
 
@@ -39,14 +41,14 @@ void FitShadows(const Camera& camera, float aspect, int texels, FrameView& view)
     view.shadowProjection = OrthographicView(facing, {center - half, center + half});
 }
 
-// The first few, but of those that share a spot only the brightest: together they would bleach it.
-std::vector<const Light*> OnePerSpot(const std::vector<const Light*>& lamps) {
-    constexpr float SpotRadius = 1.5f;
+// The first few, but of those that share a place only the brightest: together they would bleach it.
+std::vector<const Light*> OnePerPlace(const std::vector<const Light*>& lamps) {
+    constexpr float PlaceRadius = 1.5f;
     std::vector<const Light*> chosen;
     for (const Light* lamp : lamps) {
         const Vec3 at = lamp->Object().Position();
         const auto neighbour = std::ranges::find_if(chosen, [&](const Light* other) {
-            return glm::distance(other->Object().Position(), at) < SpotRadius;
+            return glm::distance(other->Object().Position(), at) < PlaceRadius;
         });
         if (neighbour == chosen.end()) {
             if (chosen.size() < FrameView::MaxLamps) chosen.push_back(lamp);
@@ -55,6 +57,19 @@ std::vector<const Light*> OnePerSpot(const std::vector<const Light*>& lamps) {
         }
     }
     return chosen;
+}
+
+// Of the first spot that casts one.
+std::optional<SpotShadow> SpotShadowOf(const std::vector<const Light*>& lamps) {
+    constexpr float NearestCaster = 1;
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        const Light& lamp = *lamps[i];
+        if (lamp.kind != LightKind::Spot || lamp.shadowStrength <= 0) continue;
+        const Mat4 cone =
+            glm::perspectiveLH_NO(Radians(lamp.coneDegrees), 1.0f, NearestCaster, lamp.range);
+        return SpotShadow{.lamp = i, .projection = cone * lamp.Object().WorldToLocal()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,7 +90,8 @@ FrameView::FrameView(const Camera& camera, float aspect, int shadowTexels)
     std::ranges::stable_sort(lamps, {}, [&](const Light* lamp) {
         return LengthSq(Flat(lamp->Object().Position() - center));
     });
-    lamps = OnePerSpot(lamps);
+    lamps = OnePerPlace(lamps);
+    spotShadow = SpotShadowOf(lamps);
 
     SceneryVeil::ForEachRunning([&](const SceneryVeil& running) { veil = &running; });
     if (sun) sunDirection = sun->Object().Forward();

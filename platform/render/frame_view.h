@@ -1,6 +1,7 @@
 // What one picture needs to know of the camera and the lights. Internal to the renderer.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -8,6 +9,11 @@
 #include "platform/render/light.h"
 
 namespace kvr {
+
+struct SpotShadow {
+    std::size_t lamp = 0;  // in FrameView::lamps
+    Mat4 projection{1};
+};
 
 struct FrameView {
     static constexpr std::size_t MaxLamps = 4;
@@ -33,6 +39,7 @@ struct FrameView {
 
     // The point and spot lights nearest to the centre of the picture.
     std::vector<const Light*> lamps;
+    std::optional<SpotShadow> spotShadow;
 };
 
 }  // namespace kvr

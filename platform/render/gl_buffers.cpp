@@ -113,7 +113,7 @@ void GlShadowMap::BindAsTarget(int texels) {
     glViewport(0, 0, texels, texels);
     if (std::exchange(side, texels) == texels) return;
 
-    glBindTexture(GL_TEXTURE_2D, texture);
+    BindAsTexture(0);  // not on the active unit, which may hold another map
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, side, side, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -16,11 +16,12 @@ struct LightSettings {
     float intensity = 1;
     float range = 10;          // point and spot
     float coneDegrees = 30;    // spot: the whole opening
-    float shadowStrength = 0;  // sun: how much of its light a shadow takes away
+    float shadowStrength = 0;  // sun and spot: how much of its light a shadow takes away
 };
 
 // Suns and spots shine along their object's forward axis. The picture takes the oldest sun, and of
-// the other lights the few nearest to its centre.
+// the other lights the few nearest to its centre. The nearest spot casts shadows, on the ground
+// only.
 class Light final : public Component, public Listed<Light>, public LightSettings {
 public:
     explicit Light(const LightSettings& settings) : LightSettings(settings) {}
@@ -46,6 +47,9 @@ struct Atmosphere {
     Color fogColor{0.5f, 0.5f, 0.5f, 1};
     // A panorama shown where nothing else is drawn; without one, the camera's background.
     TextureRef sky;
+
+    // Sets the three ambient colours to the light that the panorama sheds on such faces.
+    void LightFrom(const Image& panorama);
 
     static Atmosphere& Current() {
         static Atmosphere current;

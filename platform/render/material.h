@@ -18,9 +18,14 @@ enum class Shading {
     Terrain,  // lit, with Material::terrain in place of the texture
 };
 
+struct TerrainLayer {
+    TextureRef albedo;  // black when missing
+    TextureRef relief;  // a normal map for level ground; flat when missing
+};
+
 // Four tiling layers, mixed by a map that covers the whole ground.
 struct TerrainLayers {
-    TextureRef base, path, arena, rock;
+    TerrainLayer base, path, arena, rock;
     TextureRef splat;  // red: path; green and alpha: arena; blue: rock
     float span = 1;    // where the map ends, in scaled texture coordinates
 };

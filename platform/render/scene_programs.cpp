@@ -46,17 +46,21 @@ void Set(const GlProgram& program, const char* name, const std::vector<glm::vec4
 }
 
 // The samplers of the shaders, in the order of their texture units.
-constexpr std::array Samplers{"baseMap",  "pathMap", "arenaMap", "rockMap",
-                              "splatMap", "veilMap", "shadowMap"};
-static_assert(Samplers.size() == ScenePrograms::ShadowUnit + 1);
+constexpr std::array Samplers{"baseMap",  "baseRelief",  "pathMap",   "pathRelief",
+                              "arenaMap", "arenaRelief", "rockMap",   "rockRelief",
+                              "splatMap", "veilMap",     "shadowMap", "spotShadowMap"};
+static_assert(Samplers.size() == ScenePrograms::SpotShadowUnit + 1);
 
 void BindTerrain(const GlProgram& program, const TerrainLayers& terrain) {
     static const Texture black(Image(1, 1));
+    static const Texture flat(Image(1, 1, {128, 128, 255, 255}));
     int unit = 0;
-    for (const TextureRef& layer :
-         {terrain.base, terrain.path, terrain.arena, terrain.rock, terrain.splat}) {
-        (layer ? *layer : black).Bind(unit++);
+    for (const TerrainLayer* layer :
+         {&terrain.base, &terrain.path, &terrain.arena, &terrain.rock}) {
+        (layer->albedo ? *layer->albedo : black).Bind(unit++);
+        (layer->relief ? *layer->relief : flat).Bind(unit++);
     }
+    (terrain.splat ? *terrain.splat : black).Bind(unit);
     Set(program, "splatScale", 1 / terrain.span);
 }
 
@@ -90,12 +94,17 @@ void ScenePrograms::Use(const Surface& surface) {
     if (surface.terrain) BindTerrain(program, *surface.terrain);
 }
 
-void ScenePrograms::UseForShadows() {
-    Select("shadow", "");
+void ScenePrograms::UseForShadows(const Mat4& lightProjection) {
+    Set(Select("shadow", ""), "lightProjection", lightProjection);
 }
 
 void ScenePrograms::UseForLampPools() {
-    Select("pool", "");
+    const std::optional<SpotShadow>& shadow = view->spotShadow;
+    const GlProgram& program = Select("pool", shadow ? "#define SPOT_SHADOW\n" : "");
+    if (!shadow) return;
+    glUniform1i(program.Uniform("shadowedLamp"), static_cast<GLint>(shadow->lamp));
+    Set(program, "spotShadowStrength", view->lamps[shadow->lamp]->shadowStrength);
+    Set(program, "spotProjection", shadow->projection);
 }
 
 void ScenePrograms::UseForSky(const Texture& sky) {

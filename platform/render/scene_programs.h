@@ -13,15 +13,16 @@ namespace kvr {
 
 class ScenePrograms {
 public:
-    static constexpr int VeilUnit = 5;
-    static constexpr int ShadowUnit = 6;
+    static constexpr int VeilUnit = 9;
+    static constexpr int ShadowUnit = 10;
+    static constexpr int SpotShadowUnit = 11;
 
     // The view must outlive the picture's calls.
     void BeginPicture(const FrameView& view, const Camera& camera);
 
     // Selects the surface's program and binds its textures.
     void Use(const Surface& surface);
-    void UseForShadows();
+    void UseForShadows(const Mat4& lightProjection);
     void UseForLampPools();
     void UseForSky(const Texture& sky);
 

@@ -17,12 +17,13 @@ namespace {
 constexpr int Samples = 4;
 constexpr int SoftwareShadowTexels = 1024;
 constexpr int FineShadowTexels = 2048;
+constexpr int SpotShadowTexels = 256;
 
 void Toggle(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-// Draws pictures: the shadow map first, then whichever target the caller binds.
+// Draws pictures: the shadow maps first, then whichever target the caller binds.
 class Painter {
 public:
     template <class BindTarget>
@@ -37,7 +38,14 @@ public:
         glDepthFunc(GL_LEQUAL);
         stream.Upload(list.geometry, GlGeometry::Use::Once);
         programs.BeginPicture(view, camera);
-        if (view.HasShadows()) PaintShadows(shadowTexels);
+        if (view.HasShadows()) {
+            PaintShadows(sunShadows, shadowTexels, view.shadowProjection);
+            sunShadows.BindAsTexture(ScenePrograms::ShadowUnit);
+        }
+        if (view.spotShadow) {
+            PaintShadows(spotShadows, SpotShadowTexels, view.spotShadow->projection);
+            spotShadows.BindAsTexture(ScenePrograms::SpotShadowUnit);
+        }
         bindTarget();
         PaintScene(camera, view);
     }
@@ -63,18 +71,17 @@ private:
         glDepthMask(!surface.blended);
     }
 
-    void PaintShadows(int texels) {
-        shadowMap.BindAsTarget(texels);
+    void PaintShadows(GlShadowMap& map, int texels, const Mat4& lightProjection) {
+        map.BindAsTarget(texels);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         glFrontFace(GL_CW);
-        programs.UseForShadows();
+        programs.UseForShadows(lightProjection);
         for (const std::vector<DrawCall>* calls : {&list.moving, &list.scenery}) {
             for (const DrawCall& call : *calls) {
                 if (call.surface.castShadows) Draw(call);
             }
         }
-        shadowMap.BindAsTexture(ScenePrograms::ShadowUnit);
     }
 
     void PaintScene(const Camera& camera, const FrameView& view) {
@@ -136,7 +143,8 @@ private:
 
     DrawList list;
     GlGeometry stream;
-    GlShadowMap shadowMap;
+    GlShadowMap sunShadows;
+    GlShadowMap spotShadows;
     ScenePrograms programs;
 };
 

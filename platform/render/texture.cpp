@@ -20,13 +20,17 @@ Texture::~Texture() {
 const TextureRef& Texture::Load(std::string_view path) {
     static ResourceCache<Texture> cache;
     return cache.Get(path, [&]() -> TextureRef {
-        const auto file = Resources::Read(path, ".png");
-        auto image = file ? DecodeImage(*file) : std::nullopt;
+        auto image = ReadImage(path);
         if (!image) return nullptr;
         auto texture = std::make_shared<Texture>(std::move(*image), TextureFilter::Trilinear);
         texture->name = path.substr(path.rfind('/') + 1);
         return texture;
     });
+}
+
+std::optional<Image> Texture::ReadImage(std::string_view path) {
+    const auto file = Resources::Read(path, ".png");
+    return file ? DecodeImage(*file) : std::nullopt;
 }
 
 const TextureRef& Texture::White() {

@@ -27,6 +27,9 @@ public:
     static const TextureRef& Load(std::string_view path);
     static const TextureRef& White();
 
+    // The pixels of a packaged PNG, read anew: a texture does not keep its own.
+    static std::optional<Image> ReadImage(std::string_view path);
+
     // The last segment of the path that it was loaded from.
     const std::string& Name() const { return name; }
     int Width() const { return width; }

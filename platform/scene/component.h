@@ -1,6 +1,8 @@
 // A piece of behaviour on a scene object, called by the frame loop.
 #pragma once
 
+#include <concepts>
+
 #include "platform/scene/handle.h"
 
 namespace kvr {
@@ -42,6 +44,20 @@ private:
     bool notified = false;
 };
 
+// A hook that T does not override is still a member of Component. These are concepts so that a
+// private override is merely false.
+using ComponentHook = void (Component::*)();
+template <class T>
+concept InheritsStart = std::same_as<decltype(&T::Start), ComponentHook>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), ComponentHook>;
+template <class T>
+concept InheritsAnimate = std::same_as<decltype(&T::Animate), ComponentHook>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), ComponentHook>;
+template <class T>
+concept InheritsOnGui = std::same_as<decltype(&T::OnGui), ComponentHook>;
+
 // The phases of a frame in which a component has something to do; the scene calls it in no other.
 struct Phases {
     bool update;
@@ -49,23 +65,15 @@ struct Phases {
     bool lateUpdate;
     bool gui;
 
-    // A hook that T does not override is still a member of Component. Start may fall in any phase.
+    // Start may fall in any phase.
     template <class T>
     static constexpr Phases Of() {
-        const bool starts = !requires {
-            Inherited(&T::Start);
-        };
-        return {.update = starts || !requires {Inherited(&T::Update);
+        const bool starts = !InheritsStart<T>;
+        return {.update = starts || !InheritsUpdate<T>,
+                .animate = starts || !InheritsAnimate<T>,
+                .lateUpdate = starts || !InheritsLateUpdate<T>,
+                .gui = !InheritsOnGui<T>};
     }
-    , .animate = starts || !requires { Inherited(&T::Animate); }
-    , .lateUpdate = starts || !requires { Inherited(&T::LateUpdate); }
-    , .gui = !requires { Inherited(&T::OnGui); }
 };
-}  // namespace kvr
-
-private:
-static void Inherited(void (Component::*hook)());
-}
-;
 
 }  // namespace kvr

@@ -24,27 +24,40 @@ constexpr float Exposure = 0.84f;
 // Units stand at height 0, under pavements and a fog sheet that reach 0.108.
 constexpr float FootClearance = 0.17f;
 
-void ApplySky(const PlanetTheme& tema, Atmosphere& air) {
-    if (tema.Ceu.empty()) return;
-    air.sky = Texture::Load("Ceu/" + tema.Ceu);
-    if (!air.sky)
-        Log::Warning(fmt::format("[Tema {}] céu ausente: Resources/Ceu/{}", tema.Id, tema.Ceu));
+std::string SkyPath(const PlanetTheme& tema) {
+    return "Ceu/" + tema.Ceu;
 }
 
-Atmosphere IndustrialAtmosphere() {
+TextureRef LoadSky(const PlanetTheme& tema) {
+    if (tema.Ceu.empty()) return nullptr;
+    const TextureRef& sky = Texture::Load(SkyPath(tema));
+    if (!sky) {
+        Log::Warning(fmt::format("[Tema {}] céu ausente: Resources/{}", tema.Id, SkyPath(tema)));
+    }
+    return sky;
+}
+
+Atmosphere IndustrialAtmosphere(const PlanetTheme& tema) {
     return {.ambientSky = {0.48f, 0.51f, 0.56f},
             .ambientEquator = {0.33f, 0.31f, 0.28f},
             .ambientGround = {0.18f, 0.16f, 0.14f},
-            .exposure = Exposure};
+            .exposure = Exposure,
+            .sky = LoadSky(tema)};
 }
 
+// Lit by its sky; the theme's colours serve when it has none.
 Atmosphere DustyAtmosphere(const PlanetTheme& tema) {
-    return {.ambientSky = tema.LuzAmbiente,
-            .ambientEquator = Lerp(tema.LuzAmbiente, tema.Solo, 0.5f),
-            .ambientGround = tema.SoloBorda,
-            .exposure = Exposure,
-            .fogDensity = 0.0055f,
-            .fogColor = {0.42f, 0.32f, 0.22f}};
+    Atmosphere air{.ambientSky = tema.LuzAmbiente,
+                   .ambientEquator = Lerp(tema.LuzAmbiente, tema.Solo, 0.5f),
+                   .ambientGround = tema.SoloBorda,
+                   .exposure = Exposure,
+                   .fogDensity = 0.0055f,
+                   .fogColor = {0.42f, 0.32f, 0.22f},
+                   .sky = LoadSky(tema)};
+    if (const auto panorama = air.sky ? Texture::ReadImage(SkyPath(tema)) : std::nullopt) {
+        air.LightFrom(*panorama);
+    }
+    return air;
 }
 
 }  // namespace
@@ -55,8 +68,7 @@ void Battlefield::BuildEnvironment(const Match& match) {
     const PlanetTheme& tema = MapModelLoader::Theme();
     const bool industrial = match.Map().Id == IndustrialMapId && tema.IsVantor();
     BuildSun(tema.CorSol);
-    Atmosphere::Current() = industrial ? IndustrialAtmosphere() : DustyAtmosphere(tema);
-    ApplySky(tema, Atmosphere::Current());
+    Atmosphere::Current() = industrial ? IndustrialAtmosphere(tema) : DustyAtmosphere(tema);
 
     environmentRoot = Scene::Create("Environment");
     {

@@ -275,7 +275,8 @@ private:
                                       .color = {0.98f, 0.7f, 0.22f},
                                       .intensity = 3.5f,
                                       .range = 18,
-                                      .coneDegrees = 40});
+                                      .coneDegrees = 40,
+                                      .shadowStrength = 1});
     }
 
     static constexpr int CirclePoints = 64;

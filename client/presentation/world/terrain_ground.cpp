@@ -8,7 +8,6 @@
 #include "client/presentation/world/ground_shapes.h"
 #include "client/presentation/world/surface_materials.h"
 #include "platform/app/log.h"
-#include "platform/io/resources.h"
 #include "sim/engine/match.h"
 
 namespace kvr {
@@ -50,17 +49,18 @@ std::vector<SimVec2> PointsOfInterest(const MapSpec& map) {
     return points;
 }
 
-// The low-poly look has no use for the normal maps, but a theme is still told when it lacks one.
-TextureRef LoadTerrainLayer(const PlanetTheme& tema, const std::string& nome) {
-    const auto path = [&](const char* sufixo) {
-        return fmt::format("Textures/{}/{}_{}", tema.Pasta, nome, sufixo);
-    };
-    for (const char* sufixo : {"albedo", "nrm"}) {
-        if (Resources::Exists(path(sufixo), ".png")) continue;
-        Log::Warning(
-            fmt::format("[Tema {}] textura de terreno ausente: {}", tema.Id, path(sufixo)));
+TextureRef LoadTerrainTex(const PlanetTheme& tema, std::string_view nome, std::string_view sufixo) {
+    const std::string path = fmt::format("Textures/{}/{}_{}", tema.Pasta, nome, sufixo);
+    TextureRef texture = LoadTiling(path);
+    if (!texture) {
+        Log::Warning(fmt::format("[Tema {}] textura de terreno ausente: {}", tema.Id, path));
     }
-    return LoadTiling(path("albedo"));
+    return texture;
+}
+
+TerrainLayer LoadTerrainLayer(const PlanetTheme& tema, std::string_view nome) {
+    return {.albedo = LoadTerrainTex(tema, nome, "albedo"),
+            .relief = LoadTerrainTex(tema, nome, "nrm")};
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ MaterialRef BuildTerrainMaterial(const Match& match, const PlanetTheme& tema) {
                          .rock = LoadTerrainLayer(tema, tema.TerrainRock),
                          .splat = std::make_shared<Texture>(BuildSplatmap(match)),
                          .span = SimBridge::ToFloat(match.Map().Size) * tema.TerrainTile};
-    if (!layers.base || !layers.path || !layers.arena || !layers.rock) {
+    if (!layers.base.albedo || !layers.path.albedo || !layers.arena.albedo || !layers.rock.albedo) {
         Log::Error(
             fmt::format("[Bioma] uma ou mais texturas de terreno não carregaram "
                         "(Resources/Textures/{}/<nome>_albedo). O chão fica preto onde faltar.",

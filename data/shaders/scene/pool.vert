@@ -2,6 +2,7 @@
 
 uniform mat4 viewProjection;
 
+flat out int lamp;
 flat out vec4 place;
 flat out vec4 cone;
 flat out vec3 color;
@@ -12,7 +13,7 @@ const float GroundAlbedo = 0.42;
 const vec2 Corners[6] = vec2[](vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(1, -1));
 
 void main() {
-    int lamp = gl_VertexID / 6;
+    lamp = gl_VertexID / 6;
     place = lampPlaces[lamp];
     cone = lampCones[lamp];
     color = lampColors[lamp].rgb * GroundAlbedo;

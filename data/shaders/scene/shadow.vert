@@ -1,9 +1,9 @@
-// Depth as the sun sees it.
+// Depth as a light sees it.
 
 layout(location = 0) in vec3 position;
 
-uniform mat4 shadowProjection;
+uniform mat4 lightProjection;
 
 void main() {
-    gl_Position = shadowProjection * vec4(position, 1.0);
+    gl_Position = lightProjection * vec4(position, 1.0);
 }

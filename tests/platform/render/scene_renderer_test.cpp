@@ -95,6 +95,50 @@ TEST_F(SceneRendererTest, TheSunCastsShadowsEvenFromOutOfViewAndLampsLightTheGro
     EXPECT_THAT(Shown({5, 0, 0}), IsColor({1, 0.907f, 0.907f}));
 }
 
+TEST_F(SceneRendererTest, ASpotCastsShadowsThatSpreadFromIt) {
+    const MaterialRef white = MakeMaterial({.glossiness = 0});
+    Box(white, {0, -0.5f, 0}, {40, 1, 40});
+    Box(white, {1, 5, 0}, {0.6f, 0.1f, 0.6f});
+    Scene::Create("spot", nullptr, {{0, 10, 0}, Euler(90, 0, 0)})
+        .Add<Light>(LightSettings{.kind = LightKind::Spot,
+                                  .intensity = 4,
+                                  .range = 18,
+                                  .coneDegrees = 60,
+                                  .shadowStrength = 1});
+    Step();
+    EXPECT_THAT(Shown({2, 0, 0}), IsColor(Vec3(0.5f)));
+    EXPECT_GT(Shown({1, 0, 0}).x, 0.7f);
+    EXPECT_GT(Shown({-2, 0, 0}).x, 0.7f);
+}
+
+TEST_F(SceneRendererTest, TerrainReliefCatchesTheSunOnTheSideThatFacesIt) {
+    Atmosphere::Current().ambientSky = Color::Black();
+    Scene::Create("sun", nullptr, {.rotation = LookRotation({0, -1, 1})})
+        .Add<Light>(LightSettings{.kind = LightKind::Sun, .shadowStrength = 1});
+    Material& ground = Box(nullptr, {0, -0.5f, 0}, {40, 1, 40}).Get<Renderer>()->OwnMaterial();
+    // Leaning 45 degrees towards the sun, level, and as far away from it.
+    for (const auto& [normal, light] : {std::pair{Color32{128, 37, 218, 255}, 1.0f},
+                                        {Color32{128, 128, 255, 255}, 0.707f},
+                                        {Color32{128, 218, 218, 255}, 0.0f}}) {
+        const TerrainLayer layer{Texture::White(), std::make_shared<Texture>(Image(1, 1, normal))};
+        ground = {.shading = Shading::Terrain,
+                  .glossiness = 0,
+                  .terrain = std::make_shared<TerrainLayers>(layer, layer, layer, layer)};
+        Step();
+        EXPECT_THAT(Shown(Vec3(0)), IsColor(Vec3(light)));
+    }
+}
+
+TEST(AtmosphereTest, APanoramaLightsEachFaceWithWhatItLooksAt) {
+    Image panorama(1, 2, {255, 0, 0, 255});
+    panorama.At(0, 1) = {0, 0, 255, 255};
+    Atmosphere air;
+    air.LightFrom(panorama);
+    EXPECT_EQ(ToColor32(air.ambientSky), ToColor32(Blue));
+    EXPECT_EQ(ToColor32(air.ambientGround), ToColor32(Red));
+    EXPECT_NEAR(air.ambientEquator.r, 0.5f, 0.01f);
+}
+
 TEST_F(SceneRendererTest, AVeilDimsOnlyMergedSceneryAboveItsFloor) {
     SceneObject& scenery = Scene::Create("scenery");
     const MaterialRef white = MakeMaterial({});

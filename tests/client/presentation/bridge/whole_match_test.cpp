@@ -1,10 +1,13 @@
 // Real matches, as the server streams them, shown from beginning to end.
 #include <algorithm>
+#include <limits>
 
 #include <gmock/gmock.h>
 
 #include "client/presentation/audio/audio_director.h"
+#include "client/presentation/bridge/sim_bridge.h"
 #include "client/presentation/effects/match_transient_visual.h"
+#include "client/presentation/units/unit_view_factory.h"
 #include "platform/app/app.h"
 #include "platform/app/process.h"
 #include "platform/app/time.h"
@@ -12,6 +15,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/scene.h"
 #include "server/match_recording.h"
+#include "sim/engine/map_library.h"
 #include "tests/client/battle-harness/battle_viewer.h"
 #include "tests/client/harness/fresh_stores.h"
 #include "tests/harness/app_test.h"
@@ -47,8 +51,37 @@ protected:
         Step();
     }
 
-    void LookAtTheMiddle() {
-        viewer.battlefield.mirrorCam->FocusFree(Vec3(viewer.match->Map().Size.ToDouble() / 2));
+    Vec3 Middle() const { return Vec3(viewer.match->Map().Size.ToDouble() / 2); }
+    void LookAtTheMiddle() { viewer.battlefield.mirrorCam->FocusFree(Middle()); }
+
+    // Lets the frames run with the camera on the place, and draws the last one.
+    void Photograph(const std::string& name, Vec3 place, int frames) {
+        viewer.battlefield.mirrorCam->FocusFree(place);
+        App::SetSceneDrawing(false);
+        Step(frames - 1);
+        App::SetSceneDrawing(true);
+        Step();
+        Shot(name);
+        EXPECT_LE(SceneRenderer::Stats().drawCalls, 150) << name;
+        EXPECT_LE(SceneRenderer::Stats().triangles, 100'000) << name;
+    }
+
+    void Visit(const std::string& name, Vec3 place, int tick) {
+        constexpr int LeadInTicks = 30;
+        viewer.playback->SeekForQa(tick - LeadInTicks);
+        viewer.bridge.ShowReplayPosition(/*atEnd=*/false);
+        Photograph(name, place, LeadInTicks);
+    }
+
+    // Where its target was, a moment after the first event of that kind.
+    void VisitFirst(const std::string& name, ReplayEventoTipo kind) {
+        const std::vector<ReplayEvento>& events = viewer.playback->Data().Eventos;
+        const auto event = std::ranges::find(events, kind, &ReplayEvento::Tipo);
+        ASSERT_NE(event, events.end()) << name;
+        viewer.playback->SeekForQa(event->Tique);
+        const ReplayEstado* target = viewer.playback->TryLastState(event->AlvoId);
+        ASSERT_TRUE(target) << name;
+        Visit(name, SimBridge::ToWorld(*target), event->Tique + 5);
     }
 
     FreshStores stores;
@@ -107,15 +140,38 @@ TEST_F(WholeMatchTest, TenMatchesInARowLeaveTheSceneAsItWas) {
 TEST_F(WholeMatchTest, ATeamFightIsDrawnWithinBudget) {
     for (const TeamSide side : PlayingSides) {
         viewer.Watch(TeamFight::Record(3, side), side);
-        LookAtTheMiddle();
-        App::SetSceneDrawing(false);
-        Step(60);
-        App::SetSceneDrawing(true);
-        Step();
-        Shot(side == TeamSide::Team1 ? "team-fight" : "team-fight-mirrored");
+        Photograph(side == TeamSide::Team1 ? "team-fight" : "team-fight-mirrored", Middle(), 61);
         EXPECT_GT(MatchTransientVisual::Count(), 5u);
-        EXPECT_LE(SceneRenderer::Stats().drawCalls, 150);
-        EXPECT_LE(SceneRenderer::Stats().triangles, 100'000);
+    }
+}
+
+TEST_F(WholeMatchTest, TheSightsOfAMatchAreDrawnWithinBudget) {
+    Stream(3, TeamSide::Team2);
+    Receive(std::numeric_limits<int>::max());
+    const MapSpec& map = viewer.match->Map();
+    Visit("fountain", SimBridge::ToWorld(map.Fountain(TeamSide::Team2)), 30);
+    Visit("own-base", SimBridge::ToWorld(map.Team2Base), 900);
+    Visit("rival-base", SimBridge::ToWorld(map.Team1Base), 900);
+    VisitFirst("death", ReplayEventoTipo::Morte);
+    VisitFirst("falling-tower", ReplayEventoTipo::Estrutura);
+    viewer.battlefield.mirrorCam->ZoomDireto(MirrorCamera::PlayerZoomMax);
+    Visit("widest-zoom", Middle(), 1800);
+}
+
+TEST_F(WholeMatchTest, TheObjectivesOfBothMapsAreDrawnWithinBudget) {
+    viewer.speed = 0;
+    viewer.bridge.fogOn = false;
+    for (const MapDefinition* map :
+         {&MapLibrary::Padrao(), &MapLibrary::Obter("oficina-modular")}) {
+        viewer.Play(std::make_unique<Match>(Match::TicksPerSecond, 1, nullptr, nullptr, *map));
+        const MapSpec& spec = viewer.match->Map();
+        for (const auto& [tipo, pit] :
+             {std::pair{"Dragon", spec.DragonPit}, {"Demon", spec.BaronPit}}) {
+            UnitViewFactory::Build(ReplayUnidade{.Tipo = tipo}, TeamSide::Team1)
+                .Teleport(SimBridge::ToWorld(pit));
+            Photograph(map->Id + "-" + tipo, SimBridge::ToWorld(pit), 2);
+        }
+        for (UnitView* view : Scene::FindAll<UnitView>()) view->Object().Destroy();
     }
 }
 
