@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "client/match-ui/hud/replay_hud.h"
+#include "client/ui-toolkit/text/ui_scale.h"
 #include "platform/app/app.h"
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int FightSeconds = 20;
 constexpr int FramesPerSecond = 30;
 constexpr int WarmUpFrames = 30;  // models load and shaders compile
+constexpr int FightFrames = FightSeconds * FramesPerSecond - WarmUpFrames;
 
 test::BattleViewer& OpenViewer() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -27,6 +30,14 @@ test::BattleViewer& OpenViewer() {
     App::Open();
     Time::UseVirtual(1.0 / FramesPerSecond);
     return test::BattleViewer::Create();
+}
+
+test::BattleViewer& OpenFight() {
+    test::BattleViewer& viewer = OpenViewer();
+    viewer.Watch(test::TeamFight::Record(FightSeconds));
+    viewer.battlefield.mirrorCam->FocusFree(Vec3(viewer.match->Map().Size.ToDouble() / 2));
+    for (int i = 0; i < WarmUpFrames; ++i) App::Step();
+    return viewer;
 }
 
 void CloseViewer() {
@@ -49,11 +60,7 @@ double UpdateScene() {
 // The time is that of a whole frame, drawing included. `ownMs` leaves the graphics driver out: it
 // is the updates of the scene plus the renderer's culling, skinning and batching.
 void TenHeroFightFrame(benchmark::State& state) {
-    test::BattleViewer& viewer = OpenViewer();
-    viewer.Watch(test::TeamFight::Record(FightSeconds));
-    viewer.battlefield.mirrorCam->FocusFree(Vec3(viewer.match->Map().Size.ToDouble() / 2));
-    for (int i = 0; i < WarmUpFrames; ++i) App::Step();
-
+    OpenFight();
     RenderStats peak;
     std::vector<double> ownMilliseconds;
     for (auto _ : state) {
@@ -74,7 +81,36 @@ void TenHeroFightFrame(benchmark::State& state) {
     CloseViewer();
 }
 BENCHMARK(TenHeroFightFrame)
-    ->Iterations(FightSeconds* FramesPerSecond - WarmUpFrames)
+    ->Iterations(FightFrames)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+class HudOverViewer : public Component {
+public:
+    explicit HudOverViewer(const test::BattleViewer& viewer) : viewer(viewer) {}
+
+    void OnGui() override {
+        UIScale::Aplicar();
+        selected = ReplayHudUI::Desenhar(viewer.match.get(), &*viewer.playback, TeamSide::Team1,
+                                         selected, false);
+    }
+
+private:
+    const test::BattleViewer& viewer;
+    int selected = -1;
+};
+
+// The same fight through the real frame loop, under its heads-up display.
+void TenHeroFightWithHudFrame(benchmark::State& state) {
+    test::BattleViewer& viewer = OpenFight();
+    Scene::Create("Hud").Add<HudOverViewer>(viewer);
+    App::Step();
+    for (auto _ : state) App::Step();
+    CloseViewer();
+}
+BENCHMARK(TenHeroFightWithHudFrame)
+    ->Iterations(FightFrames)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
