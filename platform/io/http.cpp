@@ -64,8 +64,7 @@ std::string Refusal(const HttpRequest& request) {
 // One exchange, under way from its construction until it ends or is destroyed.
 class Transfer {
 public:
-    explicit Transfer(const HttpRequest& request)
-        : deadline(Time::Real() + request.timeoutSeconds) {
+    explicit Transfer(const HttpRequest& request) : timeoutSeconds(request.timeoutSeconds) {
         Configure(request);
         curl_multi_add_handle(TheClient().multi, easy);
         TheClient().transfers.push_back(this);
@@ -81,9 +80,16 @@ public:
         curl_slist_free_all(headers);
     }
 
+    // Its time runs from the first pump: a long frame before that is not the server's delay.
+    void StartClock() {
+        if (deadline) return;
+        deadline = Time::Real() + timeoutSeconds;
+        age = Stopwatch();
+    }
+
     bool Owns(const CURL* handle) const { return handle == easy; }
     void Finish(CURLcode code) { result = code; }
-    bool Waiting() const { return !result && Time::Real() < deadline; }
+    bool Waiting() const { return !result && (!deadline || Time::Real() < *deadline); }
     bool HoldsVirtualTime() const { return Waiting() && age.Seconds() < TheClient().patience; }
 
     HttpResponse TakeResponse() {
@@ -142,16 +148,23 @@ private:
 
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
-    double deadline;
+    double timeoutSeconds;
+    std::optional<double> deadline;
     Stopwatch age;
     std::string body;
     bool overflowed = false;
     std::optional<CURLcode> result;
 };
 
+// One round takes a transfer only one step on. If it connected in this frame and spoke in the next,
+// a long frame between the two would make the server hang up.
 void Advance(Client& client) {
+    constexpr int MaxRounds = 8;
     int count = 0;
-    curl_multi_perform(client.multi, &count);
+    for (int round = 0, ready = 1; round < MaxRounds && ready > 0; ++round) {
+        curl_multi_perform(client.multi, &count);
+        curl_multi_poll(client.multi, nullptr, 0, 0, &ready);
+    }
     while (const CURLMsg* message = curl_multi_info_read(client.multi, &count)) {
         for (Transfer* transfer : client.transfers) {
             if (transfer->Owns(message->easy_handle)) transfer->Finish(message->data.result);
@@ -194,6 +207,7 @@ void Http::Pump() {
     constexpr int PollMilliseconds = 10;
     Client& client = TheClient();
     if (client.transfers.empty()) return;
+    for (Transfer* transfer : client.transfers) transfer->StartClock();
     Advance(client);
     while (Time::IsVirtual() &&
            std::ranges::any_of(client.transfers, &Transfer::HoldsVirtualTime)) {

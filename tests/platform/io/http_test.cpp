@@ -133,6 +133,19 @@ TEST_F(HttpTest, AStallBlocksNeitherFramesNorOtherRequests) {
     EXPECT_EQ(response.error, "Request timeout");
 }
 
+TEST_F(HttpTest, ALongFrameNeitherTimesOutARequestNorLeavesItsConnectionSilent) {
+    Http::SetVirtualTimePatience(0);
+    Peer stalled("");
+    HttpResponse response;
+    RoutineGroup routines;
+    routines.Start(Http::Send({.url = stalled.url, .timeoutSeconds = 12}, response));
+    Time::Skip(60);
+    Step();
+    EXPECT_EQ(response.error, "");
+    routines.StopAll();
+    EXPECT_THAT(stalled.Received(), StartsWith("GET / "));
+}
+
 TEST_F(HttpTest, StoppingTheRoutineHangsUp) {
     Http::SetVirtualTimePatience(0.2);
     Peer stalled("");
