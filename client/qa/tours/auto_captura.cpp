@@ -22,7 +22,7 @@ constexpr int ShotWidth = 2340;
 constexpr int ShotHeight = 1080;
 
 // The server works in real time, which a virtual clock outruns.
-constexpr double ServerPatienceSeconds = 120;
+constexpr double ServerPatienceSeconds = 300;
 
 // The flow confirms and starts to prepare within one frame, so the first is never seen alone.
 bool Reached(EtapaEntradaPartida current, EtapaEntradaPartida wanted) {
@@ -97,10 +97,19 @@ void AutoCaptura::Start() {
     routines.Start(RunTour(*tour));
 }
 
+// Closing the window halfway is no pass.
+void AutoCaptura::OnQuit() {
+    if (!touring) return;
+    Fail("[captura] o jogo fechou antes do fim do roteiro.");
+    EncerrarCaptura();
+}
+
 Routine AutoCaptura::RunTour(const Tour& tour) {
+    touring = true;
     if (tour.opening == Tour::WithFolder) pasta = CaptureFolder();
     if (tour.opening != Tour::OwnOpening) co_await OpenStage();
     co_await (this->*tour.script)();
+    touring = false;
     EncerrarCaptura();
 }
 

@@ -26,6 +26,7 @@ public:
     static bool ImagemVisivel(const std::string& arquivo);
 
     void Start() override;
+    void OnQuit() override;
 
 private:
     struct Tour;
@@ -92,6 +93,7 @@ private:
     std::string pasta;
     Handle<MatchDriver> driver;
     bool capturaFalhou = false;
+    bool touring = false;
     RoutineGroup routines;
 };
 

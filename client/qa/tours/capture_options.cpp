@@ -1,8 +1,8 @@
 #include "client/qa/tours/capture_options.h"
 
 #include <algorithm>
-#include <optional>
 
+#include "base/numbers.h"
 #include "base/text.h"
 
 namespace kvr {
@@ -28,6 +28,7 @@ CaptureOptions CaptureOptions::Read(std::span<const std::string> arguments) {
     for (const std::string& argument : arguments) {
         options.usarSementeAleatoria |= argument == "-qa-resultado-aleatorio";
         options.human |= argument == "-qa-online-human";
+        if (const auto value = After("-qa-seed=", argument)) options.seed = ParseInt(*value);
         if (const auto path = After("-qa-online-output=", argument)) options.output = *path;
         if (const auto path = After("-qa-online-evidence=", argument)) options.evidencePath = *path;
         if (const auto value = After("-qa-capture-suffix=", argument); value && IsSuffix(*value)) {

@@ -1,6 +1,7 @@
 // What the command line tells a tour, besides which one it is.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -11,6 +12,7 @@ struct CaptureOptions {
     static CaptureOptions Read(std::span<const std::string> arguments);
 
     bool usarSementeAleatoria = false;
+    std::optional<int> seed;  // of a match that would otherwise get a fresh one
 
     // The online tour's; a text that was not given is "".
     bool human = false;

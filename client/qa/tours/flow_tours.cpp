@@ -30,8 +30,7 @@ Routine AutoCaptura::RoteiroResultado() {
           "[captura] economia inicial não garantiu exatamente um contrato.");
     if (!driver) co_return;
 
-    driver->IniciarPartidaParaCaptura(options.usarSementeAleatoria ? std::nullopt
-                                                                   : std::optional(ResultSeed));
+    driver->IniciarPartidaParaCaptura(options.usarSementeAleatoria ? options.seed : ResultSeed);
     co_await NextFrame();
     driver->AvancarAteResultadoParaCaptura();
     co_await FotoApos(SettleSeconds, QaShot("resultado"));

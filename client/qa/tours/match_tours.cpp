@@ -59,7 +59,7 @@ Routine AutoCaptura::RoteiroCamera() {
 
 Routine AutoCaptura::RoteiroProvaCombate() {
     if (!HasDriver("na prova de combate")) co_return;
-    driver->IniciarPartidaParaCaptura();
+    driver->IniciarPartidaParaCaptura(options.seed);
     co_await FotoApos(35, "prova-combate-padrao");
     driver->ZoomParaCaptura(FightZoom);
     co_await FotoApos(1.5, CloseUp(1));
@@ -79,7 +79,7 @@ Routine AutoCaptura::RoteiroProvaCombate() {
 
 Routine AutoCaptura::RoteiroProvaVfx() {
     if (!HasDriver("na prova de vfx")) co_return;
-    driver->IniciarPartidaParaCaptura();
+    driver->IniciarPartidaParaCaptura(options.seed);
     co_await RealSeconds(30);
     if (!driver->ForcarEstadosParaCaptura()) {
         co_return Fail(

@@ -61,7 +61,7 @@ Routine AutoCaptura::Roteiro() {
         co_await FotoApos(SettleSeconds, EditorShots[tab]);
     }
 
-    driver->IniciarPartidaParaCaptura();
+    driver->IniciarPartidaParaCaptura(options.seed);
     double previous = 0;
     for (const Marco& marco : Marcos) {
         co_await FotoApos(marco.second - previous, marco.shot);
@@ -73,7 +73,7 @@ Routine AutoCaptura::RoteiroRapido() {
     co_await FotoApos(SettleSeconds, QaShot("menu"));
     if (!driver) co_return;
 
-    driver->IniciarPartidaParaCaptura();
+    driver->IniciarPartidaParaCaptura(options.seed);
     co_await FotoApos(8, QaShot("partida"));
     MatchHudUI::AbrirPlacarParaCaptura();
     co_await NextFrame();

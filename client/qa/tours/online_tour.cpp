@@ -29,7 +29,7 @@ constexpr double LateMinuteSeconds = 150;
 constexpr double StreamSeconds = 2100;
 constexpr double ResultSeconds = 30;
 
-// Ends the tour early. Any other error of the game stops it too, as evidence that cannot be had.
+// Ends the tour early. Any other error stops it too, as evidence that cannot be had.
 struct Stop : Error {
     Stop(int exitCode, const char* reason) : Error(reason), exitCode(exitCode) {}
 
@@ -83,7 +83,7 @@ Routine AutoCaptura::RoteiroOnline() {
         options, options.human ? "START mode=casual" : "START mode=training-or-existing-contract"));
     try {
         co_await PlayOnlineMatch();
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         Log::Error(Marked(options, error.what()));
         const auto* const stop = dynamic_cast<const Stop*>(&error);
         App::Quit(stop ? stop->exitCode : NoEvidenceExit);

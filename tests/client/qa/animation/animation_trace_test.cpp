@@ -33,7 +33,8 @@ TEST_F(AnimationTrace, SamplesTheHeroesOfAMatchUntilItsDeadline) {
         for (std::size_t i = 0; i < fields.size(); ++i) columns[header[i]].push_back(fields[i]);
     }
     constexpr int Heroes = 10;
-    EXPECT_THAT(columns["unit"], SizeIs(AllOf(Ge(15 * Heroes), Le(20 * Heroes))));
+    // As the clock rounds, two seconds are 60 or 61 frames, and samples three or four frames apart.
+    EXPECT_THAT(columns["unit"], SizeIs(AllOf(Ge(15 * Heroes), Le(21 * Heroes))));
     EXPECT_THAT(columns["operator"], Each(EndsWith("(animado)")));
     EXPECT_THAT(columns["clip"], testing::Contains("Walking"));
     EXPECT_THAT(columns["rightFootQw"], Each(MatchesRegex(R"(-?[01]\.[0-9]{4})")));

@@ -111,7 +111,7 @@ class EveryTour : public TourTest, public ::testing::WithParamInterface<TourCase
 
 TEST_P(EveryTour, ShowsTheScreensThatItsShotsAreNamedFor) {
     if (GetParam().needsServer) StartServer();
-    EXPECT_EQ(RunTour({GetParam().tour}, GetParam().frameSeconds), 0);
+    EXPECT_EQ(RunTour({GetParam().tour, "-qa-seed=90210"}, GetParam().frameSeconds), 0);
     ExpectShots(GetParam().shots, output);
 }
 

@@ -70,6 +70,14 @@ TEST_F(Harness, StaysOutOfThePlayersBuild) {
     EXPECT_FALSE(App::RequestedExitCode());
 }
 
+TEST_F(Harness, ClosingTheWindowHalfwayIsAFailure) {
+    Launch({"-capturar-modos"});
+    Step(3);
+    App::Quit();
+    EXPECT_EQ(App::Run(), 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("antes do fim")));
+}
+
 class Blackout final : public Component {
 public:
     void OnGui() override { gui::Fill({0, 0, 10'000, 10'000}, Color::Black()); }

@@ -1,6 +1,11 @@
+#include <cstdlib>
 #include <filesystem>
 
+#include "client/core/driver/match_driver.h"
+#include "platform/app/app.h"
 #include "platform/io/files.h"
+#include "platform/scene/scene.h"
+#include "server/calendar.h"
 #include "tests/client/qa/tours/tour_test.h"
 
 namespace kvr::test {
@@ -45,6 +50,29 @@ TEST_F(OnlineTour, PlaysAMatchToItsResultAndLeavesEvidence) {
     for (const char* key : {"finished", "streamComplete", "authoritativeResultConfirmed"}) {
         EXPECT_EQ(record[key], true) << key;
     }
+}
+
+TEST_F(OnlineTour, PlaysTheSecondSideAgainstAPersonWhoWasWaiting) {
+    StartServer(/*botWaitMs=*/server::HourMs);
+    Launch({});
+    Step();
+    MatchDriver& rival = *Scene::Find<MatchDriver>();
+    ASSERT_TRUE(StepUntil([&] { return rival.PerfilInicialProntoParaCaptura(); }));
+    rival.IniciarBuscaParaCaptura();
+    ASSERT_TRUE(StepUntil([&] { return rival.TemPartidaAtivaParaCaptura(); }));
+
+    App::Reset();
+    setenv("KVR_DATA_DIR", (dataFolder / "second-device").c_str(), 1);
+    ASSERT_EQ(RunTour({"-qa-online-human", toOutput, toEvidence}, /*frameSeconds=*/0.25), 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[qa-online-human] replay sem lançamento aliado para captura."));
+    EXPECT_TRUE(FileExists(output + "/qa-online-human-resultado-16x9.png"));
+
+    const JsonReport record = JsonOf(evidence);
+    EXPECT_EQ(record["mode"], "casual");
+    EXPECT_EQ(record["teamSide"], "Team2");
+    EXPECT_EQ(record["humanRequested"], true);
+    EXPECT_EQ(record["authoritativeResultConfirmed"], true);
 }
 
 TEST_F(OnlineTour, NeverWritesOverAnEarlierRun) {

@@ -11,7 +11,9 @@
 namespace kvr::test {
 namespace {
 
+// The online tour photographs the battle at 8:00, so neither side may have won by then.
 constexpr int MatchSeconds = 500;
+constexpr int MatchSeed = 267120913;
 constexpr double PatienceSeconds = 500;
 
 }  // namespace
@@ -20,12 +22,12 @@ TourTest::TourTest()
     : listener([this](LogLevel, std::string_view line) { Hear(line); }),
       serverTime(Time::UnixMilliseconds()) {}
 
-void TourTest::StartServer() {
+void TourTest::StartServer(int botWaitMs) {
     server.emplace(server::Options{.dataFolder = serverFolder.Path(),
                                    .port = 0,
-                                   .botWaitMs = 2000,
+                                   .botWaitMs = botWaitMs,
                                    .tickLimit = MatchSeconds * Match::TicksPerSecond,
-                                   .seed = 267120913,
+                                   .seed = MatchSeed,
                                    .clock = [this] { return serverTime.load(); }});
     setenv("KVR_SERVER_URL", server->Url().c_str(), 1);
 }

@@ -23,7 +23,7 @@ protected:
     TourTest();
 
     // A server that goes by the game's virtual clock, and whose matches end after 8:20.
-    void StartServer();
+    void StartServer(int botWaitMs = 2000);
 
     // The exit code, or -1 when none comes. `meanwhile` runs before every frame.
     int RunTour(const Switches& switches, double frameSeconds = FrameSeconds,
