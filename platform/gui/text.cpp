@@ -1,8 +1,13 @@
 #include "platform/gui/text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <map>
+#include <tuple>
 
+#include "base/string_map.h"
 #include "base/text.h"
 #include "platform/gui/font.h"
 
@@ -84,6 +89,41 @@ Rect InkAround(const std::vector<TextLine>& lines, const TextStyle& style) {
     return low.y > high.y ? Rect() : Rect::FromEdges(low.x, low.y, high.x, high.y);
 }
 
+// Fit loops measure each label at one size after another, in every pass of every frame, so what a
+// text measures is kept by everything that changes it. Texts that change every frame, such as
+// clocks, would fill it without end: past a bound it starts again.
+class MeasureCache {
+public:
+    template <class Measure>
+    float Get(std::string_view text, const TextStyle& style, float limit, Measure measure) {
+        constexpr std::size_t MaxEntries = 1 << 14;
+        const Key key{&FontOf(style), style.size, style.bold, std::bit_cast<std::uint32_t>(limit)};
+        StringMap<float>& values = entries[key];
+        if (const auto found = values.find(text); found != values.end()) return found->second;
+        if (++count > MaxEntries) {
+            entries.clear();
+            count = 1;
+            return entries[key].emplace(text, measure()).first->second;
+        }
+        return values.emplace(text, measure()).first->second;
+    }
+
+private:
+    using Key = std::tuple<const Font*, int, bool, std::uint32_t>;
+    std::map<Key, StringMap<float>> entries;
+    std::size_t count = 0;
+};
+
+MeasureCache& Widths() {
+    static MeasureCache cache;
+    return cache;
+}
+
+MeasureCache& LineCounts() {
+    static MeasureCache cache;
+    return cache;
+}
+
 }  // namespace
 
 const Font& FontOf(const TextStyle& style) {
@@ -96,15 +136,22 @@ float Advance(char32_t character, const TextStyle& style) {
 }
 
 float TextWidth(std::string_view text, const TextStyle& style) {
-    float widest = 0;
-    ForEachLine(text, style, Unlimited,
-                [&](std::string_view, float width) { widest = std::max(widest, width); });
+    const float widest = Widths().Get(text, style, Unlimited, [&] {
+        float most = 0;
+        ForEachLine(text, style, Unlimited,
+                    [&](std::string_view, float width) { most = std::max(most, width); });
+        return most;
+    });
     return widest + style.padding.left + style.padding.right;
 }
 
 float TextHeight(std::string_view text, const TextStyle& style, float width) {
-    int lines = 0;
-    ForEachLine(text, style, WrapLimit(style, width), [&](std::string_view, float) { ++lines; });
+    const float limit = WrapLimit(style, width);
+    const float lines = LineCounts().Get(text, style, limit, [&] {
+        int count = 0;
+        ForEachLine(text, style, limit, [&](std::string_view, float) { ++count; });
+        return static_cast<float>(count);
+    });
     return lines * LinePitch(style) + style.padding.top + style.padding.bottom;
 }
 

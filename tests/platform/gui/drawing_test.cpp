@@ -135,5 +135,19 @@ TEST(TextWrapping, BreaksAtLineFeedsThenSpacesAndHyphensThenInsideWords) {
     EXPECT_EQ(LayOutText({}, "ab", style).lines.size(), 2u);
 }
 
+// Measures are kept, so each thing that changes one must keep it apart from the others.
+TEST(TextMeasures, NeitherSizeBoldnessPaddingNorWidthIsMistakenForAnother) {
+    const std::string text = "Lâmina de Aço";
+    const float width = TextWidth(text, {.size = 10});
+    EXPECT_EQ(TextWidth(text, {.size = 20}), 2 * width);
+    EXPECT_GT(TextWidth(text, {.size = 10, .bold = true}), width);
+    EXPECT_EQ(TextWidth(text, {.size = 10, .padding = {.left = 3}}), width + 3);
+    EXPECT_EQ(TextWidth(text + "a", {.size = 10}), width + TextWidth("a", {.size = 10}));
+
+    const TextStyle wrapped{.size = 10, .wrap = true};
+    EXPECT_EQ(TextHeight(text, wrapped, width / 2), 2 * TextHeight(text, wrapped, width));
+    EXPECT_EQ(TextHeight(text, {.size = 10}, width / 2), TextHeight(text, wrapped, width));
+}
+
 }  // namespace
 }  // namespace kvr::gui
