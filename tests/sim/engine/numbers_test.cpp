@@ -54,6 +54,12 @@ TEST(Fix, SquareRootIsTheExactFloorAtEveryMagnitude) {
 TEST(Fix, TextHasAtMostFourDecimals) {
     EXPECT_EQ(SimVec2(Fix::Ratio(1, 3), Fix::FromInt(20)).ToString(), "(0.3333, 20)");
     EXPECT_EQ(Fix::Ratio(-3, 2).ToString(), "-1.5");
+    // A tie at the fifth decimal goes away from zero, as the pattern "0.####" rounds.
+    EXPECT_EQ(Fix::Ratio(1, 32).ToString(), "0.0313");
+    EXPECT_EQ(Fix::Ratio(-33, 32).ToString(), "-1.0313");
+    EXPECT_EQ(Fix::Ratio(99999, 100000).ToString(), "1");
+    EXPECT_EQ(Fix::FromRaw(-1).ToString(), "0");
+    EXPECT_EQ(Fix::FromInt(-2147483647).ToString(), "-2147483647");
 }
 
 TEST(DetRandom, SeedsAreSignExtended) {
