@@ -66,22 +66,42 @@ void DrawAbilities(const Rect& row, float gap, const HudHero& hero, AllyLook loo
     }
 }
 
-void DrawCard(const Rect& card, const HudHero& hero, bool selected) {
+constexpr int SmallestName = 7;
+
+float PortraitWidth(const Rect& card) {
+    return std::min(0.43f * card.width, 30.0f);
+}
+
+Rect NameArea(const Rect& card) {
+    return card.At(PortraitWidth(card) + 6, 5, card.width - PortraitWidth(card) - 9, 14);
+}
+
+// The names of a row of cards share one size, which the longest sets.
+int NameSize(std::span<const HudHero> allies, const Rect& card) {
+    int size = HudKit::ElidedSize;
+    for (const HudHero& hero : allies) {
+        size = std::min(size, HudKit::ElidedSizeFor(NomeCurto(hero.name, "?"), NameArea(card).width,
+                                                    SmallestName));
+    }
+    return size;
+}
+
+void DrawCard(const Rect& card, const HudHero& hero, bool selected, int nameSize) {
     const Color ink = HudKit::CardInk(selected);
-    const float portrait = std::min(0.43f * card.width, 30.0f);
+    const float portrait = PortraitWidth(card);
     const Rect text = card.Inset(portrait + 6, 0, 3, 0);
     const std::array figures{LevelText(hero), hero.economy, hero.record};
 
     HudKit::Card(card, selected);
     HudKit::Icon(card.At(4, 5, portrait, 35), ArtCache::Retrato(hero.portraitKey), !hero.down);
-    HudKit::ElidedLabel(text.At(0, 5, text.width, 14), NomeCurto(hero.name, "?"), ink);
+    HudKit::ElidedLabel(NameArea(card), NomeCurto(hero.name, "?"), ink, nameSize);
     DrawFigures(text.At(0, 20, text.width, 10),
                 std::span(figures).first(hero.down ? 1 : figures.size()), ink);
     DrawBars(card.At(4, 51, card.width - 8, 10), 4, hero);
     DrawAbilities(card.At(4, card.height - 22, card.width - 8, 18), 2, hero, AllyLook::Card);
 }
 
-void DrawReleaseChip(const Rect& chip, const HudHero& hero, bool selected) {
+void DrawReleaseChip(const Rect& chip, const HudHero& hero, bool selected, int) {
     const Color ink = HudKit::CardInk(selected);
     const float portrait = std::min(0.51f * chip.width, 58.0f);
     const Rect text = chip.Inset(portrait + 11, 0, 5, 0);
@@ -107,12 +127,13 @@ std::optional<int> DrawAllies(const Rect& area, std::span<const HudHero> allies,
                               AllyLook look) {
     const bool chips = look == AllyLook::ReleaseChip;
     const int count = std::ssize(allies);
+    const int nameSize = count > 0 ? NameSize(allies, ColumnOf(area, 0, count, 3)) : 0;
     std::optional<int> tapped;
     for (int i = 0; i < count; ++i) {
         const HudHero& hero = allies[i];
         const Rect place = ColumnOf(area, i, count, chips ? 4 : 3);
         if (place.Empty()) break;
-        (chips ? DrawReleaseChip : DrawCard)(place, hero, hero.id == selected);
+        (chips ? DrawReleaseChip : DrawCard)(place, hero, hero.id == selected, nameSize);
         const std::string control = fmt::format("hud-ally-{}", hero.id);
         if (gui::Button(place, {.name = control, .tooltip = hero.name}) && hero.alive) {
             tapped = hero.id;

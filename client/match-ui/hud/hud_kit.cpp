@@ -108,8 +108,11 @@ void MatchCommandDeckUI::Label(const Rect& r, std::string_view text, gui::TextSt
                tooltip.empty() ? text : tooltip);
 }
 
-void MatchCommandDeckUI::ElidedLabel(const Rect& r, std::string_view text, Color color) {
-    Label(r, text, Type(9, {.face = Face::Bold, .color = color, .align = Align::MiddleCenter}));
+void MatchCommandDeckUI::ElidedLabel(const Rect& r, std::string_view text, Color color, int size) {
+    if (!gui::Painting()) return;
+    const gui::TextStyle style =
+        Type(size, {.face = Face::Bold, .color = color, .align = Align::MiddleCenter});
+    gui::Label(r, deck::Ellipsize(text, r.width, style), style, text);
 }
 
 void MatchCommandDeckUI::BarLabel(const Rect& r, std::string_view text, float value) {
@@ -134,6 +137,10 @@ bool MatchCommandDeckUI::Button(const Rect& r, std::string_view control, std::st
         r.Inset(ButtonMargin, 0), text,
         Type(size, {.face = Face::Bold, .color = CardInk(primary), .align = Align::MiddleCenter}));
     return gui::Button(r, {.name = control});
+}
+
+int MatchCommandDeckUI::ElidedSizeFor(std::string_view text, float width, int smallest) {
+    return deck::FittedStyle(text, {width, 0}, {ElidedSize, smallest}, {.face = Face::Bold}).size;
 }
 
 int MatchCommandDeckUI::ButtonSizeFor(std::string_view text, float width) {

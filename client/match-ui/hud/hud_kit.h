@@ -65,7 +65,12 @@ public:
     // Shrinks a text that does not fit, and then ends one line with an ellipsis.
     static void Label(const Rect& r, std::string_view text, gui::TextStyle style,
                       std::string_view tooltip = {});
-    static void ElidedLabel(const Rect& r, std::string_view text, Color color = Ink);
+    // Never shrunk: what does not fit ends with an ellipsis.
+    static constexpr int ElidedSize = 9;
+    static void ElidedLabel(const Rect& r, std::string_view text, Color color = Ink,
+                            int size = ElidedSize);
+    // The size, down to `smallest`, at which the text fits that width on one line.
+    static int ElidedSizeFor(std::string_view text, float width, int smallest);
 
     // Over a Progress of that value: dark on its fill, and light on its track.
     static void BarLabel(const Rect& r, std::string_view text, float value);

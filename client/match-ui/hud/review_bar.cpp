@@ -104,19 +104,19 @@ ReplayReviewAction DrawBar(const Rect& bar, const ReplayReview& review,
         controls.At(57, -5, std::max(1.0f, controls.width - 204), 36), CaptionOf(review, playback),
         HudKit::Type(9, {.color = HudKit::Muted, .align = Align::MiddleCenter, .wrap = true}));
 
-    if (StepButton(controls.At(0, 0, 50, controls.height), "review-previous", "revisao.anterior",
-                   review.PodeAnterior())) {
-        return Previous;
-    }
-    if (StepButton(fromRight(54, 50), "review-next", "revisao.proximo", review.PodeProximo())) {
-        return Next;
-    }
-    if (HudKit::Button(fromRight(141, 83), "review-play",
-                       Textos::T(playing ? "revisao.pausar" : "revisao.reproduzir"),
-                       MMAction::Primary)) {
-        return TogglePlay;
-    }
-    return HudKit::Button(result, "review-result", Textos::T("revisao.voltar")) ? Result : None;
+    // Every control is drawn in every pass; the first one pressed, in this order, is the answer.
+    const bool previous = StepButton(controls.At(0, 0, 50, controls.height), "review-previous",
+                                     "revisao.anterior", review.PodeAnterior());
+    const bool next =
+        StepButton(fromRight(54, 50), "review-next", "revisao.proximo", review.PodeProximo());
+    const bool toggle = HudKit::Button(fromRight(141, 83), "review-play",
+                                       Textos::T(playing ? "revisao.pausar" : "revisao.reproduzir"),
+                                       MMAction::Primary);
+    const bool back = HudKit::Button(result, "review-result", Textos::T("revisao.voltar"));
+    if (previous) return Previous;
+    if (next) return Next;
+    if (toggle) return TogglePlay;
+    return back ? Result : None;
 }
 
 void DrawTeam(const Rect& panel, TeamPanel& team, std::span<const Row> rows) {
