@@ -4,6 +4,7 @@
 
 #include "base/scope_exit.h"
 #include "client/presentation/bridge/sim_bridge.h"
+#include "client/presentation/world/ground_shapes.h"
 #include "client/presentation/world/industrial_map_art.h"
 #include "client/presentation/world/map_model_loader.h"
 #include "client/presentation/world/procedural_battlefield.h"
@@ -122,6 +123,11 @@ Camera& Battlefield::BuildCamera() {
 void Battlefield::ApplyView(const MapSpec& map, TeamSide perspective, bool developerTools) {
     mirrorCam->Configure(map, perspective);
     mirrorCam->SetPlayerMode(!developerTools);
+    if (environmentRoot) {
+        for (SideMarking* marking : environmentRoot->FindAll<SideMarking>(Search::All)) {
+            marking->ShowFor(perspective);
+        }
+    }
     if (!sun) return;
     // The light is mirrored with the picture, so that shadows fall alike on both teams' screens.
     const Vec3 f = sunBaseForward;

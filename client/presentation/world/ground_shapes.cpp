@@ -53,9 +53,20 @@ MeshRef FanMesh(std::string name, std::span<const Vec3> outline) {
     return MakeMesh(std::move(mesh));
 }
 
-void AddRing(SceneObject& root, std::string name, const Outline& outline, float width,
-             Color color) {
-    root.AddChild(std::move(name)).Add<LineLoop>(outline, width, color);
+SceneObject& AddRing(SceneObject& root, std::string name, const Outline& outline, float width,
+                     Color color) {
+    SceneObject& ring = root.AddChild(std::move(name));
+    ring.Add<LineLoop>(outline, width, color);
+    return ring;
+}
+
+void SideMarking::ShowFor(TeamSide perspective) {
+    if (auto* line = Object().Get<LineLoop>()) line->tint = side == perspective ? own : rival;
+}
+
+void AddSideRing(SceneObject& root, std::string name, const Outline& outline, float width,
+                 TeamSide side, Color own, Color rival) {
+    AddRing(root, std::move(name), outline, width, own).Add<SideMarking>(side, own, rival);
 }
 
 float Segment::DistanceSq(Vec3 point) const {

@@ -7,6 +7,7 @@
 
 #include "platform/render/renderer.h"
 #include "sim/engine/det_random.h"
+#include "sim/engine/enums.h"
 #include "sim/engine/wall_field.h"
 
 namespace kvr {
@@ -22,7 +23,27 @@ Outline StadiumOutline(Vec3 a, Vec3 b, float radius);
 MeshRef FanMesh(std::string name, std::span<const Vec3> outline);
 
 // An object that shows the outline as a closed line.
-void AddRing(SceneObject& root, std::string name, const Outline& outline, float width, Color color);
+SceneObject& AddRing(SceneObject& root, std::string name, const Outline& outline, float width,
+                     Color color);
+
+// A ring of one side. Its colour follows the watching side, as the units' do: `own` when that side
+// watches, `rival` otherwise. It is built as the first team sees it.
+class SideMarking final : public Component {
+public:
+    SideMarking(TeamSide side, Color own, Color rival) : side(side), own(own), rival(rival) {}
+
+    void Awake() override { ShowFor(TeamSide::Team1); }
+    void ShowFor(TeamSide perspective);
+
+private:
+    TeamSide side;
+    Color own;
+    Color rival;
+};
+
+// A side's ring, in `own` or `rival` colour.
+void AddSideRing(SceneObject& root, std::string name, const Outline& outline, float width,
+                 TeamSide side, Color own, Color rival);
 
 // The horizontal unit vector to the left of a direction.
 inline Vec3 LeftOf(Vec3 direction) {

@@ -102,7 +102,7 @@ void IndustrialMapArt::Base(TeamSide side) {
     Capsule("Acesso ao reabastecimento", {base, fountain}, SiteLayout::AccessRadius, 0.05f, 0,
             concrete);
     Disc("Reabastecimento", fountain + WorldUp * 0.08f, 6, channel);
-    Ring(fountain + WorldUp * 0.1f, 6, first ? Color(0.15f, 0.6f, 1) : Color(1, 0.25f, 0.13f));
+    SideRing(fountain + WorldUp * 0.1f, 6, side, {0.15f, 0.6f, 1}, {1, 0.25f, 0.13f});
     for (int slot = 0; slot < 5; ++slot) {
         Prop("vantor-berco-reabastecimento", SimBridge::ToWorld(match.Map().HeroSpawn(side, slot)),
              0.73f, Euler(0, first ? 45 : 225, 0));
@@ -159,8 +159,8 @@ void IndustrialMapArt::Bushes() {
 void IndustrialMapArt::TowerRings() {
     for (const Unit* unit : match.Units()) {
         if (unit->Type != UnitType::Tower) continue;
-        Ring(SimBridge::ToWorld(unit->Pos, 0.08f), 1.12f,
-             unit->Team == TeamSide::Team1 ? Color(0.2f, 0.65f, 1) : Color(1, 0.22f, 0.12f));
+        SideRing(SimBridge::ToWorld(unit->Pos, 0.08f), 1.12f, unit->Team, {0.2f, 0.65f, 1},
+                 {1, 0.22f, 0.12f});
     }
 }
 
@@ -228,6 +228,10 @@ void IndustrialMapArt::Prop(std::string_view name, Vec3 center, float scale, Qua
 
 void IndustrialMapArt::Ring(Vec3 c, float radius, Color color) {
     AddRing(root, "Marcação de equipe", CircleOutline(c, radius, 48), 0.075f, color);
+}
+
+void IndustrialMapArt::SideRing(Vec3 c, float radius, TeamSide side, Color own, Color rival) {
+    AddSideRing(root, "Marcação de equipe", CircleOutline(c, radius, 48), 0.075f, side, own, rival);
 }
 
 }  // namespace kvr

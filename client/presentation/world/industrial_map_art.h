@@ -33,6 +33,8 @@ private:
     void Modules(std::string_view name, const Segment& row, float width, float maxHeight, float y);
     void Prop(std::string_view name, Vec3 center, float scale, Quat rotation);
     void Ring(Vec3 c, float radius, Color color);
+    // In the own colour for the side that watches, in the rival colour for the other.
+    void SideRing(Vec3 c, float radius, TeamSide side, Color own, Color rival);
 
     const Match& match;
     SceneObject& root;

@@ -235,22 +235,19 @@ private:
     }
 
     void BuildIndustrialBase(TeamSide side) {
-        const Color team = SideColor(side);
         const SimVec2 nexus = map.Base(side);
         const SimVec2 fountain = map.Fountain(side);
         IndustrialPad("Pátio do Nexus", SimBridge::ToWorld(nexus, 0.035f), 11,
                       {0.26f, 0.27f, 0.27f});
-        IndustrialRing("Área do reator", SimBridge::ToWorld(nexus, 0.055f), 9.5f,
-                       Lerp(team, Color::Gray(0.5f), 0.7f), 0.12f);
+        SideRing("Área do reator", side, SimBridge::ToWorld(nexus, 0.055f), 9.5f, 0.7f, 0.12f);
         IndustrialPad("Doca de manutenção", SimBridge::ToWorld(fountain, 0.045f), 6,
                       {0.2f, 0.24f, 0.25f});
-        IndustrialRing("Limite de cura e defesa", SimBridge::ToWorld(fountain, 0.075f), 6, team,
-                       0.18f);
+        SideRing("Limite de cura e defesa", side, SimBridge::ToWorld(fountain, 0.075f), 6, 0,
+                 0.18f);
         MapModelBuilder::BuildFountain(SimBridge::ToWorld(fountain));
         for (int slot = 0; slot < 5; ++slot) {
-            IndustrialRing(
-                fmt::format("Berço {} {}", side == TeamSide::Team1 ? "Team1" : "Team2", slot),
-                SimBridge::ToWorld(map.HeroSpawn(side, slot), 0.12f), 0.65f, team, 0.08f);
+            SideRing(fmt::format("Berço {} {}", side == TeamSide::Team1 ? "Team1" : "Team2", slot),
+                     side, SimBridge::ToWorld(map.HeroSpawn(side, slot), 0.12f), 0.65f, 0, 0.08f);
         }
     }
 
@@ -263,6 +260,15 @@ private:
     void IndustrialPad(const std::string& name, Vec3 center, float radius, Color color) {
         Floor(name, FanMesh(name, CircleOutline(Vec3(0), radius, CirclePoints)), Plain(color),
               {.position = center});
+    }
+
+    // In the colour of the watching side when it is `side`'s, in the rival colour otherwise;
+    // `greyed` is the share of grey mixed in.
+    void SideRing(std::string name, TeamSide side, Vec3 center, float radius, float greyed,
+                  float width) {
+        const auto shade = [&](Color color) { return Lerp(color, Color::Gray(0.5f), greyed); };
+        AddSideRing(root, std::move(name), CircleOutline(center, radius, CirclePoints), width, side,
+                    shade(Team1Color), shade(Team2Color));
     }
 
     void IndustrialRing(std::string name, Vec3 center, float radius, Color color, float width) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "client/presentation/bridge/sim_bridge.h"
 #include "client/presentation/world/decor_placement.h"
 #include "client/presentation/world/map_model_loader.h"
 #include "client/presentation/world/terrain_ground.h"
+#include "platform/render/ribbons.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/scene.h"
 #include "sim/engine/map_library.h"
@@ -85,6 +87,30 @@ TEST_F(BattlefieldTest, TheSunIsMirroredForTheSecondTeam) {
     Build(workshop);
     stage.ApplyView(match->Map(), TeamSide::Team2);
     EXPECT_THAT(stage.sun->Object().Forward(), IsNear({-0.504f, -0.788f, -0.353f}));
+}
+
+// The units of the watching side are blue whichever team it is, and so are the rings of its towers.
+TEST_F(BattlefieldTest, TowerRingsFollowTheWatchingSide) {
+    Build(industrial);
+    // How many towers of the watching side stand in a blue ring, and how many others in a red one.
+    const auto inTheirColours = [&](TeamSide watching) {
+        stage.ApplyView(match->Map(), watching);
+        int right = 0;
+        for (const Unit* tower : match->Units()) {
+            if (tower->Type != UnitType::Tower) continue;
+            for (SceneObject* ring : Named("Marcação de equipe")) {
+                const auto* line = ring->Get<LineLoop>();
+                const Vec3 center = SimBridge::ToWorld(tower->Pos);
+                if (glm::distance(Flat(line->Points()[0]), Flat(center)) > 1.2f) continue;
+                const bool blue = line->tint.value().b > line->tint.value().r;
+                right += blue == (tower->Team == watching);
+            }
+        }
+        return right;
+    };
+    const auto towers = std::ranges::count(match->Units(), UnitType::Tower, &Unit::Type);
+    EXPECT_EQ(inTheirColours(TeamSide::Team2), towers);
+    EXPECT_EQ(inTheirColours(TeamSide::Team1), towers);
 }
 
 TEST_F(BattlefieldTest, SkirtsFaceOutward) {
