@@ -71,16 +71,19 @@ SceneObject* MapModelBuilder::TileSegment(std::string_view nome, std::string gro
 }
 
 SceneObject* MapModelBuilder::BuildWallSegment(Vec3 a, Vec3 b, float thickness) {
+    MapModelLoader::Init();
     return TileSegment(Theme().MuroSegmento, "WallSegment", a, b, thickness, 3, 0,
                        Theme().MuroCorChata ? std::optional(Theme().Muro) : std::nullopt);
 }
 
 SceneObject* MapModelBuilder::BuildLaneSegment(Vec3 a, Vec3 b, float width) {
+    MapModelLoader::Init();
     return TileSegment(Theme().RotaSegmento, "LaneModules", a, b, width * 0.55f, 0.5f, LaneFloorY);
 }
 
 SceneObject* MapModelBuilder::BuildLaneJoint(Vec3 center, Vec3 incoming, Vec3 outgoing,
                                              float width) {
+    MapModelLoader::Init();
     const Vec3 through = Flat(outgoing - incoming);
     return BuildProp(Theme().RotaCurva, center + WorldUp * LaneFloorY,
                      ScaleToSpan(Theme().RotaCurva, width * 0.68f),
@@ -88,12 +91,14 @@ SceneObject* MapModelBuilder::BuildLaneJoint(Vec3 center, Vec3 incoming, Vec3 ou
 }
 
 SceneObject* MapModelBuilder::BuildBoulder(Vec3 center, float radius, float height) {
+    MapModelLoader::Init();
     const std::string& model = Theme().Rochedo;
     return BuildProp(model, center,
                      std::min(ScaleToSpan(model, 2 * radius), ScaleToHeight(model, height)));
 }
 
 SceneObject* MapModelBuilder::BuildTree(Vec3 pos, float size, int variant) {
+    MapModelLoader::Init();
     const std::vector<std::string>& models = Theme().Decor;
     if (models.empty()) return nullptr;
     const std::string& model = models[FloorMod(variant, static_cast<int>(models.size()))];
@@ -102,6 +107,7 @@ SceneObject* MapModelBuilder::BuildTree(Vec3 pos, float size, int variant) {
 }
 
 SceneObject* MapModelBuilder::BuildBush(Vec3 center, float radius) {
+    MapModelLoader::Init();
     const std::string& model = Theme().MoitaPeca;
     SceneObject* first = nullptr;
     for (const float i : {0, 1, 2}) {
@@ -114,6 +120,7 @@ SceneObject* MapModelBuilder::BuildBush(Vec3 center, float radius) {
 }
 
 SceneObject* MapModelBuilder::BuildFountain(Vec3 pos) {
+    MapModelLoader::Init();
     return BuildProp(Theme().Fonte, pos, ScaleToSpan(Theme().Fonte, 10));
 }
 

@@ -107,6 +107,7 @@ IdlePulse& BuildPillaredNexus(SceneObject& root, Color team) {
 }  // namespace
 
 TowerAim& MapModelBuilder::BuildTower(SceneObject& root, Color teamColor) {
+    MapModelLoader::Init();
     const PlanetTheme& theme = Theme();
     SceneObject* base = TowerBase(root);
     SceneObject* body =
@@ -130,6 +131,7 @@ TowerAim& MapModelBuilder::BuildTower(SceneObject& root, Color teamColor) {
 }
 
 IdlePulse& MapModelBuilder::BuildNexus(SceneObject& root, Color teamColor) {
+    MapModelLoader::Init();
     IdlePulse& pulse =
         (Theme().IsVantor() ? BuildVantorNexus : BuildPillaredNexus)(root, teamColor);
     PaintTrim(root, teamColor);
@@ -137,6 +139,7 @@ IdlePulse& MapModelBuilder::BuildNexus(SceneObject& root, Color teamColor) {
 }
 
 IdlePulse& MapModelBuilder::BuildInhibitor(SceneObject& root, Color teamColor) {
+    MapModelLoader::Init();
     const PlanetTheme& theme = Theme();
     Part(root, theme.Plataforma, {0, theme.YNexusPlataforma, 0}, {3.6f, 0.5f, 3.6f});
     Pillars(root, 1.6f, theme.YInibidorPilar, {0.4f, 2.4f, 0.4f});
@@ -147,6 +150,7 @@ IdlePulse& MapModelBuilder::BuildInhibitor(SceneObject& root, Color teamColor) {
 }
 
 WalkCycle& MapModelBuilder::BuildJungleCamp(SceneObject& root) {
+    MapModelLoader::Init();
     constexpr Color CrystalPaint{0.45f, 0.8f, 0.7f};
     constexpr Color CrystalGlow{0.3f, 0.7f, 0.6f};
     const PlanetTheme& theme = Theme();
@@ -162,6 +166,7 @@ WalkCycle& MapModelBuilder::BuildJungleCamp(SceneObject& root) {
 }
 
 IdlePulse& MapModelBuilder::BuildBuff(SceneObject& root, NeutralReward reward) {
+    MapModelLoader::Init();
     const Color color =
         reward == NeutralReward::RedBuff ? Color(1, 0.42f, 0.2f) : Color(0.32f, 0.6f, 1);
     const PlanetTheme& theme = Theme();
