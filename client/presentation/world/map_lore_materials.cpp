@@ -112,15 +112,17 @@ bool MapLoreMaterials::Apply(SceneObject* root) {
     const MaterialRef material = Get(ModelOf(*root));
     if (!material) return false;
 
-    const std::vector<MeshRenderer*> renderers = root->FindAll<MeshRenderer>();
+    // Every renderer wears the material; only those with a mesh measure the model.
+    const std::vector<Renderer*> renderers = root->FindAll<Renderer>();
     const Mat4 toRoot = root->WorldToLocal();
     std::optional<Bounds> bounds;
-    for (const MeshRenderer* renderer : renderers) {
-        if (!renderer->mesh) continue;
+    for (const Renderer* renderer : renderers) {
+        const auto* withMesh = dynamic_cast<const MeshRenderer*>(renderer);
+        if (!withMesh || !withMesh->mesh) continue;
         Accumulate(bounds,
-                   renderer->mesh->bounds.Transformed(toRoot * renderer->Object().LocalToWorld()));
+                   withMesh->mesh->bounds.Transformed(toRoot * renderer->Object().LocalToWorld()));
     }
-    for (MeshRenderer* renderer : renderers) {
+    for (Renderer* renderer : renderers) {
         renderer->material = material;
         renderer->modelSpace = std::make_unique<ModelSpace>(
             ModelSpace{.fromObject = toRoot * renderer->Object().LocalToWorld(),

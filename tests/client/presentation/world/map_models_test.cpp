@@ -1,6 +1,9 @@
 #include "client/presentation/world/map_lore_materials.h"
 #include "client/presentation/world/map_model_builder.h"
 #include "client/presentation/world/map_model_loader.h"
+#include "platform/io/files.h"
+#include "platform/io/resources.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/scene.h"
 #include "tests/harness/app_test.h"
 #include "tests/harness/vector_matchers.h"
@@ -86,6 +89,30 @@ TEST_F(MapModelsTest, TilesLieAlongTheSegmentWithEvenGaps) {
     EXPECT_EQ(tile(0.04f), nullptr);
 }
 
+TEST_F(MapModelsTest, GroundPiecesTakeTheirTurnAndSize) {
+    const std::vector<std::string>& decor = MapModelLoader::Theme().Decor;
+    const std::tuple<int, std::size_t, float> trees[] = {{0, 0, 19}, {7, 7, 348}, {8, 0, 35}};
+    for (const auto& [variant, model, yaw] : trees) {
+        SceneObject* tree = MapModelBuilder::BuildTree({4, 0, 4}, 2, variant);
+        EXPECT_EQ(tree->name, decor[model]);
+        EXPECT_THAT(tree->LocalRotation() * WorldForward, IsNear(Euler(0, yaw, 0) * WorldForward));
+    }
+
+    const SceneObject* joint = MapModelBuilder::BuildLaneJoint({3, 0, 3}, {1, 0, 2}, {1, 4, 2}, 5);
+    EXPECT_THAT(joint->LocalRotation() * WorldForward, IsNear(WorldForward));
+
+    SceneObject* fountain = MapModelBuilder::BuildFountain({20, 0, 20});
+    const Vec3 size = BoxOf(fountain).Size();
+    EXPECT_NEAR(std::max(size.x, size.z), 10, 0.01f);
+
+    SceneObject* bush = MapModelBuilder::BuildBush({0, 0, 0}, 2);
+    const auto pieces = std::ranges::count_if(Scene::Roots(), [](const SceneObject* root) {
+        return root->name == MapModelLoader::Theme().MoitaPeca;
+    });
+    EXPECT_EQ(pieces, 3);
+    EXPECT_EQ(bush, Scene::Roots()[Scene::Roots().size() - 3]);
+}
+
 TEST_F(MapModelsTest, ATowersCrownSitsOnItsBaseAndItsGlowIsItsOwn) {
     SceneObject& root = Scene::Create("tower", nullptr, {.scale = Vec3(0.7f)});
     const TowerAim& aim = MapModelBuilder::BuildTower(root, {1, 0, 0});
@@ -108,6 +135,54 @@ TEST_F(MapModelsTest, ABrokenLoreCatalogueOrMaterialLeavesTheModelsOwnColours) {
                   "Pintura original industrial");
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
     }
+}
+
+// The material lies beside the packaged ones while the test runs.
+class LoreMaterialFile {
+public:
+    explicit LoreMaterialFile(std::string model)
+        : path(Resources::Folder() + "/Materials/MapLore/" + model + ".json") {
+        WriteFileAtomically(path, AsBytes(R"({"color": {"r": 0.5, "g": 0.4, "b": 0.3}})"));
+    }
+    ~LoreMaterialFile() { RemoveFile(path); }
+
+private:
+    std::string path;
+};
+
+TEST_F(MapModelsTest, ALoreMaterialDressesEveryRendererAndMeasuresTheUnscaledModel) {
+    const std::string model =
+        "prova-lore-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+    const LoreMaterialFile file(model);
+    MapLoreMaterials::Load(R"({"objects": [{"model": ")" + model + R"("}]})");
+
+    for (const std::string& name : {"Decor_" + model, model + "(Clone)"}) {
+        SceneObject& copy = Scene::Create(
+            name, nullptr,
+            {.position = {9, 1, -4}, .rotation = Euler(0, 30, 0), .scale = {-2.5f, 2.5f, 2.5f}});
+        SceneObject& body = copy.AddChild("body", {.position = {0, 0.5f, 0}});
+        body.Add<MeshRenderer>(ShapeMesh(Shape::Cube), nullptr);
+        copy.AddChild("empty").Add<MeshRenderer>(nullptr, nullptr);
+
+        ASSERT_TRUE(MapLoreMaterials::Apply(&copy)) << name;
+        const std::vector<Renderer*> renderers = copy.FindAll<Renderer>();
+        ASSERT_EQ(renderers.size(), 2u);
+        for (const Renderer* renderer : renderers) {
+            EXPECT_EQ(renderer->material, MapLoreMaterials::Get(model));
+            ASSERT_NE(renderer->modelSpace, nullptr);
+            EXPECT_FLOAT_EQ(renderer->modelSpace->metersScale, 2.5f);
+            EXPECT_THAT(renderer->modelSpace->bounds.min, IsNear({-0.5f, 0, -0.5f}));
+            EXPECT_THAT(renderer->modelSpace->bounds.Size(), IsNear(Vec3(1)));
+        }
+        EXPECT_THAT(Vec3(renderers[0]->modelSpace->fromObject * glm::vec4(0, 0, 0, 1)),
+                    IsNear({0, 0.5f, 0}));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+
+    MapModelLoader::Init(std::make_shared<PlanetTheme>());
+    SceneObject& forja = Scene::Create(model);
+    forja.Add<MeshRenderer>(ShapeMesh(Shape::Cube), nullptr);
+    EXPECT_FALSE(MapLoreMaterials::Apply(&forja));
 }
 
 }  // namespace
