@@ -74,8 +74,10 @@ bool HeroCodexUI::Desenhar() {
 
 TeamBuild HeroCodexUI::Montar() const {
     std::vector<OperatorBuild> builds;
-    for (const auto& [role, draft] : rascunhos) {
-        OperatorBuild build = BuildOf(role, draft);
+    for (const HeroRole role : Rotas) {
+        const auto draft = rascunhos.find(role);
+        if (draft == rascunhos.end()) continue;
+        OperatorBuild build = BuildOf(role, draft->second);
         if (HasChoices(build)) builds.push_back(std::move(build));
     }
     return TeamBuild(std::move(builds));
