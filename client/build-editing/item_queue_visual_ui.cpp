@@ -142,7 +142,14 @@ void ItemQueueVisualUI::FindParts() {
     FindPart(CloseButton, root, "CloseButton");
     FindPart(ApplyButton, root, "ApplyButton");
     FindPart(UndoButton, root, "UndoButton");
-    FindPart(addSelectedButton, root, "AddSelectedButton");
+    // A screen without its own ADD gets a copy of APPLY beside the item's title.
+    constexpr std::string_view AddName = "AddSelectedButton";
+    if (!root.FindNamed(AddName)) {
+        Node& copy = ApplyButton->Owner().CloneInto(*DetailTitle->Owner().Parent());
+        copy.name = AddName;
+        if (auto* label = copy.Get<canvas::Text>("Label")) label->text = Textos::T("iq.addAction");
+    }
+    FindPart(addSelectedButton, root, AddName);
     CatalogRoot = CatalogTemplate->Owner().Parent();
     QueueRoot = QueueTemplate->Owner().Parent();
     ToastPanel = RequirePart(root, "ToastPanel");

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "client/build-editing/build_library_screen.h"
 #include "client/build-editing/build_library_visual_ui.h"
 #include "client/build-editing/item_queue_visual_ui.h"
 #include "client/core/stores/catalogo_store.h"
@@ -262,6 +263,20 @@ TEST_F(LibraryWindowsTest, TheAutomaticBuildsQueueIsReadOnly) {
     EXPECT_EQ(queue->WarningText->text, Textos::T("bl.queueLocked"));
     EXPECT_FALSE(IsEnabled("AddSelectedButton") || IsEnabled("ApplyButton"));
     EXPECT_THAT(RowLabels(queue->CatalogRoot), IsEmpty());
+}
+
+TEST_F(LibraryWindowsTest, AScreenWithoutItsAddButtonGetsACopyOfApply) {
+    GiveBuild("Assault");
+    Node& window = *BuildLibraryScreen().Find("ItemQueue");
+    window.FindNamed("AddSelectedButton")->Destroy();
+    ItemQueueVisualUI& bare = window.Add<ItemQueueVisualUI>();
+    const Node* add = bare.DetailTitle->Owner().Parent()->Find("AddSelectedButton");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->Get<canvas::Text>("Label")->text, "ADD");
+
+    bare.Open(profile, profile->Rota("Top")->BuildId, nullptr);
+    add->Get<canvas::Button>()->onClick();
+    EXPECT_THAT(RowLabels(bare.QueueRoot), ElementsAre("01  " + Item(0)));
 }
 
 TEST_F(LibraryWindowsTest, TheLastUnderstoodSwitchDecidesTheQueueFeature) {
