@@ -15,6 +15,14 @@ bool TooWide(std::string_view text, const gui::TextStyle& style, float width) {
     return gui::TextWidth(text, style) > width + 0.01f;
 }
 
+// Wrapping breaks a word only when it is wider than the whole line.
+bool BreaksAWord(std::string_view text, const gui::TextStyle& style, float width) {
+    for (const std::string& word : Split(text, ' ')) {
+        if (TooWide(Trim(word), style, width)) return true;
+    }
+    return false;
+}
+
 gui::TextStyle TypeOf(int size, const ParagraphStyle& style) {
     return DeckArt::Type(size, {.face = style.face, .color = style.color, .wrap = true});
 }
@@ -27,6 +35,9 @@ gui::TextStyle FittedStyle(std::string_view text, Vec2 room, TextSize size,
         size.preferred, {.face = style.face, .color = style.color, .align = style.align});
     while (type.size > size.minimum && TooWide(text, type, room.x)) --type.size;
     type.wrap = style.overflow == Overflow::Wrap && TooWide(text, type, room.x);
+    // Below its smallest size rather than cut in the middle of a word.
+    constexpr int Smallest = 12;
+    while (type.wrap && type.size > Smallest && BreaksAWord(text, type, room.x)) --type.size;
     while (style.fitHeight && type.size > size.minimum &&
            gui::TextHeight(text, type, room.x) > room.y) {
         --type.size;

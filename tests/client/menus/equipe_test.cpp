@@ -37,7 +37,7 @@ protected:
 
 TEST_F(Squad, EachRequestIsMadeOnceAndTheLaneSurvivesClosing) {
     const auto& requests = Open(PerfilStore::Atual());
-    ExpectFitsEveryWindow("squad");
+    ExpectFitsEveryWindow("squad", /*followsInterfaceSize=*/false);
     for (const char* control :
          {"squad-edit", "squad-route-Bot", "squad-edit", "squad-find-match", "squad-back"}) {
         Click(control);
@@ -57,12 +57,12 @@ TEST_F(Squad, AMatchNeedsAnOperatorInEveryLane) {
     EXPECT_TRUE(Shows("4 DE 5 ROTAS PRONTAS · FALTA SELVA"));
     Click("squad-find-match");
     Click("squad-route-Jungle");
-    ExpectFitsEveryWindow("squad-vacancy");
+    ExpectFitsEveryWindow("squad-vacancy", /*followsInterfaceSize=*/false);
     Click("squad-edit");
     EXPECT_THAT(requests, ElementsAre("Jungle"));
 
     screen.Abrir(nullptr);
-    ExpectFitsEveryWindow("squad-empty");
+    ExpectFitsEveryWindow("squad-empty", /*followsInterfaceSize=*/false);
     EXPECT_TRUE(Shows("0 DE 5 ROTAS PRONTAS · FALTAM 5"));
 }
 
@@ -101,7 +101,7 @@ TEST_F(Squad, ABuildIsSummedUpByItsStandoutTraitAndFirstModules) {
     build->Modulos = {a, a, "", b, c, a};
     EXPECT_THAT(SquadLane(*copy, "Top").DistinctModules(), ElementsAre(a, b, c));
     Open(copy);
-    ExpectFitsEveryWindow("squad-custom");
+    ExpectFitsEveryWindow("squad-custom", /*followsInterfaceSize=*/false);
     EXPECT_TRUE(Shows("MURALHA"));
     EXPECT_FALSE(Shows(Textos::T("equipe.modulosAdaptativos")));
 }

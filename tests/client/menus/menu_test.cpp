@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "client/core/stores/configuracoes_jogo.h"
+#include "client/ui-toolkit/command-deck/deck_art.h"
 #include "platform/app/process.h"
 #include "platform/app/screen.h"
 #include "platform/gui/painter.h"
@@ -35,6 +36,28 @@ void ExpectButtonsApartAndInside() {
     }
 }
 
+// A wrapped label breaks a word that is wider than its whole line. Records are in pixels and the
+// type in the screen's units; the narrowest face decides, so that nothing is flagged that might
+// have fitted.
+std::vector<std::string> BrokenWords(float interfaceFactor) {
+    constexpr float DeckHeight = 941;
+    const float scale = interfaceFactor * static_cast<float>(Screen::Height()) / DeckHeight;
+    std::vector<std::string> broken;
+    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+        const float room = label.rect.width / scale;
+        for (const std::string& word : Split(label.text, ' ')) {
+            float narrowest = room + 1;
+            for (const Face face : {Face::Body, Face::Bold, Face::Display, Face::Wide}) {
+                const float width =
+                    gui::TextWidth(Trim(word), DeckArt::Type(label.size, {.face = face}));
+                narrowest = std::min(narrowest, width);
+            }
+            if (narrowest > room + 0.5f) broken.push_back(word);
+        }
+    }
+    return broken;
+}
+
 }  // namespace
 
 MenuTest::MenuTest() {
@@ -51,7 +74,7 @@ bool MenuTest::InSight(std::string_view partOfALabel) {
     });
 }
 
-void MenuTest::ExpectFitsEveryWindow(std::string_view shotName) {
+void MenuTest::ExpectFitsEveryWindow(std::string_view shotName, bool followsInterfaceSize) {
     using enum TamanhoDaInterface;
     // The defaults come last, so the test goes on in the window in which it began.
     for (const int width : {960, 1600, 1280}) {
@@ -67,6 +90,9 @@ void MenuTest::ExpectFitsEveryWindow(std::string_view shotName) {
                 Step();
                 Shot(name);
                 EXPECT_THAT(CutLabels(), testing::IsEmpty());
+                EXPECT_THAT(
+                    BrokenWords(followsInterfaceSize ? ConfiguracoesJogo::FatorInterface() : 1),
+                    testing::IsEmpty());
                 ExpectButtonsApartAndInside();
             }
         }
