@@ -126,6 +126,13 @@ void ContaUI::Abrir() {
     problema = ProblemaDeCodinome::Nenhum;
     salvo = false;
     *avatar = {};
+    shownAvatarStatus = CurrentAvatarStatus();
+}
+
+ContaUI::AvatarStatus ContaUI::CurrentAvatarStatus() const {
+    return {.outcome = *avatar,
+            .picking = AvatarFilePicker::EmAndamento(),
+            .hasAvatar = AvatarLocalStore::TemAvatar()};
 }
 
 bool ContaUI::Desenhar() {
@@ -149,9 +156,15 @@ bool ContaUI::Desenhar() {
 void ContaUI::DrawIdentityColumn(const Rect& column) {
     const bool hasAvatar = AvatarLocalStore::TemAvatar();
     const bool picking = AvatarFilePicker::EmAndamento();
+    const float height = hasAvatar ? 640 : 500;
+    // The status line is the column's last, and an answer may also make the column longer.
+    if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
+        shownAvatarStatus = status;
+        scrollIdentidade.y = height;
+    }
     deck::Plate(column);
-    const Rect page = BeginColumn(column.Inset(32, 22), scrollIdentidade, hasAvatar ? 640 : 500,
-                                  "account-identity");
+    const Rect page =
+        BeginColumn(column.Inset(32, 22), scrollIdentidade, height, "account-identity");
     DrawHeading(
         page, Textos::T("conta.local"), 38,
         L("Conta convidada com progressão salva no servidor. Avatar somente neste aparelho.",
@@ -164,7 +177,6 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
             hasAvatar ? L("TROCAR IMAGEM", "CHANGE IMAGE") : L("ESCOLHER IMAGEM", "CHOOSE IMAGE"),
             {.enabled = AvatarFilePicker::Disponivel() && !picking})) {
         EscolherAvatar();
-        scrollIdentidade.y = page.height;  // the answer is the column's last line
     }
     IndustrialGlyph::Draw(choose.At(32, 18, 42, 42), Glyph::Picture, DeckArt::Ink);
 

@@ -34,7 +34,19 @@ private:
         ProblemaDeAvatar problemaAvatar = ProblemaDeAvatar::Nenhum;
         bool avatarSalvo = false;
         std::string falhaDoSeletor;
+
+        bool operator==(const AvatarOutcome&) const = default;
     };
+
+    // What the avatar's status line is about; the line comes into sight whenever it changes.
+    struct AvatarStatus {
+        AvatarOutcome outcome;
+        bool picking = false;
+        bool hasAvatar = false;
+
+        bool operator==(const AvatarStatus&) const = default;
+    };
+    AvatarStatus CurrentAvatarStatus() const;
 
     void DrawIdentityColumn(const Rect& column);
     void DrawEditingColumn(const Rect& column);
@@ -54,6 +66,7 @@ private:
 
     // Shared with the picker's answers, which may outlive the screen.
     std::shared_ptr<AvatarOutcome> avatar = std::make_shared<AvatarOutcome>();
+    AvatarStatus shownAvatarStatus;
 };
 
 }  // namespace kvr

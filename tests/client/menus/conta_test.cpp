@@ -69,12 +69,12 @@ TEST_F(AccountScreen, ABadAvatarGetsItsMessageAndLeavesTheOldOne) {
     Step();
     EXPECT_FALSE(Has("account-avatar-remove"));
     Choose(EncodePng(Image(64, 64)));
-    EXPECT_TRUE(Shows("Avatar salvo"));
+    EXPECT_TRUE(InSight("Avatar salvo"));
 
     Choose(AsBytes("not a picture, whatever its name"));
     EXPECT_TRUE(InSight("PNG ou JPEG válido"));
     Choose(EncodePng(Image(16, 16)));
-    EXPECT_TRUE(Shows("entre 32 e 2048 px"));
+    EXPECT_TRUE(InSight("entre 32 e 2048 px"));
     ExpectFitsEveryWindow("account-bad-avatar");
     for (const auto& [code, message] :
          {std::pair("too_large", "de até 5 MB."), std::pair("read_failed", "abrir o seletor")}) {
@@ -83,7 +83,7 @@ TEST_F(AccountScreen, ABadAvatarGetsItsMessageAndLeavesTheOldOne) {
         EXPECT_FALSE(IsEnabled("account-avatar-choose") || IsEnabled("account-avatar-remove"));
         AvatarFilePicker::ConcluirFalha(code);
         Step();
-        EXPECT_TRUE(Shows(message)) << code;
+        EXPECT_TRUE(InSight(message)) << code;
     }
     ASSERT_TRUE(AvatarLocalStore::TemAvatar());
     EXPECT_EQ(AvatarLocalStore::Textura()->Width(), 64);
