@@ -39,9 +39,10 @@ bool IsAnotherHarness(const std::string& argument) {
 void ResetScreens(MatchDriver& driver) {
     for (ItemQueueVisualUI* queue : canvas::Stage::FindAll<ItemQueueVisualUI>()) queue->Close();
     if (BuildLibraryVisualUI* library = FindLibrary()) library->Close();
+    ClosePreparationScreens(driver);
     // Opening the mode chooser is what dismisses the onboarding screen.
     driver.AbrirModosParaCaptura();
-    ClosePreparationScreens(driver);
+    DriverScreen<ModoPartidaUI>(driver, "seletorDeModo").Fechar();
 }
 
 // ---- The squad, lane by lane

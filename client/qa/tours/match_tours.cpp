@@ -17,10 +17,10 @@ constexpr float FightZoom = 0.025f;
 constexpr float HeroZoom = 0.03f;
 constexpr float GroupZoom = 0.07f;
 
-// Asks once a frame, and gives up in silence.
+// Asks once a frame, and gives up in silence, also when the driver has gone.
 Routine Until(Handle<MatchDriver> driver, std::function<bool(MatchDriver&)> done, double seconds) {
     const double deadline = Time::Real() + seconds;
-    while (!done(*driver) && Time::Real() < deadline) co_await NextFrame();
+    while (driver && !done(*driver) && Time::Real() < deadline) co_await NextFrame();
 }
 
 std::string CloseUp(int number) {
