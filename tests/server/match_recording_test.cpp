@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/encoding.h"
 #include "contract/replay_codec.h"
 #include "sim/content/team_build_codec.h"
 
@@ -40,21 +41,59 @@ void ExpectStandsAlone(const Replay& segment, int afterTick, TeamSide viewer) {
     }
 }
 
+// What one recorder that is never asked for segments writes down of the same match.
+struct Whole {
+    std::vector<ReplayQuadro> frames;
+    std::vector<ReplayEvento> events;
+};
+
+Whole RecordWhole(const MatchTicket& ticket, TeamSide viewer, int ticksPerFrame) {
+    const std::unique_ptr<Match> match = ticket.Criar(Match::TicksPerSecond);
+    ReplayRecorder recorder(*match, ticksPerFrame, viewer, ReplayRecorder::Audience::Remote);
+    while (match->Outcome == MatchOutcome::Ongoing && match->Tick < PlayoutTickLimit) {
+        match->Step();
+        recorder.Amostrar();
+    }
+    recorder.Encerrar();
+    Whole whole{recorder.Quadros(), recorder.Eventos()};
+    for (ReplayQuadro& frame : whole.frames)
+        std::ranges::sort(frame.Unidades, {}, &ReplayEstado::Id);
+    return whole;
+}
+
 TEST(MatchRecording, EverySegmentOfAWholeMatchDecodesAloneAndKeepsTheRivalsSecrets) {
     const std::vector sides = {TeamSide::Team1, TeamSide::Team2};
-    MatchRecording recording({.Seed = 1}, sides);
-    for (int afterTick = -1; !recording.Finished(); afterTick = recording.Played().Tick) {
-        SCOPED_TRACE(afterTick);
-        const std::vector<Replay> segments = recording.NextSegments();
+    const TeamBuild team =
+        TeamBuildCodec::Ler("Mid|||||||cobertura-ativa|minuto:10:90,20,80,40,60,10");
+    for (const MatchTicket& ticket :
+         {MatchTicket{.Seed = 1}, MatchTicket{.Seed = 77, .Team1 = team}}) {
+        SCOPED_TRACE(ticket.Seed);
+        MatchRecording recording(ticket, sides);
+        std::vector<Whole> received(sides.size());
+        for (int afterTick = -1; !recording.Finished(); afterTick = recording.Played().Tick) {
+            SCOPED_TRACE(afterTick);
+            const std::vector<Replay> segments = recording.NextSegments();
+            for (std::size_t i = 0; i < sides.size(); ++i) {
+                // As the server stores and the client reads it.
+                const Replay decoded = InIdOrder(ReplayCodec::Desserializar(
+                    Gunzip(Gzip(ReplayCodec::Serializar(segments[i])), 1 << 24)));
+                ASSERT_TRUE(decoded == InIdOrder(segments[i]));
+                ASSERT_NO_FATAL_FAILURE(ExpectStandsAlone(decoded, afterTick, sides[i]));
+                ASSERT_EQ(decoded.Desfecho.empty(), !recording.Finished());
+                ASSERT_EQ(decoded.ResumoDaEquipe.empty(), !recording.Finished());
+                std::ranges::copy(decoded.Quadros, std::back_inserter(received[i].frames));
+                std::ranges::copy(decoded.Eventos, std::back_inserter(received[i].events));
+            }
+        }
+        EXPECT_NE(recording.Played().Outcome, MatchOutcome::Ongoing);
+
+        // Together the segments are the whole recording: nothing lost, repeated or moved.
         for (std::size_t i = 0; i < sides.size(); ++i) {
-            const Replay decoded = ReplayCodec::Desserializar(ReplayCodec::Serializar(segments[i]));
-            ASSERT_TRUE(InIdOrder(decoded) == InIdOrder(segments[i]));
-            ASSERT_NO_FATAL_FAILURE(ExpectStandsAlone(decoded, afterTick, sides[i]));
-            ASSERT_EQ(decoded.Desfecho.empty(), !recording.Finished());
-            ASSERT_EQ(decoded.ResumoDaEquipe.empty(), !recording.Finished());
+            const Whole whole = RecordWhole(ticket, sides[i], 3);
+            EXPECT_TRUE(received[i].frames == whole.frames) << "side " << i;
+            EXPECT_TRUE(received[i].events == whole.events) << "side " << i;
         }
     }
-    EXPECT_NE(recording.Played().Outcome, MatchOutcome::Ongoing);
 }
 
 TEST(MatchRecording, OpensWithEveryHeroAndClosesWithWhatEachOnePlayed) {
