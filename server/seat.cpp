@@ -114,7 +114,11 @@ Json StatusJson(const Context& context, const Seat& seat) {
          {"completed", completed},
          {"replayAvailable", seat.hasReplay},
          {"interrupted", seat.state == SeatState::Interrupted}});
-    if (completed) status.Add({"result", ResultJson(context, seat)});
+    if (completed) {
+        status.Add({"reward", RewardJson(context, seat)})
+            .Add({"result", ResultJson(context, seat)});
+    }
+    if (seat.state == SeatState::Interrupted) status.Add({"error", InterruptedSentence});
     return status;
 }
 

@@ -44,6 +44,9 @@ struct Seat {
     int ReleasedSegments(const Context& context) const;
 };
 
+// Also the refusal of a request about an interrupted seat.
+inline constexpr const char* InterruptedSentence = "A partida foi interrompida.";
+
 // The seat that the account is queued or playing with.
 std::optional<SeatId> ActiveSeat(Database& db, const AccountId& account);
 

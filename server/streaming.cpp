@@ -54,7 +54,7 @@ void DropOldReplays(const Context& context) {
 Seat OwnSeat(const Call& call) {
     Seat seat = Seat::Load(call.db, call.seat);
     if (seat.state == SeatState::Interrupted) {
-        throw Refusal(HttpStatus::Gone, "A partida foi interrompida.");
+        throw Refusal(HttpStatus::Gone, InterruptedSentence);
     }
     return seat;
 }

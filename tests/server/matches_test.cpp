@@ -33,6 +33,7 @@ TEST_F(Matches, SegmentsAreReleasedByTheClockAndTheResultOnlyAfterTheLast) {
     const Json ended = {{"status", "ready"},
                         {"completed", true},
                         {"availableTick", ShortMatchTicks},
+                        {"reward", {{"matchId", player.matchId}, {"draw", true}}},
                         {"result", {{"result", "draw"}, {"durationTicks", ShortMatchTicks}}}};
     EXPECT_HAS(player.Status().Ok(), (ended));
     EXPECT_HAS(player.Get("/match/active").Ok(), (ended));
@@ -234,7 +235,9 @@ TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
 
     EXPECT_THROW(lost.AwaitReady(), StateError);
     EXPECT_EQ(lost.Status().status, 410);
-    EXPECT_HAS(lost.Get("/match/active").Ok(), {{"active", false}, {"interrupted", true}});
+    EXPECT_HAS(
+        lost.Get("/match/active").Ok(),
+        {{"active", false}, {"interrupted", true}, {"error", "A partida foi interrompida."}});
     EXPECT_EQ(lost.Get("/match/active").Ok(), NoMatch);
 }
 
