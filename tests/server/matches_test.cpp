@@ -103,8 +103,18 @@ TEST_F(Matches, ATokenOpensNothingOfAnotherPlayer) {
         EXPECT_EQ(posing.Result().status, 401);
         EXPECT_EQ(posing.AskOfMatch("/queue", "DELETE").status, 401);
     }
+    // A receipt's token opens no session's endpoint.
     posing.session = owner.receipt;
-    EXPECT_EQ(posing.Get("/profile").status, 401);
+    for (const std::string endpoint :
+         {"GET /profile", "PUT /profile", "POST /match/join", "POST /match/training",
+          "GET /match/active", "POST /progression/operator", "GET /season?limit=50", "GET /social",
+          "GET /social/search?codename=a&code=b", "PUT /social/profile",
+          "POST /social/friend-request", "POST /social/friend-request/x/response",
+          "DELETE /social/friend/x", "POST /social/block", "POST /social/report",
+          "POST /social/challenges", "POST /social/challenges/x/response"}) {
+        const std::vector<std::string> words = Split(endpoint, ' ');
+        EXPECT_EQ(posing.Ask(words[0], words[1], Json::object()).status, 401) << endpoint;
+    }
 
     intruder.matchId = owner.matchId;
     EXPECT_EQ(intruder.Segment(0).status, 404);
