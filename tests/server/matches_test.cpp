@@ -1,4 +1,6 @@
 // The road of a match: queue, release by the clock, result and reward.
+#include <map>
+
 #include "base/text.h"
 #include "tests/server/server_test.h"
 
@@ -169,7 +171,22 @@ TEST_F(Matches, TwoPlayersShareAWholeRankedMatchEachFromTheirOwnSide) {
         // The first player's finishing must not make the second skip the replay.
         EXPECT_HAS(player.AwaitReady(), {{"side", side + 1}, {"completed", false}});
         EXPECT_EQ(player.matchId, players[0].matchId);
-        const Replay last = player.Watch().back();
+        const std::vector<Replay> segments = player.Watch();
+        // Of the rival's plans and configurations, nothing reaches the player.
+        std::map<int, int> teamOf;
+        for (const ReplayUnidade& unit : segments.front().Elenco) teamOf[unit.Id] = unit.Time;
+        int ownPlans = 0;
+        for (const Replay& segment : segments) {
+            for (const ReplayEvento& event : segment.Eventos) {
+                if (event.Tipo != ReplayEventoTipo::Intencao &&
+                    event.Tipo != ReplayEventoTipo::Configuracao)
+                    continue;
+                EXPECT_EQ(teamOf.at(event.AtorId), side);
+                ++ownPlans;
+            }
+        }
+        EXPECT_GT(ownPlans, 0);
+        const Replay& last = segments.back();
         ASSERT_TRUE(last.TemDesfechoFinal());
 
         int kills = 0;
