@@ -1,5 +1,5 @@
 // Every reader, fed damaged input, gives a value or a DataError. Anything else fails the test:
-// another exception here, and a stray access or a huge allocation under the sanitizers.
+// another exception here, and a stray access or an allocation past 64 MiB under the sanitizers.
 #include <random>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,13 @@
 #include "contract/replay_codec.h"
 #include "contract/replay_configuracao.h"
 #include "tests/contract/samples.h"
+
+// Under the address sanitizer a request this large ends the run with a report, where it would
+// otherwise be granted quietly, or take the machine's memory while a false count is filled.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=64:allocator_may_return_null=0";
+}
 
 namespace kvr::test {
 namespace {
