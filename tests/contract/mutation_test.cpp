@@ -1,6 +1,6 @@
 // Every reader, fed damaged input, gives a value or a DataError. Anything else fails the test:
 // another exception here, and a stray access or an allocation past 64 MiB under the sanitizers.
-#include <random>
+#include "tests/support/mutation.h"
 
 #include <gtest/gtest.h>
 
@@ -23,37 +23,10 @@ namespace {
 
 constexpr int Rounds = 5000;
 
-void Mutate(Bytes& bytes, std::mt19937& random) {
-    static const Bytes Hostile[] = {Hex("FFFFFF7F"), Hex("00000080"), Hex("FFFFFFFFFFFF"),
-                                    Hex("00000000"), ToBytes("\\u"),  ToBytes("[{\"")};
-    const auto place = bytes.begin() + static_cast<std::ptrdiff_t>(random() % bytes.size());
-    const Bytes& patch = Hostile[random() % std::size(Hostile)];
-    switch (random() % 5) {
-        case 0: *place ^= static_cast<std::uint8_t>(1 << random() % 8); break;
-        case 1: *place = static_cast<std::uint8_t>(random()); break;
-        case 2: bytes.erase(place); break;
-        case 3: bytes.insert(place, patch.begin(), patch.end()); break;
-        default:
-            std::copy_n(patch.begin(), std::min(std::ssize(patch), bytes.end() - place), place);
-    }
-}
-
 // `read` answers whether it accepted the input.
 void Survive(const Bytes& valid, bool (*read)(ByteView)) {
     ASSERT_TRUE(read(valid));
-    int accepted = 0;
-    // By value, so that the sanitizer sees a read past the end.
-    const auto feed = [&](Bytes input) { RefusalOf([&] { accepted += read(input); }); };
-
-    for (auto end = valid.begin(); end != valid.end(); ++end) feed({valid.begin(), end});
-
-    accepted = 0;
-    std::mt19937 random(2026);
-    for (int round = 0; round < Rounds; ++round) {
-        Bytes input = valid;
-        for (int edits = 0; edits <= round % 4; ++edits) Mutate(input, random);
-        feed(input);
-    }
+    const int accepted = FeedDamaged(valid, read, Rounds);
     // Otherwise the mutations would not be reaching past the first checks, or any check at all.
     EXPECT_GT(accepted, 0);
     EXPECT_LT(accepted, Rounds);

@@ -3,6 +3,7 @@
 #include "sim/content/hero_roster.h"
 #include "sim/content/team_build_codec.h"
 #include "sim/content/team_rules.h"
+#include "tests/support/mutation.h"
 
 namespace kvr {
 namespace {
@@ -88,6 +89,29 @@ TEST(TeamBuildCodec, DropsOrClampsWhatAFieldCannotHold) {
     for (const auto& [field, given, kept] : cases) {
         EXPECT_EQ(Kept(line(field, given)), line(field, kept));
     }
+}
+
+// The game server reads this text from every queue and challenge request.
+TEST(TeamBuildCodec, DamagedTextGivesATeamThatReadsBackTheSame) {
+    const std::string valid =
+        "@time|autonomia-operacional\n"
+        "Top|brecha||Garra de Aço,Barra de Impacto|70,40,60,50,50,30|Ignição|top-vanguarda|"
+        "cobertura-ativa,baliza-retorno|minuto:15:80,40,50,50,50,30\n"
+        "Mid|obus|" +
+        Repeat("Aríete,", 10) + Repeat("Placa,", 10) + Repeat("Célula,", 9) +
+        "Célula||||||torres-aliadas-perdidas:2:1,2,3,4,5,6\n";
+    constexpr int Rounds = 3000;
+    const int unchanged = test::FeedDamaged(
+        ToBytes(valid),
+        [&](ByteView bytes) {
+            const std::string kept = Kept(AsText(bytes));
+            EXPECT_EQ(Kept(kept), kept) << AsText(bytes);
+            return kept == Kept(valid);
+        },
+        Rounds);
+    // Otherwise the edits would not be reaching what the reader keeps.
+    EXPECT_GT(unchanged, 0);
+    EXPECT_LT(unchanged, Rounds);
 }
 
 TEST(TeamRules, ListsEveryProblemInOrder) {
