@@ -20,9 +20,14 @@ namespace kvr {
 struct RecordLimit {
     std::size_t maximum = std::numeric_limits<std::int32_t>::max();
     const char* refusal = "Quantidade inválida nos dados.";
+    // When set, a count within the maximum but other than 0 or the maximum is refused with it.
+    const char* allOrNothing = nullptr;
 
     void Check(std::int64_t count) const {
         if (count < 0 || static_cast<std::size_t>(count) > maximum) throw DataError(refusal);
+        if (allOrNothing && count != 0 && static_cast<std::size_t>(count) != maximum) {
+            throw DataError(allOrNothing);
+        }
     }
 
     // A text never has more UTF-16 units than bytes, so most need no counting.

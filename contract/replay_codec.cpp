@@ -52,11 +52,11 @@ constexpr RecordLimit PostGame(std::size_t maximum) {
     return {.maximum = maximum, .refusal = "Quantidade pós-jogo inválida."};
 }
 
+// Checked before the weights are read, so a short list is refused for what it is.
 void WeightsLayout(auto& io, auto& weights) {
-    io.List(weights, PostGame(PerfilLimites::Pesos));
-    if (!weights.empty() && weights.size() != PerfilLimites::Pesos) {
-        throw DataError("Personalidade pós-jogo inválida.");
-    }
+    RecordLimit limit = PostGame(PerfilLimites::Pesos);
+    limit.allOrNothing = "Personalidade pós-jogo inválida.";
+    io.List(weights, limit);
 }
 
 constexpr auto PhaseLayout = [](auto& io, auto& phase) {

@@ -115,6 +115,7 @@ TEST(ReplayCodec, RefusesForeignAndDamagedFiles) {
         {Head + "08000000 04000000 0B000000", "Quantidade pós-jogo inválida."},
         {Head + row + "07000000", "Quantidade pós-jogo inválida."},
         {Head + row + "01000000 00000000", "Personalidade pós-jogo inválida."},
+        {Head + row + "03000000", "Personalidade pós-jogo inválida."},
     };
     for (const auto& [file, message] : cases) EXPECT_EQ(RefusalOfFile(file), message);
 }
