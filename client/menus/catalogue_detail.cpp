@@ -15,9 +15,10 @@ namespace {
 // Sets blocks one below the other.
 struct DetailColumn {
     static constexpr float Margin = 16;
+    static constexpr float Top = 12;
 
     float width = 0;
-    float y = 12;
+    float y = Top;
 
     void Text(std::string_view text, int size = 28, const deck::ParagraphStyle& style = {}) {
         if (!text.empty()) y += deck::Paragraph({Margin, y, width, 0}, text, size, style) + 12;
@@ -44,10 +45,20 @@ struct DetailColumn {
     }
 };
 
-template <class Record>
-const Record* Named(const std::vector<Record>& records, std::string_view name) {
-    const auto found = std::ranges::find(records, name, &Record::Nome);
-    return found == records.end() ? nullptr : &*found;
+const ProtocoloDto* ProtocolNamed(std::string_view name) {
+    const std::vector<ProtocoloDto>& protocols = CatalogoStore::Atual().Protocolos;
+    const auto found = std::ranges::find(protocols, name, &ProtocoloDto::Nome);
+    return found == protocols.end() ? nullptr : &*found;
+}
+
+// The families in the order of the list, so that a name that two share shows the one listed first.
+const ModuloDto* ModuleNamed(std::string_view name) {
+    for (const ModuleFamily& family : ModuleFamilies) {
+        for (const ModuloDto* modulo : CatalogoStore::ModulosDa(family.column)) {
+            if (modulo->Nome == name) return modulo;
+        }
+    }
+    return nullptr;
 }
 
 void DetalheOperadorCommandDeck(DetailColumn& column, const OperadorDto* operador) {
@@ -104,26 +115,28 @@ void DetalheProtocoloCommandDeck(DetailColumn& column, const ProtocoloDto* proto
     if (!protocolo) return;
     column.Icon(ArtCache::IconeProtocolo(protocolo->Nome));
     column.Name(protocolo->Nome, 40);
-    column.Section("sec.naPartida",
-                   {Labels::ProtocolDescription(protocolo->Chave, protocolo->Efeito)});
-    column.Section("sec.naFiccao", {Labels::ProtocolLore(protocolo->Chave, protocolo->Lore)});
+    column.Heading("sec.naPartida");
+    column.Text(Labels::ProtocolDescription(protocolo->Chave, protocolo->Efeito));
+    column.Heading("sec.naFiccao");
+    column.Text(Labels::ProtocolLore(protocolo->Chave, protocolo->Lore));
 }
 
 }  // namespace
 
 float DrawCatalogueDetail(CatalogoUI::Aba tab, std::string_view key, float width) {
     using enum CatalogoUI::Aba;
-    const Catalogo& catalogo = CatalogoStore::Atual();
+    CatalogoStore::Atual();  // brings the lookups up to date with the language
     DetailColumn column{.width = width - 2 * DetailColumn::Margin};
     if (key.empty()) {
+        // The hint is set at the top margin, which its height does not count again.
         column.Text(Textos::T("editor.deck.readingHint"));
-        return column.y;
+        return column.y - DetailColumn::Top;
     }
     switch (tab) {
         case Operadores: DetalheOperadorCommandDeck(column, CatalogoStore::Operador(key)); break;
         case Itens: DetalheItemCommandDeck(column, CatalogoStore::Item(key)); break;
-        case Modulos: DetalheModuloCommandDeck(column, Named(catalogo.Modulos, key)); break;
-        case Protocolos: DetalheProtocoloCommandDeck(column, Named(catalogo.Protocolos, key));
+        case Modulos: DetalheModuloCommandDeck(column, ModuleNamed(key)); break;
+        case Protocolos: DetalheProtocoloCommandDeck(column, ProtocolNamed(key));
     }
     return column.y;
 }
