@@ -44,7 +44,7 @@ private:
     // Reads "element, element, ..." between two brackets.
     void LerElementos(std::string_view open, std::string_view close, auto readElement) {
         Exigir(open);
-        if (NextToken() != close.front()) {
+        if (NextToken() != static_cast<unsigned char>(close.front())) {
             readElement();
             while (NextToken() == ',') {
                 ++pos;

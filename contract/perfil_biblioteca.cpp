@@ -31,7 +31,7 @@ std::string NameProblem(const PerfilDto& perfil, const std::string& operador,
 
 BuildRef CriarBuildInterna(PerfilDto& perfil, const BuildSalvaDto& source, const std::string& name,
                            std::string& erro) {
-    const auto build = std::make_shared<BuildSalvaDto>(source);
+    auto build = std::make_shared<BuildSalvaDto>(source);
     build->Id = PerfilDto::NovoBuildId();
     build->Nome = name;
     build->Kind = BuildKind::Custom;

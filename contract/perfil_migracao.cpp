@@ -87,7 +87,7 @@ private:
     }
 
     BuildRef TargetOf(const EscolhaDeRotaDto& lane) const {
-        const BuildRef byId = perfil.BuildPorId(lane.BuildId);
+        BuildRef byId = perfil.BuildPorId(lane.BuildId);
         if (byId && byId->Operador == lane.Operador) return byId;
         const auto former = formerDefaults.find(lane.Operador);
         if (lane.Build == PerfilDto::NomePadrao && former != formerDefaults.end()) {

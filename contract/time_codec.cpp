@@ -7,6 +7,7 @@ namespace {
 
 std::string JoinWeights(const std::vector<int>& weights) {
     std::vector<std::string> numbers;
+    numbers.reserve(weights.size());
     for (const int weight : weights) numbers.push_back(std::to_string(weight));
     return Join(numbers, ",");
 }
@@ -35,6 +36,7 @@ std::string TimeCodec::Gravar(const TimeDto& time) {
 
 std::string TimeCodec::GravarFases(const std::vector<FasePersonalidadeDto>& fases) {
     std::vector<std::string> pieces;
+    pieces.reserve(fases.size());
     for (const FasePersonalidadeDto& phase : fases) {
         pieces.push_back(phase.Gatilho + ':' + std::to_string(phase.Valor) + ':' +
                          JoinWeights(phase.Personalidade));

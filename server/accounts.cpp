@@ -31,7 +31,7 @@ std::string FreeShortCode(Database& db) {
 }
 
 AccountId CreateAccount(Database& db, const std::string& credential) {
-    const AccountId id = "guest_" + RandomId();
+    AccountId id = "guest_" + RandomId();
     db.Run(
         "INSERT INTO accounts (id, credential_hash, deletion_hash, codename, short_code) "
         "VALUES (?, ?, ?, ?, ?)",

@@ -13,14 +13,14 @@ std::string NewSecret() {
 std::string IssueSessionToken(const Context& context, const AccountId& account) {
     context.db.Run("DELETE FROM sessions WHERE account = ? AND expires_at <= ?", account,
                    context.now);
-    const std::string token = NewSecret();
+    std::string token = NewSecret();
     context.db.Run("INSERT INTO sessions VALUES (?, ?, ?)", Sha256Hex(token), account,
                    context.now + SessionLifetimeMs);
     return token;
 }
 
 std::string IssueReceiptToken(const Context& context, SeatId seat) {
-    const std::string token = NewSecret();
+    std::string token = NewSecret();
     context.db.Run("INSERT INTO receipts VALUES (?, ?)", Sha256Hex(token), seat);
     return token;
 }

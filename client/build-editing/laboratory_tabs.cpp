@@ -258,17 +258,18 @@ void CommandDeckLaboratoryUI::DrawPersonalityTab(const Rect& area, HeroRole rout
     constexpr float Gutter = 24;
     const float hit = Deck().Hit();
     const int columns = area.width >= 1120 ? 2 : 1;
-    const Rect grid = Deck().Scroll(area.Inset(0, 0, 0, hit + 16), scrollDetail,
-                                    Pitch * (Traits.size() / columns), "lab-personality",
-                                    {.title = Textos::T("aba.personalidade")});
+    const int rows = (std::ssize(Traits) + columns - 1) / columns;  // a short last row counts
+    const Rect grid = Deck().Scroll(area.Inset(0, 0, 0, hit + 16), scrollDetail, Pitch * rows,
+                                    "lab-personality", {.title = Textos::T("aba.personalidade")});
     const float width = (grid.width - Gutter * (columns - 1)) / columns;
 
     const HeroPersonality before = draft.Personalidade.value_or(HeroPersonality::Default(route));
     HeroPersonality weights = before;
     for (int i = 0; i < std::ssize(Traits); ++i) {
         int& weight = weights.*Traits[i].weight;
+        const int row = i / columns;
         weight =
-            Deck().Weight({(width + Gutter) * (i % columns), Pitch * (i / columns), width, 160},
+            Deck().Weight({(width + Gutter) * (i % columns), Pitch * row, width, 160},
                           ControlName("lab-weight", i), L(Traits[i].portuguese, Traits[i].english),
                           Textos::T(PersonalityTraits[i].explanationKey), weight);
     }

@@ -53,12 +53,14 @@ void BuildEditorUI::DesenharPesos(const Rect& area, std::vector<int>& weights,
     constexpr float Gutter = 30;
     const int columns = area.width >= (deck.Hit() * 3 + 32) * 2 + Gutter ? 2 : 1;
     const float pitch = std::max(170.0f, deck.Hit() + 60);
-    const Rect grid = deck.Scroll(area, scroll, pitch * (WeightCount / columns), prefix,
-                                  {.title = Textos::T("aba.personalidade")});
+    const int rows = (WeightCount + columns - 1) / columns;  // a short last row counts
+    const Rect grid =
+        deck.Scroll(area, scroll, pitch * rows, prefix, {.title = Textos::T("aba.personalidade")});
     const float width = (grid.width - Gutter * (columns - 1)) / columns;
     for (int i = 0; i < WeightCount; ++i) {
-        EditWeight({(width + Gutter) * (i % columns), pitch * (i / columns), width, pitch - 24},
-                   prefix, i, Textos::T(PersonalityTraits[i].explanationKey), weights[i]);
+        const int row = i / columns;
+        EditWeight({(width + Gutter) * (i % columns), pitch * row, width, pitch - 24}, prefix, i,
+                   Textos::T(PersonalityTraits[i].explanationKey), weights[i]);
     }
     deck.EndScroll();
 }

@@ -55,7 +55,7 @@ struct AmigosUI::RequestRow {
 
 AcaoAmigos AmigosUI::DesenharPedidosAprovados(const Rect& body) {
     const Rect list = body.At(0, 0, (body.width - 20) * 0.52f, body.height);
-    const AcaoAmigos action = PedidosLista(list);
+    AcaoAmigos action = PedidosLista(list);
     PedidosPerfil(body.Inset(list.width + 20, 0, 0, 0), selecionado ? selecionado : busca);
     return action;
 }

@@ -126,6 +126,8 @@ void Stage::FollowHover() {
 
 void Stage::TakeInput() {
     if (RootList().empty()) return;
+    // A copy: the fields below may use the event, and the stage answers it as it came in.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const gui::Event event = gui::CurrentEvent();
     const Vec2 pixel = gui::Pointer();
     const bool takenByGui = event.kind == gui::EventKind::Used;

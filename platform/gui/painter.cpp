@@ -53,8 +53,9 @@ GLuint MakeSampler(GLint filter) {
 
 void Describe(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // GL takes the offset into the bound buffer as a pointer.
+    const void* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
 }
 
 // Like the graphics context, its objects last as long as the process.

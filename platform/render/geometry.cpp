@@ -11,6 +11,8 @@ constexpr float RigidWeight = 0.999f;
 // Runs for every vertex of every frame, so it does without ToColor32's exact rounding.
 Color32 Pack(Color color) {
     const auto byte = [](float level) {
+        // Never negative here, and a byte one step off at 0.49999997 / 255 cannot be seen.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>((level > 0 ? std::min(level, 1.0f) : 0) * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

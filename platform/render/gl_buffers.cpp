@@ -24,6 +24,7 @@ constexpr std::array<Attribute, 5> Attributes{{
 }};
 
 const void* BufferOffset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer
     return reinterpret_cast<const void*>(bytes);
 }
 

@@ -51,6 +51,7 @@ std::vector<std::string> ParaModulos(const RunePage& page) {
 
 std::vector<FasePersonalidadeDto> ParaFases(const std::vector<PersonalityPhase>& phases) {
     std::vector<FasePersonalidadeDto> fases;
+    fases.reserve(phases.size());
     for (const PersonalityPhase& phase : phases) {
         fases.push_back({.Gatilho = std::string(PersonalityPhaseTriggers::Id(phase.Trigger)),
                          .Valor = phase.Threshold,

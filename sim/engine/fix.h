@@ -38,7 +38,7 @@ struct Fix {
         // The processor's root is off by far less than one raw unit, so rounding it to the nearest
         // gives the answer or one more. Integers settle which: no machine can disagree.
         const double estimate = std::sqrt(static_cast<double>(value.Raw)) * 0x1p16;
-        const auto root = static_cast<std::int64_t>(estimate + 0.5);
+        const std::int64_t root = std::llround(estimate);
         return FromRaw(root - (Wide{root} * root > Wide{value.Raw} << FractionBits ? 1 : 0));
     }
 
@@ -49,7 +49,8 @@ struct Fix {
     constexpr double ToDouble() const { return static_cast<double>(Raw) * 0x1p-32; }
     std::string ToString() const;
 
-    friend constexpr auto operator<=>(Fix, Fix) = default;
+    // The defaulted comparison has no pointer in it; the check misreads its generated zero.
+    friend constexpr auto operator<=>(Fix, Fix) = default;  // NOLINT(modernize-use-nullptr)
 
     friend constexpr Fix operator+(Fix a, Fix b) { return Wrap(a.Bits() + b.Bits()); }
     friend constexpr Fix operator-(Fix a, Fix b) { return Wrap(a.Bits() - b.Bits()); }

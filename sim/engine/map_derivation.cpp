@@ -153,6 +153,7 @@ std::vector<SimVec2> CampCandidates(const MapDefinition& def, const WalkGrid& gr
     std::ranges::stable_sort(cells, std::greater(), [&](int id) { return folga[id]; });
 
     std::vector<SimVec2> candidates;
+    candidates.reserve(cells.size());
     for (const int id : cells) candidates.push_back(grade.Pos(id));
     return candidates;
 }

@@ -121,7 +121,7 @@ public:
 
     const std::deque<Projectile>& Projectiles() const { return projectiles; }
     const std::deque<GroundZone>& Zones() const { return zones; }
-    void Launch(Projectile projectile) { projectiles.push_back(std::move(projectile)); }
+    void Launch(Projectile projectile) { projectiles.push_back(projectile); }
     void AddZone(GroundZone zone) { zones.push_back(std::move(zone)); }
 
     // ---- Sight

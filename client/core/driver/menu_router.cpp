@@ -126,7 +126,7 @@ void MatchDriver::DrawSquad() {
     const bool training = editandoEquipeDeTreino;
     if (!equipe.RotaParaEditar.empty()) {
         editorDeBuild.Abrir(training ? perfilDeTreino : PerfilStore::Atual(), equipe.RotaParaEditar,
-                            /*persistir=*/!training);
+                            /*persistirAlteracoes=*/!training);
     }
     if (!equipe.PediuPartida) return;
     equipe.Fechar();
@@ -140,7 +140,8 @@ void MatchDriver::DrawSquad() {
 void MatchDriver::OpenSquad(std::string_view laneToEdit) {
     equipe.Abrir(PerfilStore::Atual());
     if (laneToEdit.empty()) return;
-    editorDeBuild.Abrir(PerfilStore::Atual(), std::string(laneToEdit), /*persistir=*/true);
+    editorDeBuild.Abrir(PerfilStore::Atual(), std::string(laneToEdit),
+                        /*persistirAlteracoes=*/true);
 }
 
 void MatchDriver::LeaveSquad() {

@@ -105,7 +105,7 @@ std::string ContaLocalStore::CredencialServidor() {
     const std::string key = ChaveDeCredencialServidor();
     if (std::string credential = CredentialStore::Read(key); !credential.empty()) return credential;
 
-    const std::string plain = Preferences::GetString(key);
+    std::string plain = Preferences::GetString(key);
     if (plain.empty()) {
         // "None" opens a new account, whose credential must then have somewhere to go.
         CredentialStore::Probe();

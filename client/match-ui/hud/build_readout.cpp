@@ -88,7 +88,7 @@ void DrawPhase(const Rect& r, const FasePersonalidadeDto& phase, Color ink) {
         const std::string& trait = Textos::T(PersonalityTraits[i].labelKey);
         std::string text = std::to_string(phase.Personalidade[i]);
         if (!low || cell.width >= OneLineWeightWidth) {
-            text = Abbreviated(trait) + (low ? " " : "\n") + text;
+            text = Abbreviated(trait).append(low ? " " : "\n").append(text);
         }
         gui::Label(cell, text, style, trait);
     }

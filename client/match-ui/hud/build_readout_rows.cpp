@@ -29,6 +29,7 @@ constexpr std::string_view Separator = " · ";
 template <class Range, class Describe>
 std::string Listed(const Range& range, std::string_view separator, Describe describe) {
     std::vector<std::string> texts;
+    texts.reserve(std::size(range));
     for (const auto& element : range) texts.push_back(describe(element));
     return Join(texts, separator);
 }

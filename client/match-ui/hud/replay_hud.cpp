@@ -43,6 +43,7 @@ public:
         }
         std::ranges::stable_sort(own, {}, OrdemRota);
         std::vector<HudHero> allies;
+        allies.reserve(own.size());
         for (const ReplayUnidade* hero : own) allies.push_back(Describe(*hero));
         return allies;
     }

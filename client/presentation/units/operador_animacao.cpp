@@ -71,6 +71,7 @@ void LogLibraryOnce(const std::map<std::string, ClipRef, std::less<>>& library) 
     static bool logged = false;
     if (std::exchange(logged, true)) return;
     std::vector<std::string> entries;
+    entries.reserve(library.size());
     for (const auto& [alias, clip] : library) entries.push_back(alias + " <- " + clip->name);
     Log::Info(fmt::format("[OperadorAnimacao] biblioteca vinculada ({} clipes): {}", library.size(),
                           Join(entries, "; ")));

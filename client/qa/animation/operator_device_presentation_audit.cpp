@@ -40,14 +40,14 @@ constexpr float CameraDistance = 40;
 
 std::optional<std::string> RequestedOutput() {
     if (!HasSwitch(OutputSwitch)) return std::nullopt;
-    const std::optional<std::string> folder = ArgumentAfter(OutputSwitch);
+    std::optional<std::string> folder = ArgumentAfter(OutputSwitch);
     Require(folder && !folder->starts_with('-'),
             "-operatorAuditOutput requires an absolute fresh directory.");
     return folder;
 }
 
 std::vector<std::string> ChooseOperators(std::string_view prefixes) {
-    const std::vector<std::string> all = UnitViewFactory::OperatorNames();
+    std::vector<std::string> all = UnitViewFactory::OperatorNames();
     if (IsBlank(prefixes)) return all;
 
     std::vector<std::string> chosen;

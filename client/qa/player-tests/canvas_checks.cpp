@@ -116,10 +116,10 @@ CanvasGeometry CanvasChecks::Measure(const Node* element) {
     const Canvas* canvas = element->Nearest<Canvas>();
     Require(canvas && canvas->ActiveAndEnabled(), "Active production canvas absent.");
 
-    const CanvasGeometry geometry{.name = element->name,
-                                  .box = element->ScreenRect(),
-                                  .scale = element->ScreenScale(),
-                                  .alpha = AlphaOf(element)};
+    CanvasGeometry geometry{.name = element->name,
+                            .box = element->ScreenRect(),
+                            .scale = element->ScreenScale(),
+                            .alpha = AlphaOf(element)};
     Require(geometry.box.width > CollapsedPixels && geometry.box.height > CollapsedPixels &&
                 geometry.alpha > FadedAlpha && std::abs(geometry.scale) > CollapsedScale,
             "Collapsed/transparent geometry: " + element->name);

@@ -47,7 +47,7 @@ gui::TextStyle FittedStyle(std::string_view text, Vec2 room, TextSize size,
 
 std::string Ellipsize(std::string_view text, float width, const gui::TextStyle& style,
                       std::string_view suffix) {
-    const std::string whole = std::string(text).append(suffix);
+    std::string whole = std::string(text).append(suffix);
     if (text.empty() || !TooWide(whole, style, width)) return whole;
 
     const std::string tail = std::string("…").append(suffix);

@@ -48,6 +48,7 @@ public:
 
     void Disc(Vec2 center, float radius) {
         std::vector<Vec2> rim;
+        rim.reserve(24);
         for (int k = 0; k < 24; ++k) rim.push_back(center + radius * Toward(k * Pi / 12));
         Poly(rim);
     }

@@ -17,7 +17,7 @@ Bitmap Whole(int columns, int rows, float cut, float rim) {
     picture.Plate(Shape::Chamfered(box, cut * pixel), palette::Steel * 0.8f, 2 * pixel);
     picture.Plate(Shape::Chamfered(box.Inset(rim * pixel), (cut - 0.6f * rim) * pixel),
                   palette::Graphite, -2 * pixel);
-    const auto [low, high] = box.Inset(Piece / 2 * pixel);
+    const auto [low, high] = box.Inset(0.5f * Piece * pixel);
     for (const Point at : {low, high, Point(low.x, high.y), Point(high.x, low.y)}) {
         picture.Bolt(at, 5.5f * pixel);
     }

@@ -7,7 +7,7 @@
 #include "tools/assets/paint/palette.h"
 #include "tools/assets/paint/shape.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): Cairo's own name for cairo_t
 
 namespace kvr::assets {
 

@@ -1,5 +1,8 @@
 #include "tools/assets/portraits/portraits.h"
 
+#include <cmath>
+
+#include "base/numbers.h"
 #include "tools/assets/models/figure.h"
 #include "tools/assets/portraits/finishes.h"
 #include "tools/assets/portraits/studio.h"
@@ -60,7 +63,7 @@ Bitmap OnTransparency(const Grid<glm::vec4>& picture) {
                 value = {Rgb(value) / value.a, value.a * fade};
             }
             for (int channel = 0; channel < 4; ++channel) {
-                bitmap.pixels.push_back(std::uint8_t(std::min(value[channel], 1.0f) * 255 + 0.5f));
+                bitmap.pixels.push_back(std::uint8_t(std::lround(Clamp01(value[channel]) * 255)));
             }
         }
     }
