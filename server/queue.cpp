@@ -81,7 +81,7 @@ SeatId TakeSeat(const Context& context, const AccountId& account, ModoPartida mo
 }
 
 std::string FormMatch(const Context& context, SeatId first, std::optional<SeatId> second) {
-    const std::string matchId = "match_" + RandomId();
+    std::string matchId = "match_" + RandomId();
     context.db.Run("INSERT INTO matches (id, seed) VALUES (?, ?)", matchId,
                    context.options.seed.value_or(NewSeed()));
 
