@@ -46,7 +46,7 @@ BoneTrack& TrackOf(AnimationClip& clip, const std::string& bone) {
     for (BoneTrack& track : clip.tracks) {
         if (track.bone == bone) return track;
     }
-    return clip.tracks.emplace_back(bone);
+    return clip.tracks.emplace_back(BoneTrack{bone});
 }
 
 ClipRef ReadClip(const GltfFile& file, const tinygltf::Animation& source) {

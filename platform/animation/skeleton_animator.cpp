@@ -102,7 +102,7 @@ void SkeletonAnimator::Blend(const ClipRef& clip, double time, float weight, Bod
 const SkeletonAnimator::Binding& SkeletonAnimator::Bind(const ClipRef& clip) {
     const auto known = std::ranges::find(bindings, clip, &Binding::clip);
     if (known != bindings.end()) return *known;
-    Binding& binding = bindings.emplace_back(clip);
+    Binding& binding = bindings.emplace_back(Binding{clip});
     for (const Joint& joint : joints) {
         const auto track = std::ranges::find_if(clip->tracks, [&](const BoneTrack& one) {
             return joint.object && one.bone == joint.object->name;

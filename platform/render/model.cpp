@@ -54,7 +54,8 @@ private:
         const tinygltf::Node& source = GltfFile::At(content.nodes, index);
         if (positionOf[index] >= 0) throw DataError("Nó repetido na cena.");
         const int position = positionOf[index] = static_cast<int>(nodes.size());
-        Model::Node& node = nodes.emplace_back(source.name, parent, GltfFile::PlacementOf(source));
+        Model::Node& node =
+            nodes.emplace_back(Model::Node{source.name, parent, GltfFile::PlacementOf(source)});
         const tinygltf::Skin* skin =
             source.skin < 0 ? nullptr : &GltfFile::At(content.skins, source.skin);
         if (skin) node.bones = skin->joints;
@@ -139,8 +140,8 @@ std::shared_ptr<const Model> ReadModel(std::string_view path) {
     try {
         const std::optional<GltfFile> file = GltfFile::Load(path);
         if (!file) return nullptr;
-        return std::make_shared<const Model>(std::string(path.substr(path.rfind('/') + 1)),
-                                             ModelReader(*file).Read());
+        return std::make_shared<const Model>(
+            Model{std::string(path.substr(path.rfind('/') + 1)), ModelReader(*file).Read()});
     } catch (const DataError& error) {
         Log::Error("[modelo] " + std::string(path) + ": " + error.what());
         return nullptr;

@@ -75,7 +75,7 @@ void StaticGeometry::AddLayer(const Surface& surface, const Geometry& source) {
         for (const std::uint32_t corner : corners) filling.indices.push_back(firstVertex + corner);
     }
 
-    Layer& layer = layers.emplace_back(surface);
+    Layer& layer = layers.emplace_back(Layer{surface});
     pending.vertices.insert(pending.vertices.end(), source.vertices.begin(), source.vertices.end());
     for (const auto& [key, filling] : cells) {
         layer.cells.push_back({*filling.bounds, static_cast<std::uint32_t>(pending.indices.size()),

@@ -195,7 +195,9 @@ void ReplayPlayback::MergeFrames(std::vector<ReplayQuadro> frames) {
     const std::size_t indexed = held.size();
     const std::size_t first = MergeByTick(held, std::move(frames));
     const auto touched = held.begin() + static_cast<std::ptrdiff_t>(first);
-    held.erase(std::ranges::unique(touched, held.end(), {}, &ReplayQuadro::Tique).begin(),
+    held.erase(std::unique(
+                   touched, held.end(),
+                   [](const ReplayQuadro& a, const ReplayQuadro& b) { return a.Tique == b.Tique; }),
                held.end());
 
     if (first < indexed) appearances.clear();

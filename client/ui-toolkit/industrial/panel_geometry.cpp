@@ -156,7 +156,7 @@ std::vector<Vec2> PlaceBolts(Vec2 half) {
 std::shared_ptr<const Geometry> BuildPlate(Vec2 size) {
     const Vec2 half = size / 2.0f;
     const float cut = std::min(7.0f, 0.45f * std::min(half.x, half.y));
-    return std::make_shared<Geometry>(size, cut, BuildBody(half, cut), PlaceBolts(half));
+    return std::make_shared<Geometry>(Geometry{size, cut, BuildBody(half, cut), PlaceBolts(half)});
 }
 
 // A layout that jitters by a fraction of a unit keeps its plate.

@@ -46,14 +46,15 @@ struct Folder {
     }
 
     MMFiveRef Five() const {
-        return std::make_shared<MMFivePieceArt>(Piece("cap_left"),
-                                                Piece("center_plain", Tile::Horizontal),
-                                                Ornament("center_ornamented"), Piece("cap_right"));
+        return std::make_shared<MMFivePieceArt>(
+            MMFivePieceArt{Piece("cap_left"), Piece("center_plain", Tile::Horizontal),
+                           Ornament("center_ornamented"), Piece("cap_right")});
     }
 
     MMThreeRef Three(std::string_view first = "cap_left", std::string_view plain = "center_plain",
                      std::string_view last = "cap_right", Tile tile = Tile::Horizontal) const {
-        return std::make_shared<MMThreePieceArt>(Piece(first), Piece(plain, tile), Piece(last));
+        return std::make_shared<MMThreePieceArt>(
+            MMThreePieceArt{Piece(first), Piece(plain, tile), Piece(last)});
     }
 
     MMThreeRef Scrollbar() const {
