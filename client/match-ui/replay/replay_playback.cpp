@@ -97,8 +97,9 @@ void ReplayPlayback::Append(Replay segment) {
     }
     AddToCast(segment.Elenco);
     if (replay.Elenco.empty()) replay.Elenco = std::move(segment.Elenco);
-    MergeFrames(std::move(segment.Quadros));
-    MergeEvents(std::move(segment.Eventos));
+    const bool whole = !std::exchange(merged, true);
+    MergeFrames(std::move(segment.Quadros), whole);
+    MergeEvents(std::move(segment.Eventos), whole);
     replay.DuracaoTiques = std::max(replay.DuracaoTiques, segment.DuracaoTiques);
 
     if (!segment.Desfecho.empty()) {
@@ -190,13 +191,13 @@ void ReplayPlayback::AddToCast(std::span<const ReplayUnidade> cast) {
     }
 }
 
-void ReplayPlayback::MergeFrames(std::vector<ReplayQuadro> frames) {
+void ReplayPlayback::MergeFrames(std::vector<ReplayQuadro> frames, bool whole) {
     std::vector<ReplayQuadro>& held = replay.Quadros;
     const std::size_t indexed = held.size();
-    const std::size_t first = MergeByTick(held, std::move(frames));
-    const auto touched = held.begin() + static_cast<std::ptrdiff_t>(first);
+    const std::size_t touched = MergeByTick(held, std::move(frames));
+    const std::size_t first = whole ? 0 : touched;
     held.erase(std::unique(
-                   touched, held.end(),
+                   held.begin() + static_cast<std::ptrdiff_t>(first), held.end(),
                    [](const ReplayQuadro& a, const ReplayQuadro& b) { return a.Tique == b.Tique; }),
                held.end());
 
@@ -204,10 +205,12 @@ void ReplayPlayback::MergeFrames(std::vector<ReplayQuadro> frames) {
     IndexFramesFrom(first < indexed ? 0 : indexed);
 }
 
-void ReplayPlayback::MergeEvents(std::vector<ReplayEvento> added) {
-    if (added.empty()) return;
+void ReplayPlayback::MergeEvents(std::vector<ReplayEvento> added, bool whole) {
+    if (added.empty() && !whole) return;
     std::vector<ReplayEvento>& held = replay.Eventos;
-    const auto first = static_cast<std::ptrdiff_t>(MergeByTick(held, std::move(added)));
+    const std::size_t touched = MergeByTick(held, std::move(added));
+    if (held.empty()) return;
+    const auto first = static_cast<std::ptrdiff_t>(whole ? 0 : touched);
     events.DropFrom(held.begin()[first].Tique);
     std::set<std::tuple<int, ReplayEventoTipo, int, int, std::string>> seen;
     const auto repeated = [&](const ReplayEvento& e) {

@@ -90,8 +90,10 @@ private:
     };
 
     void AddToCast(std::span<const ReplayUnidade> cast);
-    void MergeFrames(std::vector<ReplayQuadro> frames);
-    void MergeEvents(std::vector<ReplayEvento> added);
+    // With `whole`, the records already held are also cut to one a tick or a key, which the first
+    // merge does for whatever repeats inside the first replay.
+    void MergeFrames(std::vector<ReplayQuadro> frames, bool whole);
+    void MergeEvents(std::vector<ReplayEvento> added, bool whole);
     void IndexFramesFrom(std::size_t first);
     std::size_t FramesReached() const;
     const ReplayQuadro& NextQuadro() const;
@@ -102,6 +104,7 @@ private:
     ReplayEventIndex events;
     int revision = 0;
     bool streamComplete;
+    bool merged = false;
     float tick = 0;
     std::size_t framesReached = 0;  // the last of them is the current frame
 

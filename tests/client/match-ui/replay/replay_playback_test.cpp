@@ -100,6 +100,21 @@ TEST(ReplayPlayback, RepeatedAndLateSegmentsLoseNothingAndCountNothingTwice) {
     EXPECT_EQ(p.TryLastState(1)->Hp, 1);
 }
 
+// The first merge also cuts what repeats inside the first replay, even before the new ticks.
+TEST(ReplayPlayback, TheFirstMergeCutsRepeatsInsideTheFirstReplay) {
+    const Replay first = Segment(4, {{0, {{.Id = 1, .Hp = 1}}}, {0, {{.Id = 1, .Hp = 2}}}, {4, {}}},
+                                 {{1, Abate, 1}, {1, Abate, 1}, {2, Morte, 0, 2}});
+    ReplayPlayback p(first, true);
+    EXPECT_EQ(p.Events().Count(Abate, 1), 2);
+
+    p.Append(Segment(8, {{8, {}}}, {{6, Abate, 1}}));
+    EXPECT_THAT(p.Data().Eventos,
+                ElementsAre(first.Eventos[0], first.Eventos[2], ReplayEvento{6, Abate, 1}));
+    EXPECT_EQ(p.Data().Quadros.size(), 3u);
+    EXPECT_EQ(p.Data().Quadros[0].Unidades[0].Hp, 1);
+    EXPECT_EQ(p.Events().Count(Abate, 1), 2);
+}
+
 TEST(ReplayPlayback, RefusesASegmentOnAnotherClock) {
     ReplayPlayback p(Segment(3, {}), true);
     Replay other = Segment(9, {{9, {}}});
