@@ -97,7 +97,7 @@ EscolhaDeResultado ReplayResultadoUI::Desenhar(const ReplayPlayback& playback, i
     const Rect team = right.Inset(18, 14);
 
     result::Outcome(result::Header(area, page.Summary()), page.Verdict(), {70, 34},
-                    page.Figures().won, Face::Bold);
+                    page.Figures().won, {.face = Face::Bold});
     deck::Plate(left);
     deck::Plate(right);
 

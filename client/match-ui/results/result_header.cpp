@@ -8,9 +8,12 @@ Rect PageArea(const DeckFrame& frame) {
     return frame.SafeArea().Inset(32, 16, 32, 0);
 }
 
-void Outcome(const Rect& rect, std::string_view word, TextSize size, bool won, Face face) {
+void Outcome(const Rect& rect, std::string_view word, TextSize size, bool won,
+             const OutcomeStyle& style) {
     deck::Label(rect, word, size,
-                {.face = face, .color = won ? DeckArt::Amber : DeckArt::Ink, .fitHeight = true});
+                {.face = style.face,
+                 .color = won ? DeckArt::Amber : DeckArt::Ink,
+                 .fitHeight = style.fitHeight});
 }
 
 Rect Header(const Rect& page, std::string_view detail) {

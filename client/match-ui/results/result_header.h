@@ -13,9 +13,14 @@ inline constexpr std::string_view GameTitle = "KARVU VELLOMAR";
 // Inside the margins of the safe area; it runs to the bottom edge.
 Rect PageArea(const DeckFrame& frame);
 
+struct OutcomeStyle {
+    Face face = Face::Wide;
+    bool fitHeight = true;  // else it shrinks only while it is wider than the rectangle
+};
+
 // The verdict's word, amber for a victory.
 void Outcome(const Rect& rect, std::string_view word, TextSize size, bool won,
-             Face face = Face::Wide);
+             const OutcomeStyle& style = {});
 
 // The status plate with one line of detail, and the title plate. Returns the verdict's place.
 Rect Header(const Rect& page, std::string_view detail);

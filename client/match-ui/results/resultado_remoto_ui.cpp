@@ -14,6 +14,8 @@ namespace {
 
 constexpr int TicksPerSecond = 30;
 constexpr int SmallestVerdict = 34;
+// The verdict keeps its size as long as it fits the width of its box.
+constexpr result::OutcomeStyle OnOneLine{.fitHeight = false};
 
 Vec2 accountScroll{};
 
@@ -56,7 +58,7 @@ void DrawContract(const Rect& panel, const Verdict& verdict) {
     deck::Label(column.At(0, 38, column.width, 44), Textos::T("approved.result.contract"), {30, 20},
                 {.face = Face::Bold});
     result::Outcome(column.At(0, 96, column.width, 110), verdict.word, {88, SmallestVerdict},
-                    verdict.won);
+                    verdict.won, OnOneLine);
     deck::Label(column.At(0, 214, column.width, 44), verdict.duration, 29);
     deck::Rule(column.At(0, 276, column.width, 2));
 }
@@ -109,7 +111,7 @@ bool ResultadoRemotoUI::Desenhar(const api::Result& result) {
 
     const Verdict verdict = VerdictOf(result);
     result::Outcome(result::Header(area, verdict.duration), verdict.word, {70, SmallestVerdict},
-                    verdict.won);
+                    verdict.won, OnOneLine);
     DrawContract(left, verdict);
     DrawAccount(left.Moved(left.width + 18, 0), result.reward ? RewardText(*result.reward) : "");
     return DrawContinue(panels.At(0, panels.height + 16, panels.width, 142));

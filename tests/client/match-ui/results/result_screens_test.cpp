@@ -18,8 +18,11 @@ namespace kvr {
 namespace {
 
 using enum AcaoDeResultado;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::Gt;
 using ::testing::IsEmpty;
+using ::testing::Lt;
 
 constexpr MatchRewards Reward{.Fragments = 80, .AccountXp = 150, .AccountLevel = 3};
 
@@ -105,6 +108,28 @@ TEST_F(ResultScreensTest, TheServersResultShowsItsVerdictDurationAndRating) {
     for (const char* text : {"EMPATE", "65:00", "+12 pontos"}) EXPECT_TRUE(Shows(text)) << text;
     Click("remote-continue");
     EXPECT_THAT(choices, ElementsAre(true));
+}
+
+// The header's word is taller than its box, and keeps its size all the same.
+TEST_F(ResultScreensTest, TheServersVerdictShrinksOnlyWhenItIsTooWide) {
+    const auto sizesOf = [](std::string_view word) {
+        std::vector<int> sizes;
+        for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+            if (label.text == word) sizes.push_back(label.size);
+        }
+        return sizes;
+    };
+    for (const auto& [verdict, word] :
+         {std::pair("victory", "VITÓRIA"), std::pair("defeat", "DERROTA"),
+          std::pair("draw", "EMPATE")}) {
+        Show([&] { ResultadoRemotoUI::Desenhar({.result = verdict}); });
+        EXPECT_THAT(sizesOf(word), ElementsAre(70, 88)) << word;
+    }
+
+    ConfiguracoesJogo::DefinirInterface(TamanhoDaInterface::Ampliada);
+    Show([&] { ResultadoRemotoUI::Desenhar({.result = "defeat"}); });
+    EXPECT_THAT(sizesOf("DERROTA"), ElementsAre(70, AllOf(Lt(88), Gt(34))));
+    EXPECT_THAT(CutLabels(), IsEmpty());
 }
 
 TEST_F(ResultScreensTest, EveryTextFitsInBothLanguagesAtEverySize) {
