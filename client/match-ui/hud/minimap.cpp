@@ -57,8 +57,8 @@ Vec2 PlaceOf(const Rect& area, Vec2 position, const HudSource::Facts& facts) {
     return MinimapPoint(area, position, size, facts.side);
 }
 
-// The usual shape of the side lanes, for a replay shown without its battlefield.
-void DrawUsualLaneGuides(const Rect& area, bool middle) {
+// The same guides on every map and for either side, in fractions of the drawing area.
+void DrawLaneGuides(const Rect& area, bool middle) {
     constexpr std::array<Vec2, 4> Left{
         {{0.08f, 0.08f}, {0.09f, 0.55f}, {0.46f, 0.91f}, {0.92f, 0.92f}}};
     constexpr std::array<Vec2, 4> Right{
@@ -66,19 +66,6 @@ void DrawUsualLaneGuides(const Rect& area, bool middle) {
     const auto place = [&](Vec2 point) { return Ponto(area, point.x, point.y); };
     if (middle) gui::Line(place(Left.front()), place(Left.back()), LineThickness, GuideColor);
     for (const auto& lane : {Left, Right}) {
-        for (std::size_t i = 1; i < lane.size(); ++i) {
-            gui::Line(place(lane[i - 1]), place(lane[i]), LineThickness, GuideColor);
-        }
-    }
-}
-
-void DrawLaneGuides(const Rect& area, const HudSource::Facts& facts, bool middle) {
-    if (!facts.battlefield) return DrawUsualLaneGuides(area, middle);
-    const auto place = [&](SimVec2 point) {
-        return PlaceOf(area, Vec2(point.X.ToDouble(), point.Y.ToDouble()), facts);
-    };
-    // The middle lane is the first.
-    for (const LanePath& lane : std::span(facts.battlefield->LanePaths()).subspan(middle ? 0 : 1)) {
         for (std::size_t i = 1; i < lane.size(); ++i) {
             gui::Line(place(lane[i - 1]), place(lane[i]), LineThickness, GuideColor);
         }
@@ -98,7 +85,7 @@ void DrawMinimap(const Rect& frame, const HudSource& source, const MinimapOption
     const Rect area = HudKit::Inside(frame, 9);
     MM_ComponentCore::Solid(area, Fog);
     DrawCornerTicks(area);
-    DrawLaneGuides(area, source.facts, options.middleGuide);
+    DrawLaneGuides(area, options.middleGuide);
 
     const TeamSide viewer = source.facts.side;
     const auto squareAt = [&](const HudMarker& marker, float side) {

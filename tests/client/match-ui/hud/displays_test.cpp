@@ -5,6 +5,7 @@
 #include "client/match-ui/hud/hud_kit.h"
 #include "client/match-ui/hud/minimap.h"
 #include "contract/replay_configuracao.h"
+#include "platform/app/screen.h"
 #include "tests/client/match-ui/hud/hud_test.h"
 
 namespace kvr {
@@ -241,6 +242,62 @@ TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     review.emplace(playback->Data(), 0);
     Step();
     EXPECT_TRUE(Has("review-result"));
+}
+
+// Draws nothing but the plate and the guides.
+class BareSource final : public HudSource {
+public:
+    using HudSource::HudSource;
+
+    std::vector<HudHero> Allies() const override { return {}; }
+    int Kills(TeamSide) const override { return 0; }
+    std::vector<HudMarker> Markers() const override { return {}; }
+    std::vector<MatchBuildReadoutUI::Row> Readout(TeamSide) const override { return {}; }
+    const ReplayUnidade* Actor(int) const override { return nullptr; }
+    std::string TargetName(int) const override { return ""; }
+};
+
+TEST_F(Displays, TheMinimapsGuidesAreTheSameOnEveryMapAndForEitherSide) {
+    const std::unique_ptr<Match> battlefield =
+        test::RecordedMatch::Ticket().Criar(Match::TicksPerSecond);
+    const ReplayEventIndex events;
+    const Rect area(49, 49, 400, 400);
+    const auto draw = [&](const Match* map, TeamSide viewer, bool middle) {
+        Show([=, &events] {
+            const BareSource source({viewer, 0, Match::TicksPerSecond, map, events});
+            DrawMinimap(HudKit::Inside(area, -9), source, {.middleGuide = middle});
+        });
+        return Screen::ReadPixels();
+    };
+    // Whether a guide passes near that point of the drawing area, with (0, 0) at the bottom left.
+    const auto lit = [&](const Image& shot, Vec2 at) {
+        const int x = static_cast<int>(area.x + area.width * at.x);
+        const int y = static_cast<int>(area.Bottom() - area.height * at.y);
+        int brightest = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Color32 pixel = shot.FromTop(x + dx, y + dy);
+                brightest = std::max(brightest, pixel.r + pixel.g + pixel.b);
+            }
+        }
+        return brightest > 80;
+    };
+
+    for (const bool middle : {false, true}) {
+        SCOPED_TRACE(middle);
+        const Image usual = draw(nullptr, TeamSide::Team1, middle);
+        EXPECT_EQ(lit(usual, {0.5f, 0.5f}), middle);
+        for (const Vec2 bend : {Vec2(0.09f, 0.55f), Vec2(0.46f, 0.91f), Vec2(0.55f, 0.09f),
+                                Vec2(0.91f, 0.46f), Vec2(0.275f, 0.73f), Vec2(0.73f, 0.275f)}) {
+            EXPECT_TRUE(lit(usual, bend)) << bend.x << ", " << bend.y;
+        }
+        EXPECT_FALSE(lit(usual, {0.3f, 0.6f}));
+        EXPECT_FALSE(lit(usual, {0.6f, 0.3f}));
+        for (const TeamSide viewer : PlayingSides) {
+            EXPECT_TRUE(draw(battlefield.get(), viewer, middle).pixels == usual.pixels)
+                << "side " << SideIndex(viewer);
+        }
+    }
 }
 
 TEST(Minimap, PutsTheViewersBaseAtTheBottomLeftOfAMapOfAnySize) {
