@@ -7,6 +7,7 @@
 
 #include "client/core/stores/catalogo_store.h"
 #include "client/match-ui/hud/hud_kit.h"
+#include "client/ui-toolkit/command-deck/deck_widgets.h"
 #include "client/ui-toolkit/industrial/industrial_glyph.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
@@ -67,6 +68,7 @@ void DrawAbilities(const Rect& row, float gap, const HudHero& hero, AllyLook loo
 }
 
 constexpr int SmallestName = 7;
+constexpr int SmallestChipName = 8;
 
 float PortraitWidth(const Rect& card) {
     return std::min(0.43f * card.width, 30.0f);
@@ -113,8 +115,10 @@ void DrawReleaseChip(const Rect& chip, const HudHero& hero, bool selected, int) 
         IndustrialGlyph::Draw(text.At(-5, 2, text.width + 5, 51), Glyph::ReadingShade,
                               ReadingShade);
     }
-    HudKit::Label(text.At(0, 7, text.width, 13), NomeCurto(hero.name, "?"),
-                  HudKit::Type(11, {.face = Face::Bold, .color = ink}), hero.name);
+    const std::string name = NomeCurto(hero.name, "?");
+    const gui::TextStyle nameType = deck::FittedStyle(name, {text.width, 0}, {11, SmallestChipName},
+                                                      {.face = Face::Bold, .color = ink});
+    gui::Label(text.At(0, 7, text.width, 13), name, nameType, hero.name);
     DrawFigures(text.At(0, 21, text.width, 10),
                 std::array{LevelText(hero), hero.economy, hero.record}, ink);
     DrawBars(chip.At(6, 54, chip.width - 12, 10), 3, hero);

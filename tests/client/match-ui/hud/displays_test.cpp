@@ -133,6 +133,28 @@ TEST_F(Displays, ALocalTimelineLeadsWithAnIntentionNotYetRecorded) {
     EXPECT_THAT(Intentions(), ElementsAre(_, "00:03", "esquivar", _, Ne("esquivar"), _, _));
 }
 
+TEST_F(Displays, AReleaseChipShrinksALongNameDownToEightAndNeverShortensIt) {
+    ShowLocalMatch(1);
+    MatchChromeUI::ShowReleaseFor(5);
+    match->FindById(selected)->HeroName = "Quarentena, Oficial de Contágio";
+    const auto sizeOfTheName = [] {
+        for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+            if (label.tooltip == "Quarentena, Oficial de Contágio") {
+                EXPECT_EQ(label.text, "Quarentena");
+                return label.size;
+            }
+        }
+        ADD_FAILURE() << "no chip";
+        return 0;
+    };
+    for (const auto& [scale, size] :
+         {std::pair(1.6f, 11), std::pair(2.0f, 10), std::pair(3.0f, 8)}) {
+        UIScale::EscalaForcada = scale;
+        Step();
+        EXPECT_EQ(sizeOfTheName(), size) << scale;
+    }
+}
+
 TEST_F(Displays, TheScoreboardCoversTheDisplayUntilItIsClosed) {
     ShowReplay(Skirmish(), 0);
     const Vec2 battle(320, 150);
