@@ -30,9 +30,15 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Empty() const { return width <= 0 || height <= 0; }
 
-    // The left and top edges belong to the rectangle, the other two do not.
+    // The left and top edges belong to the rectangle, the other two do not, so that rectangles
+    // side by side never share a point.
     constexpr bool Contains(Vec2 point) const {
         return point.x >= x && point.x < Right() && point.y >= y && point.y < Bottom();
+    }
+
+    // All four edges belong to the rectangle: for a map, whose edges are places too.
+    constexpr bool ContainsWithEdges(Vec2 point) const {
+        return point.x >= x && point.x <= Right() && point.y >= y && point.y <= Bottom();
     }
 
     constexpr bool Overlaps(const Rect& other) const {

@@ -105,10 +105,10 @@ bool MatchInput::MoverCameraPeloMinimapa(Vec2 screenPoint) {
     if (!stage.match || !minimap) return false;
     const Rect map = minimap->Inset(MinimapFrame);
     const Vec2 point = ToInterface(screenPoint);
-    if (!map.Contains(point)) return false;
+    if (map.Empty() || !map.ContainsWithEdges(point)) return false;
 
-    const float u = (point.x - map.x) / map.width;
-    const float v = 1 - (point.y - map.y) / map.height;
+    const float u = Clamp01((point.x - map.x) / map.width);
+    const float v = Clamp01(1 - (point.y - map.y) / map.height);
     // The second team's minimap is turned, like its picture.
     const Vec3 place = stage.playerSide == TeamSide::Team2 ? Vec3(1 - v, 0, 1 - u) : Vec3(u, 0, v);
     stage.mirrorCam->FocusFree(place * SimBridge::ToFloat(stage.match->Map().Size));

@@ -2,27 +2,11 @@
 
 #include "client/presentation/effects/match_transient_visual.h"
 #include "client/presentation/effects/vfx.h"
-#include "platform/app/time.h"
 #include "platform/render/light.h"
 #include "platform/render/particles.h"
 
 namespace kvr {
 namespace {
-
-// Dims its object's light to nothing, so that the light does not go out with a jump.
-class Afterglow final : public Component {
-public:
-    Afterglow(Light& light, float seconds) : light(light), perSecond(light.intensity / seconds) {}
-
-    void Update() override {
-        light.intensity = MoveTowards(light.intensity, 0, perSecond * Time::Delta());
-        light.enabled = light.intensity > 0;
-    }
-
-private:
-    Light& light;
-    float perSecond;
-};
 
 struct Burst {
     ParticleRecipe particles;
@@ -34,7 +18,7 @@ struct Burst {
 SceneObject& SpawnBurst(std::string name, Vec3 pos, const Burst& burst) {
     SceneObject& root = MatchTransientVisual::Create(std::move(name), pos);
     root.Add<ParticleSystem>(burst.particles).tint = Color::Gray(burst.brightness);
-    root.Add<Afterglow>(root.Add<Light>(burst.light), burst.particles.lifetime);
+    root.Add<Light>(burst.light);
     root.DestroyAfter(burst.particles.lifetime + burst.margin);
     return root;
 }
@@ -47,7 +31,6 @@ SceneObject& VFXParticles::SpawnHit(Vec3 pos, Color cor, float forca) {
                       {.particles = {.lifetime = 0.45f,
                                      .speed = 6 * strength,
                                      .size = 0.07f * strength,
-                                     .streak = 0.07f,
                                      .burst = 10,
                                      .radius = 0.15f,
                                      .gravity = 0.6f,
@@ -83,7 +66,6 @@ SceneObject& VFXParticles::SpawnCast(Vec3 pos, Color cor, float escala) {
                       {.particles = {.lifetime = 0.7f,
                                      .speed = 3.5f * escala,
                                      .size = 0.1f * escala,
-                                     .streak = 0.16f,
                                      .maxParticles = 120,
                                      .burst = TruncateToInt(14 * escala),
                                      .shape = EmitterShape::CircleEdge,

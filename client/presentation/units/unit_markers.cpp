@@ -25,9 +25,7 @@ constexpr Bar HealthBar{
 constexpr Bar ChargeBar{
     .y = -0.5f, .backHeight = 0.35f, .fillHeight = 0.22f, .fill = {0.3f, 0.55f, 1}};
 constexpr float BackWidth = 3.2f;
-constexpr float FrameWidth = 0.06f;
-constexpr float HeroFrameWidth = 0.13f;
-constexpr float Layer = 0.06f;  // between frame, back and fill
+constexpr float Layer = 0.06f;  // between back and fill
 constexpr Color BarBack = Color::Gray(0.05f);
 constexpr Color SelectionColor{0.93f, 0.6f, 0.12f};
 
@@ -97,15 +95,9 @@ SceneObject& AddTurningMarker(SceneObject& root, std::string name, std::string r
 
 }  // namespace
 
-BarFills BuildBars(SceneObject& root, float height, Color frame, bool withCharge) {
+BarFills BuildBars(SceneObject& root, float height, bool withCharge) {
     SceneObject& bars = root.AddChild("Bars", {.position = WorldUp * (height + 1.2f)});
     bars.Add<Billboard>();
-
-    const float top = HealthBar.y + HealthBar.backHeight / 2;
-    const Bar& lowest = withCharge ? ChargeBar : HealthBar;
-    const float bottom = lowest.y - lowest.backHeight / 2;
-    const float rim = 2 * (withCharge ? HeroFrameWidth : FrameWidth);
-    AddBlock(bars, frame, {0, (top + bottom) / 2, Layer}, BackWidth + rim, top - bottom + rim);
     return {.health = &AddBar(bars, HealthBar),
             .charge = withCharge ? &AddBar(bars, ChargeBar) : nullptr};
 }

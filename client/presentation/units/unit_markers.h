@@ -11,8 +11,8 @@ struct BarFills {
     SceneObject* charge = nullptr;
 };
 
-// Sizes are in the units of the view's root. The frame takes the unit's colour.
-BarFills BuildBars(SceneObject& root, float height, Color frame, bool withCharge);
+// Sizes are in the units of the view's root.
+BarFills BuildBars(SceneObject& root, float height, bool withCharge);
 
 // Operators wear their own colours, so the ground under them tells their side.
 void BuildSideRing(SceneObject& root, Color color);

@@ -68,7 +68,7 @@ UnitViewParts BuildParts(SceneObject& root, const Unit& unit) {
     const float height = SizeOf(unit.Type).height;
 
     UnitViewParts parts{.anim = BuildModel(root, unit, color)};
-    const BarFills fills = BuildBars(root, height, color, unit.IsHero);
+    const BarFills fills = BuildBars(root, height, unit.IsHero);
     parts.barFill = fills.health;
     parts.manaFill = fills.charge;
     if (IsStructure(unit.Type)) parts.shield = BuildProtectionField(root, height, color);

@@ -117,5 +117,36 @@ TEST_F(MatchInputTest, TheMinimapIsTurnedForTheSecondTeamAndDeadWhenCovered) {
     EXPECT_THAT(Focus(), IsNear(middle, 0.01f));
 }
 
+TEST_F(MatchInputTest, TheMinimapsEdgesAreTheMapsEdges) {
+    struct Case {
+        TeamSide side;
+        Vec2 at;
+        Vec3 focus;  // in map sizes
+    };
+    // The picture inside the minimap's frame runs from (5, 255) to (105, 355).
+    const Vec3 unmoved = middle / span;
+    const Case cases[] = {
+        {TeamSide::Team1, {5, 355}, {0, 0, 0}},   {TeamSide::Team2, {5, 355}, {1, 0, 1}},
+        {TeamSide::Team1, {105, 255}, {1, 0, 1}}, {TeamSide::Team2, {105, 255}, {0, 0, 0}},
+        {TeamSide::Team1, {4.5f, 355}, unmoved},  {TeamSide::Team1, {105, 355.5f}, unmoved},
+    };
+    for (const Case& tap : cases) {
+        // The camera keeps its view inside the map, so compare with where it goes by itself.
+        Show(tap.side);
+        battlefield.mirrorCam->FocusFree(tap.focus * span);
+        const Vec3 expected = Focus();
+        Show(tap.side);
+        Finger(0, Began, tap.at);
+        Finger(0, Ended, tap.at);
+        EXPECT_THAT(Focus(), IsNear(expected, 0.01f)) << tap.at.x << ", " << tap.at.y;
+    }
+
+    minimap = Rect(0, 250, 10, 10);  // nothing left inside its frame
+    Show(TeamSide::Team1);
+    Finger(0, Began, {5, 255});
+    Finger(0, Ended, {5, 255});
+    EXPECT_THAT(Focus(), IsNear(middle, 0.01f));
+}
+
 }  // namespace
 }  // namespace kvr::test

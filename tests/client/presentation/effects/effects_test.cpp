@@ -6,6 +6,8 @@
 #include "client/presentation/effects/vfx_particles.h"
 #include "contract/replay.h"
 #include "platform/app/time.h"
+#include "platform/render/light.h"
+#include "platform/render/particles.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "tests/harness/app_test.h"
@@ -58,6 +60,36 @@ TEST_F(EffectsTest, TheObjectivePillarRisesFromTheGroundWhileItFades) {
     EXPECT_NEAR(pillar.WorldBounds().min.y, 0, 1e-4);
     EXPECT_GT(pillar.WorldBounds().max.y, 5);
     EXPECT_NEAR(pillar.material->color.a, 1 - Time::Delta() / 1.1f, 1e-4);
+}
+
+TEST_F(EffectsTest, ABurstGrowsWithItsStrengthAndKeepsItsLightUntilItGoes) {
+    struct Case {
+        SceneObject& (*spawn)();
+        float speed, size, intensity, range;
+    };
+    const Case cases[] = {
+        // Strength counts only from 0 to 1.
+        {[]() -> SceneObject& { return VFXParticles::SpawnHit({}, VFX::Cinetico, 3); }, 8.1f,
+         0.0945f, 1.15f, 4},
+        {[]() -> SceneObject& { return VFXParticles::SpawnHit({}, VFX::Cinetico, -1); }, 4.2f,
+         0.049f, 1.15f, 4},
+        {[]() -> SceneObject& { return VFXParticles::SpawnHeal({}, 1); }, 2.1f, 0.162f, 0.8f, 4},
+        {[]() -> SceneObject& { return VFXParticles::SpawnCast({}, VFX::Energia, 1.2f); }, 4.2f,
+         0.12f, 1, 4.5f},
+    };
+    for (const Case& burst : cases) {
+        const Handle<SceneObject> root = burst.spawn();
+        const ParticleRecipe& recipe = root->Get<ParticleSystem>()->Recipe();
+        EXPECT_NEAR(recipe.speed, burst.speed, 1e-5);
+        EXPECT_NEAR(recipe.size, burst.size, 1e-6);
+        EXPECT_EQ(recipe.streak, 0);  // camera-facing, not drawn along the path
+        StepSeconds(0.4);
+        const Light& light = *root->Get<Light>();
+        EXPECT_TRUE(light.enabled);
+        EXPECT_FLOAT_EQ(light.intensity, burst.intensity);
+        EXPECT_FLOAT_EQ(light.range, burst.range);
+        MatchTransientVisual::Clear();
+    }
 }
 
 TEST_F(EffectsTest, EachSilhouetteHasItsOwnFlight) {

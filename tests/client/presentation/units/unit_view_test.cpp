@@ -53,6 +53,40 @@ TEST_F(UnitViewTest, AHealthBarDrainsTowardsTheLeftAndTouchesNoOther) {
     EXPECT_FLOAT_EQ(whole.Parts().barFill->Get<Renderer>()->tint->g, 0.9f);
 }
 
+TEST_F(UnitViewTest, BarsAreABackAndAFillForHealthAndForAHerosCharge) {
+    struct Block {
+        Vec3 position;
+        Vec3 scale;
+        Color color;
+    };
+    constexpr Color Back = Color::Gray(0.05f);
+    const Block healthBack{{0, 0, 0}, {3.2f, 0.55f, 0.1f}, Back};
+    const Block healthFill{{0, 0, -0.06f}, {3, 0.4f, 0.1f}, {0.3f, 0.9f, 0.3f}};
+    const Block chargeBack{{0, -0.5f, 0}, {3.2f, 0.35f, 0.1f}, Back};
+    const Block chargeFill{{0, -0.5f, -0.06f}, {3, 0.22f, 0.1f}, {0.3f, 0.55f, 1}};
+    const auto expectBlocks = [](const UnitView& view, const std::vector<Block>& expected) {
+        const SceneObject& bars = *view.Object().FindNamed("Bars");
+        EXPECT_THAT(bars.LocalPosition(),
+                    IsNear(WorldUp * (UnitViewFactory::HeightFor(view.Type()) + 1.2f)));
+        ASSERT_EQ(bars.Children().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const SceneObject& block = *bars.Children()[i];
+            EXPECT_THAT(block.LocalPosition(), IsNear(expected[i].position)) << i;
+            EXPECT_THAT(block.LocalScale(), IsNear(expected[i].scale)) << i;
+            EXPECT_EQ(block.Get<Renderer>()->tint, expected[i].color) << i;
+        }
+        EXPECT_EQ(view.Parts().barFill, bars.Children()[1]);
+    };
+
+    const UnitView& tower = Build("Tower");
+    expectBlocks(tower, {healthBack, healthFill});
+    EXPECT_FALSE(tower.Parts().manaFill);
+
+    const UnitView& hero = Build("Hero", UnitViewFactory::OperatorNames().front(), 1);
+    expectBlocks(hero, {healthBack, healthFill, chargeBack, chargeFill});
+    EXPECT_EQ(hero.Parts().manaFill, hero.Object().FindNamed("Bars")->Children()[3]);
+}
+
 TEST_F(UnitViewTest, AHeroFallsBeforeItShrinksAndATowerShrinksAtOnce) {
     const Handle<UnitView> tower = Build("Tower");
     const Handle<UnitView> hero = Build("Hero", UnitViewFactory::OperatorNames().back());
