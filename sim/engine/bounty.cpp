@@ -134,8 +134,7 @@ void Match::GrantXp(Unit& hero, int xp) {
         hero.Xp -= XpForNextLevel(hero.Level);
         ++hero.Level;
         hero.BonusDamage += DamagePerLevel;
-        hero.Hp += HpPerLevel;
-        hero.MaxHp += HpPerLevel;
+        hero.GrowMaxHp(HpPerLevel);
         hero.Carga += CargaPerLevel;
         hero.MaxCarga += CargaPerLevel;
     }

@@ -97,9 +97,10 @@ public:
     static int Reduce(int damage, int resist);
     int Mitigate(int amount, DamageType type, const Unit* source) const;
     int TakeDamage(int amount, DamageType type, const Unit* source = nullptr);
-    int CutHeal(int amount) const;
+    int CutHeal(int amount) const;  // what a heal of amount is worth: nothing while dead
     void ReceiveHeal(int amount);
-    void HealNow(int amount);  // at once, outside PendingDamage
+    void HealNow(int amount);    // at once, outside PendingDamage
+    void GrowMaxHp(int amount);  // health grows with it, unless dead: the respawn fills it
     void AddDot(int perTick, int durationTicks, int every, DamageType type, int ownerId);
 
     // States that this unit is put in.

@@ -48,8 +48,10 @@ int Unit::TakeDamage(int amount, DamageType type, const Unit* source) {
     return applied;
 }
 
+// Every heal passes through here. A dead hero takes none until it respawns, though damage already
+// on it keeps landing.
 int Unit::CutHeal(int amount) const {
-    if (amount <= 0) return 0;
+    if (amount <= 0 || IsDead) return 0;
     if (HealCutTicks <= 0 || HealCutPct <= 0) return amount;
     return (100 - std::min(HealCutPct, 100)) * amount / 100;
 }
@@ -60,6 +62,11 @@ void Unit::ReceiveHeal(int amount) {
 
 void Unit::HealNow(int amount) {
     if (const int healed = CutHeal(amount); healed > 0) Hp = std::min(Hp + healed, MaxHp);
+}
+
+void Unit::GrowMaxHp(int amount) {
+    MaxHp += amount;
+    if (!IsDead) Hp += amount;
 }
 
 void Unit::DealAbilityDamage(int amount, DamageType type, Unit& target, Match& match) {

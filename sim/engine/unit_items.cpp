@@ -26,8 +26,7 @@ void Unit::GatherStack(const Item& item) {
     if (held->count >= rule.MaxStacks) return;
     ++held->count;
     BonusDamage += rule.PerStackDamage;
-    Hp += rule.PerStackMaxHp;
-    MaxHp += rule.PerStackMaxHp;
+    GrowMaxHp(rule.PerStackMaxHp);
     Armor += rule.PerStackArmor;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "sim/content/hero_roster.h"
+#include "sim/content/shop.h"
 #include "sim/content/summoner_spell.h"
 #include "sim/content/team_build.h"
 #include "tests/sim/engine/world.h"
@@ -234,6 +235,35 @@ TEST_F(Deaths, LevelsStopAtEighteen) {
     Match::GrantXp(hero, 5000);
     EXPECT_EQ(std::tuple(hero.Level, hero.MaxHp, hero.BonusDamage), std::tuple(18, 1935, 85));
     EXPECT_EQ(Match::XpProgress(hero), 1.0f);
+}
+
+// Its zone still burns, drains and takes a kill for it, and damage already on it still lands.
+TEST_F(Deaths, NothingHealsADeadHeroUntilItRespawns) {
+    Unit& hero = Statue(Us, At(0));
+    Unit& tough = Statue(Them, At(1), Minion);
+    Unit& doomed = Statue(Them, At(1, 1));
+    hero.SpellLifestealPct = 50;
+    hero.Items = {&Shop::Get(ItemId::TrophyRig)};
+    Strike(hero);
+    Step();
+    ASSERT_TRUE(hero.IsDead);
+
+    doomed.Hp = 10;
+    hero.AddDot(5, 90, 30, DamageType::True, tough.Id);
+    match.AddZone({.Center = At(1),
+                   .Radius = Fix::FromInt(2),
+                   .OwnerId = hero.Id,
+                   .Team = Us,
+                   .Source = Skill(TargetShape::SelfArea, {Effect::Dano(50)}),
+                   .DurationTicks = 90,
+                   .Every = 30});
+    Step(90);
+    EXPECT_EQ(Lost(tough), 3 * 54);
+    EXPECT_EQ(hero.Kills, 1);
+    EXPECT_EQ(std::tuple(hero.Hp, hero.MaxHp, hero.Alive()), std::tuple(-15, 1025, false));
+
+    StepAt(hero.RespawnTick);
+    EXPECT_EQ(std::tuple(hero.IsDead, hero.Hp), std::tuple(false, 1025));
 }
 
 using Deliveries = test::World;

@@ -61,6 +61,18 @@ TEST_F(UnitDamage, HealingInTheSameTickSavesFromALethalHitAndIsCut) {
     EXPECT_EQ(unit.Hp, unit.MaxHp);
 }
 
+TEST_F(UnitDamage, ADeadHeroTakesNoHealingOfAnyKindButStillTakesDamage) {
+    Unit& ally = Dummy(Us, At(1));
+    Unit& hero = Dummy(Us, At(0));
+    Kill(hero);
+    hero.HealNow(100);
+    hero.ReceiveHeal(100);
+    Apply(ally, hero, {Effect::Cura(100)});
+    hero.TakeDamage(30, DamageType::True);
+    hero.ApplyDamage();
+    EXPECT_EQ(hero.Hp, -30);
+}
+
 TEST_F(UnitDamage, AbilitiesScaleWithLevelAndPowerAndDrainWhatGetsThrough) {
     Unit& caster = Dummy(Us, At(0));
     Unit& target = Dummy(Them, At(1));
