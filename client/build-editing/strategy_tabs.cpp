@@ -23,7 +23,7 @@ bool DrawOption(const Rect& row, std::string_view id, std::string_view name,
                 std::string_view description, const KitButton& state) {
     const Rect plate = row.Inset(340, 0, 0, 0);
     deck::Plate(plate);
-    EditorText(plate.Inset(22, 8), description, {26, 20});
+    EditorText(plate.Inset(14, 8), description, 26);
     return deck::Button(row.At(0, 0, 330, row.height), id, name,
                         {.primary = state.primary,
                          .enabled = state.enabled,
@@ -55,7 +55,7 @@ struct ProtocolRow {
     void Draw(const Rect& plate, float nameWidth, float textWidth) const {
         deck::Plate(plate);
         DeckControls::Icon(plate.At(16, 18, 90, 90), ArtCache::IconeProtocolo(name));
-        EditorText(plate.At(122, 16, nameWidth - 122, 94), name, {30, 24}, {.face = Face::Bold});
+        EditorText(plate.At(122, 16, nameWidth - 122, 94), name, 30);
         Rect text = plate.At(nameWidth + 12, 16, textWidth, 0);
         text.y += deck::Paragraph(text, effect, EffectSize) + 10;
         deck::Paragraph(text, lore, LoreSize, {.color = DeckArt::Muted});

@@ -128,6 +128,37 @@ bool BackButton(const Rect& rect) {
                                 {.icon = CommandIcon::Arrow});
 }
 
+// The sizes between which the category names fit, on the options page and on the audio page.
+constexpr TextSize OptionsPageNames{34, 24};
+constexpr TextSize AudioPageNames{32, 23};
+
+// Where the audio page puts a category's glyph and name, from the left of its row.
+struct GlyphPlace {
+    float size;
+    float left;
+    float gap;
+
+    float NameRoom(const Rect& row) const {
+        return row.width - left - size - gap - CaptionStyle{}.margin;
+    }
+};
+
+// The full-size glyph 50 in from the list's plate, and the name 126 in.
+constexpr GlyphPlace FullGlyphs{.size = 50, .left = 36, .gap = 26};
+// When a word of some name would not fit beside the full glyph even at the smallest size, as in
+// a narrow window at the large interface size, smaller glyphs leave the names the room they need.
+constexpr GlyphPlace SmallGlyphs{.size = 40, .left = 18, .gap = 10};
+
+GlyphPlace GlyphsFor(const Rect& row) {
+    const Vec2 room(FullGlyphs.NameRoom(row), row.height);
+    for (const CategoryLook& category : Categories) {
+        const auto type = deck::FittedStyle(category.Label(), room, AudioPageNames,
+                                            {.face = Face::Display, .overflow = Overflow::Wrap});
+        if (type.size < AudioPageNames.minimum) return SmallGlyphs;
+    }
+    return FullGlyphs;
+}
+
 // The audio page sets a glyph before each name.
 void DrawCategories(const Rect& plate, int& selected) {
     constexpr float Gap = 10;
@@ -135,16 +166,15 @@ void DrawCategories(const Rect& plate, int& selected) {
     deck::Plate(plate);
     const Rect list = plate.Inset(14, 16);
     Rect row = list.At(0, 0, list.width, (list.height + Gap) / float{CategoryCount} - Gap);
+    const GlyphPlace glyphs = withGlyphs ? GlyphsFor(row) : FullGlyphs;
     for (int index = 0; index < CategoryCount; ++index, row.y += row.height + Gap) {
-        CaptionStyle caption{.size = {34, 20}, .overflow = Overflow::Wrap};
+        CaptionStyle caption{.size = OptionsPageNames, .overflow = Overflow::Wrap};
         if (withGlyphs) {
-            // A narrow list needs the room for its names.
-            const bool narrow = row.width < 300;
-            caption = {.size = {32, 18},
+            caption = {.size = AudioPageNames,
                        .glyph = Categories[index].glyph,
-                       .markSize = narrow ? 40 : 50,
-                       .markLeft = narrow ? 18 : 36,
-                       .gap = narrow ? 10.0f : 26.0f,
+                       .markSize = glyphs.size,
+                       .markLeft = glyphs.left,
+                       .gap = glyphs.gap,
                        .overflow = Overflow::Wrap};
         }
         if (deck::Tab(row, "settings-category-" + std::to_string(index), Categories[index].Label(),
@@ -167,7 +197,7 @@ void DrawOption(const Rect& row, const Option& option) {
         SettingsText(words.At(0, 0.48f * row.height, words.width, 0.43f * row.height),
                      option.description, {27, 21},
                      {.color = option.selected ? ink : DeckArt::Muted});
-        words = words.At(0, 12, words.width, 0.4f * row.height);
+        words = words.At(0, 8, words.width, 0.4f * row.height);
     }
     SettingsText(words, option.label, {36, 26}, {.face = Face::Display, .color = ink});
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "client/build-editing/build_editor_ui.h"
@@ -12,6 +13,7 @@
 #include "client/ui-toolkit/text/vocabulary.h"
 #include "contract/perfil_limites.h"
 #include "platform/app/screen.h"
+#include "platform/gui/frame_record.h"
 #include "tests/client/menus/menu_test.h"
 
 namespace kvr {
@@ -408,6 +410,56 @@ TEST_F(BuildEditor, AProtocolIsReplacedByAnotherAndClearedByItself) {
     EXPECT_EQ(build.Protocolo, CatalogoStore::Atual().Protocolos[3].Nome);
     ClickAndExpectASave("editor-protocol-3");
     EXPECT_EQ(build.Protocolo, "");
+}
+
+// In the narrowest window at the large interface size, the doctrines of every lane and the
+// tactical modules keep their descriptions whole at 26, 14 in and 8 down on the plate that starts
+// 340 from the button's left; the protocols' names keep 30.
+TEST_F(BuildEditor, DescriptionsAndProtocolNamesKeepTheirSizeAndPlace) {
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    Screen::SetResolution(960, 720);
+    const float scale = 720.0f / 941 * ConfiguracoesJogo::FatorInterface();
+    const auto describedButtons = [&](std::string_view group) {
+        std::size_t described = 0;
+        for (const gui::ControlRecord& button : gui::LastFrame().controls) {
+            if (!button.id.name.starts_with(group)) continue;
+            for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+                const Vec2 middle = label.rect.Center();
+                if (label.clip != button.clip || middle.x < button.rect.Right() ||
+                    middle.y < button.rect.y || middle.y > button.rect.Bottom()) {
+                    continue;
+                }
+                SCOPED_TRACE(label.text);
+                EXPECT_NEAR(label.rect.x - button.rect.x, (340 + 14) * scale, 0.5f);
+                EXPECT_NEAR(label.rect.y - button.rect.y, 8 * scale, 0.5f);
+                EXPECT_EQ(label.size, 26);
+                EXPECT_FALSE(label.cut);
+                ++described;
+            }
+        }
+        return described;
+    };
+    for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+        Textos::SetAtual(language);
+        for (const std::string_view lane : Rotas) {
+            Open(/*persist=*/false, std::string(lane));
+            screen.PrepararFaseParaCaptura();
+            screen.TrocarAba(static_cast<int>(Aba::Estrategia));
+            Step();
+            EXPECT_EQ(describedButtons("editor-doctrine-"),
+                      CatalogoStore::DoutrinasDa(lane).size());
+            EXPECT_EQ(describedButtons("editor-tactical-"), CatalogoStore::ModulosTaticos().size());
+        }
+        screen.TrocarAba(static_cast<int>(Aba::Protocolo));
+        Step();
+        for (const ProtocoloDto& protocol : CatalogoStore::Atual().Protocolos) {
+            const auto name =
+                std::ranges::find(gui::LastFrame().labels, protocol.Nome, &gui::LabelRecord::text);
+            ASSERT_NE(name, gui::LastFrame().labels.end()) << protocol.Nome;
+            EXPECT_EQ(name->size, 30);
+            EXPECT_FALSE(name->cut);
+        }
+    }
 }
 
 TEST_F(BuildEditor, ANarrowTabStripPagesAndShowsTheOpenTab) {
