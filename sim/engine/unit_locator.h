@@ -12,7 +12,8 @@
 namespace kvr {
 
 // Anyone may write a unit's position, so an index is trusted only inside WhileStill. At other
-// times a search walks the whole list, with the same result.
+// times a search walks the whole list, with the same result. Each WhileStill brings the index up to
+// date from where the units were at the last one, and builds it afresh only after a removal.
 class UnitLocator {
 public:
     UnitLocator(const MapSpec& map, const UnitRegistry& units);
@@ -64,7 +65,9 @@ private:
     void Forget();
 
     const MapSpec& map;
+    const UnitRegistry& units;
     std::array<Group, 4> groups;  // the three sides, then the solid bodies
+    std::size_t indexedRemovals = 0;
 };
 
 }  // namespace kvr
