@@ -82,17 +82,33 @@ public:
     void Clear() { size = 0; }
     std::size_t Size() const { return size; }
 
+    // The band boundaries around a box. Indexes built for the same map size share them.
+    struct Cover {
+        int left;
+        int right;
+        int bottom;
+        int top;
+    };
+
+    Cover CoverOf(const Box& box) const {
+        return {.left = Band(box.low.X),
+                .right = Band(box.high.X) + 1,
+                .bottom = Band(box.low.Y),
+                .top = Band(box.high.Y) + 1};
+    }
+
     // Tests, in list order, every thing that overlaps the box and some that only come near it.
     template <class Test>
     bool Any(const Box& box, Test test) const {
-        const int left = Band(box.low.X);
-        const int right = Band(box.high.X) + 1;
-        const int bottom = Band(box.low.Y);
-        const int top = Band(box.high.Y) + 1;
+        return Any(CoverOf(box), test);
+    }
+
+    template <class Test>
+    bool Any(const Cover& cover, Test test) const {
         for (std::size_t first = 0; first < size; first += BlockSize) {
             const Block& block = blocks[first / BlockSize];
-            Bits found = block[right].startedX & ~block[left].endedX & block[top].startedY &
-                         ~block[bottom].endedY;
+            Bits found = block[cover.right].startedX & ~block[cover.left].endedX &
+                         block[cover.top].startedY & ~block[cover.bottom].endedY;
             for (; found != 0; found &= found - 1) {
                 if (test(first + std::countr_zero(found))) return true;
             }

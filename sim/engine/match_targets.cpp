@@ -63,11 +63,13 @@ Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) co
     };
 
     const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
-    locator.ForEachNear(Opponent(self.Team), box, consider);
+    const TeamSide opponent = Opponent(self.Team);
     if (self.Team == TeamSide::Neutral) {
-        locator.ForEachNear(TeamSide::Team2, box, consider);
+        locator.ForEachNear(std::array{opponent, TeamSide::Team2}, box, consider);
     } else if (self.Type != UnitType::Minion && !IsStructure(self.Type)) {
-        locator.ForEachNear(TeamSide::Neutral, box, consider);
+        locator.ForEachNear(std::array{opponent, TeamSide::Neutral}, box, consider);
+    } else {
+        locator.ForEachNear(std::array{opponent}, box, consider);
     }
     return nearest.Get();
 }
