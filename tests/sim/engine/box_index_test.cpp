@@ -1,8 +1,9 @@
+#include "sim/engine/box_index.h"
+
 #include <vector>
 
 #include <gmock/gmock.h>
 
-#include "sim/engine/box_index.h"
 #include "sim/engine/det_random.h"
 
 namespace kvr {
