@@ -42,31 +42,73 @@ public:
     template <class Things, class BoxOf>
     void Rebuild(const Things& things, BoxOf boxOf) {
         size = things.size();
-        blocks.resize(std::max(blocks.size(), (size + BlockSize - 1) / BlockSize));
+        Reserve();
+        marked.resize(size);
         for (std::size_t first = 0; first < size; first += BlockSize) {
             Block& block = blocks[first / BlockSize];
             std::fill_n(block.begin(), lastBand + 2, Boundary{});
             for (std::size_t i = first; i < std::min(first + BlockSize, size); ++i) {
-                Mark(block, boxOf(things[i]), Bits{1} << (i - first));
+                marked[i] = BandsOf(boxOf(things[i]));
+                Mark(block, marked[i], Bits{1} << (i - first));
             }
             Accumulate(block);
         }
     }
 
+    // The same as Rebuild, for a list that has only grown at its end since the last Rebuild or
+    // Update: only the things that have changed bands since are touched.
+    template <class Things, class BoxOf>
+    void Update(const Things& things, BoxOf boxOf) {
+        const std::size_t kept = marked.size();
+        if (things.size() < kept) return Rebuild(things, boxOf);
+        size = things.size();
+        Reserve();
+        // A new thing moves in from beyond the last band, where no bit is set.
+        marked.resize(size, Bands{lastBand + 1, lastBand + 1, lastBand + 1, lastBand + 1});
+        for (std::size_t i = 0; i < size; ++i) {
+            if (i >= kept && i % BlockSize == 0) blocks[i / BlockSize].fill(Boundary{});
+            const Bands now = BandsOf(boxOf(things[i]));
+            if (now == marked[i]) continue;
+            Block& block = blocks[i / BlockSize];
+            const Bits bit = Bits{1} << (i % BlockSize);
+            for (std::size_t edge = 0; edge < now.size(); ++edge) {
+                Move(block, edge, marked[i][edge], now[edge], bit);
+            }
+            marked[i] = now;
+        }
+    }
+
+    // Queries then find nothing, but an Update can still follow.
     void Clear() { size = 0; }
     std::size_t Size() const { return size; }
+
+    // The band boundaries around a box. Indexes built for the same map size share them.
+    struct Cover {
+        int left;
+        int right;
+        int bottom;
+        int top;
+    };
+
+    Cover CoverOf(const Box& box) const {
+        return {.left = Band(box.low.X),
+                .right = Band(box.high.X) + 1,
+                .bottom = Band(box.low.Y),
+                .top = Band(box.high.Y) + 1};
+    }
 
     // Tests, in list order, every thing that overlaps the box and some that only come near it.
     template <class Test>
     bool Any(const Box& box, Test test) const {
-        const int left = Band(box.low.X);
-        const int right = Band(box.high.X) + 1;
-        const int bottom = Band(box.low.Y);
-        const int top = Band(box.high.Y) + 1;
+        return Any(CoverOf(box), test);
+    }
+
+    template <class Test>
+    bool Any(const Cover& cover, Test test) const {
         for (std::size_t first = 0; first < size; first += BlockSize) {
             const Block& block = blocks[first / BlockSize];
-            Bits found = block[right].startedX & ~block[left].endedX & block[top].startedY &
-                         ~block[bottom].endedY;
+            Bits found = block[cover.right].startedX & ~block[cover.left].endedX &
+                         block[cover.top].startedY & ~block[cover.bottom].endedY;
             for (; found != 0; found &= found - 1) {
                 if (test(first + std::countr_zero(found))) return true;
             }
@@ -93,11 +135,27 @@ private:
         return std::min(std::max(static_cast<int>(coordinate.Raw >> bandShift), 0), lastBand);
     }
 
-    void Mark(Block& block, const Box& box, Bits bit) const {
-        block[Band(box.low.X) + 1].startedX |= bit;
-        block[Band(box.high.X) + 1].endedX |= bit;
-        block[Band(box.low.Y) + 1].startedY |= bit;
-        block[Band(box.high.Y) + 1].endedY |= bit;
+    // The bands of a box's four edges, in the order of Boundary's members.
+    using Bands = std::array<int, 4>;
+    static constexpr std::array<Bits Boundary::*, 4> Edges = {
+        &Boundary::startedX, &Boundary::endedX, &Boundary::startedY, &Boundary::endedY};
+
+    Bands BandsOf(const Box& box) const {
+        return {Band(box.low.X), Band(box.high.X), Band(box.low.Y), Band(box.high.Y)};
+    }
+
+    void Reserve() { blocks.resize(std::max(blocks.size(), (size + BlockSize - 1) / BlockSize)); }
+
+    void Mark(Block& block, const Bands& bands, Bits bit) const {
+        for (std::size_t edge = 0; edge < bands.size(); ++edge) {
+            block[bands[edge] + 1].*Edges[edge] |= bit;
+        }
+    }
+
+    // After Accumulate a thing's bit is set at every boundary above its band.
+    static void Move(Block& block, std::size_t edge, int from, int to, Bits bit) {
+        for (int i = to + 1; i <= from; ++i) block[i].*Edges[edge] |= bit;
+        for (int i = from + 1; i <= to; ++i) block[i].*Edges[edge] &= ~bit;
     }
 
     void Accumulate(Block& block) const {
@@ -115,6 +173,7 @@ private:
     int lastBand;
     std::size_t size = 0;
     std::vector<Block> blocks;
+    std::vector<Bands> marked;  // by thing, as last indexed
 };
 
 }  // namespace kvr

@@ -77,13 +77,22 @@ void Match::RunUnitPhases() {
         RunPass(Units(), [this](Unit& u) { u.PlanAttack(*this); });
         RunPass(Heroes(), [this](Unit& u) { u.PlanCast(*this); });
     });
-    RunPass(Units(), [this](Unit& u) { u.ApplyDash(*this); });
-    RunPass(Units(), [this](Unit& u) { u.TickDots(*this); });
+    // Most units have nothing to do in the passes below; they are passed over without a call.
+    RunPass(Units(), [this](Unit& u) {
+        if (u.Dashing()) u.ApplyDash(*this);
+    });
+    RunPass(Units(), [this](Unit& u) {
+        if (u.HasDot()) u.TickDots(*this);
+    });
     StepProjectiles();
     StepZones();
     ExpireSummons();
-    RunPass(Units(), [](Unit& u) { u.ApplyDamage(); });
-    RunPass(Units(), [this](Unit& u) { u.FirePendingDamageTriggers(*this); });
+    RunPass(Units(), [](Unit& u) {
+        if (u.PendingDamage != 0) u.ApplyDamage();
+    });
+    RunPass(Units(), [this](Unit& u) {
+        if (u.DamageTriggerPending()) u.FirePendingDamageTriggers(*this);
+    });
 }
 
 void Match::HandleRespawns() {

@@ -9,18 +9,27 @@ constexpr int ShieldBelowPct = 90;
 constexpr Fix ContestaObjetivo = Fix::FromInt(12);
 constexpr int ContestedSmiteFactor = 3;
 
-// Of the living candidates in range that qualify: the highest rank, then the nearest.
+// Of the living candidates in range that qualify: the highest rank, then the nearest. The order in
+// which forEach offers them does not matter.
+template <class ForEach, class Qualifies, class Rank>
+Unit* PickAmong(ForEach forEach, SimVec2 from, Fix rangeSq, Qualifies qualifies, Rank rank) {
+    NearestUnit best;
+    forEach([&](Unit& u) {
+        const Fix distanceSq = DistanceSq(u.Pos, from);
+        if (distanceSq <= rangeSq && u.Living() && qualifies(u)) {
+            best.Offer(&u, distanceSq, rank(u));
+        }
+    });
+    return best.Get();
+}
+
 template <class Qualifies, class Rank>
 Unit* Pick(const Match::UnitList& candidates, SimVec2 from, Fix rangeSq, Qualifies qualifies,
            Rank rank) {
-    NearestUnit best;
-    for (Unit* u : candidates) {
-        const Fix distanceSq = DistanceSq(u->Pos, from);
-        if (distanceSq <= rangeSq && u->Living() && qualifies(*u)) {
-            best.Offer(u, distanceSq, rank(*u));
-        }
-    }
-    return best.Get();
+    const auto forEach = [&](auto visit) {
+        for (Unit* u : candidates) visit(*u);
+    };
+    return PickAmong(forEach, from, rangeSq, qualifies, rank);
 }
 
 template <class Qualifies>
@@ -63,11 +72,13 @@ Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) co
     };
 
     const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
-    locator.ForEachNear(Opponent(self.Team), box, consider);
+    const TeamSide opponent = Opponent(self.Team);
     if (self.Team == TeamSide::Neutral) {
-        locator.ForEachNear(TeamSide::Team2, box, consider);
+        locator.ForEachNear(std::array{opponent, TeamSide::Team2}, box, consider);
     } else if (self.Type != UnitType::Minion && !IsStructure(self.Type)) {
-        locator.ForEachNear(TeamSide::Neutral, box, consider);
+        locator.ForEachNear(std::array{opponent, TeamSide::Neutral}, box, consider);
+    } else {
+        locator.ForEachNear(std::array{opponent}, box, consider);
     }
     return nearest.Get();
 }
@@ -130,12 +141,15 @@ Unit* Match::FindControlledAlly(const Unit& self, Fix rangeSq) const {
                 [](const Unit& u) { return ControlSeverity(u) + (u.IsHero ? 200 : 0); });
 }
 
+// Asked by every healer in every tick, so only the allies near it are looked at.
 Unit* Match::FindWoundedAlly(const Unit& self, Fix rangeSq) const {
     const auto wounded = [&](const Unit& u) {
         return u.Team == self.Team && &u != &self && !IsStructure(u.Type) && u.Hp < u.MaxHp;
     };
-    return Pick(Units(), self.Pos, rangeSq, wounded,
-                [](const Unit& u) { return u.IsHero ? 1 : 0; });
+    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
+    const auto nearSelf = [&](auto visit) { locator.ForEachNear(self.Team, box, visit); };
+    return PickAmong(nearSelf, self.Pos, rangeSq, wounded,
+                     [](const Unit& u) { return u.IsHero ? 1 : 0; });
 }
 
 Unit* Match::AlvoDeGolpe(const Unit& self, const Ability& ability) const {

@@ -92,6 +92,9 @@ public:
     void TickDots(Match& match);
     void ApplyDamage();
     void FirePendingDamageTriggers(Match& match);
+    // Without these, ApplyDash and FirePendingDamageTriggers do nothing.
+    bool Dashing() const { return HasDash || temDeslocamento; }
+    bool DamageTriggerPending() const { return pendingDamageTrigger; }
 
     // Damage and healing that this unit receives. `source` lends its penetration.
     static int Reduce(int damage, int resist);

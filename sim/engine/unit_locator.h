@@ -12,7 +12,8 @@
 namespace kvr {
 
 // Anyone may write a unit's position, so an index is trusted only inside WhileStill. At other
-// times a search walks the whole list, with the same result.
+// times a search walks the whole list, with the same result. Each WhileStill brings the index up to
+// date from where the units were at the last one, and builds it afresh only after a removal.
 class UnitLocator {
 public:
     UnitLocator(const MapSpec& map, const UnitRegistry& units);
@@ -39,6 +40,18 @@ public:
         });
     }
 
+    // The same for each of the sides in turn, the box measured once.
+    template <class Visit, std::size_t Count>
+    void ForEachNear(const std::array<TeamSide, Count>& sides, const Box& box, Visit visit) const {
+        const BoxIndex::Cover cover = groups.front().index.CoverOf(box);
+        for (const TeamSide side : sides) {
+            groups[static_cast<std::size_t>(side)].Any(cover, [&](Unit& u) {
+                visit(u);
+                return false;
+            });
+        }
+    }
+
     // The same among the structures and objectives of all sides.
     template <class Test>
     bool AnySolidNear(const Box& box, Test test) const {
@@ -47,9 +60,10 @@ public:
 
 private:
     struct Group {
-        template <class Test>
-        bool Any(const Box& box, Test test) const {
-            if (index.Any(box, [&](std::size_t i) { return test(*members[i]); })) return true;
+        // Where is a Box, or a Cover of the same map size.
+        template <class Where, class Test>
+        bool Any(const Where& where, Test test) const {
+            if (index.Any(where, [&](std::size_t i) { return test(*members[i]); })) return true;
             for (std::size_t i = index.Size(); i < members.size(); ++i) {
                 if (test(*members[i])) return true;
             }
@@ -64,7 +78,9 @@ private:
     void Forget();
 
     const MapSpec& map;
+    const UnitRegistry& units;
     std::array<Group, 4> groups;  // the three sides, then the solid bodies
+    std::size_t indexedRemovals = 0;
 };
 
 }  // namespace kvr

@@ -32,6 +32,7 @@ void UnitRegistry::RemoveAt(std::size_t index) {
     Unit* const unit = units[index];
     ForEachListOf(*unit, [&](List& list) { std::erase(list, unit); });
     removed.push_back(std::move(byId[unit->Id]));
+    ++removals;
 }
 
 void UnitRegistry::FreeRemoved() {

@@ -27,6 +27,8 @@ public:
     // The unit leaves every list at once, but stays valid until FreeRemoved.
     void RemoveAt(std::size_t index);
     void FreeRemoved();
+    // How many units have left the lists; until it changes, the lists only grow at their ends.
+    std::size_t Removals() const { return removals; }
 
     Unit* Find(int id) const { return id >= 0 && id < NextId() ? byId[id].get() : nullptr; }
 
@@ -56,6 +58,7 @@ private:
     List neutralBodies;
     std::array<List, 3> bySide;
     std::array<List, 3> enemyCandidates;
+    std::size_t removals = 0;
 };
 
 }  // namespace kvr

@@ -1,0 +1,66 @@
+#include "sim/engine/box_index.h"
+
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "sim/engine/det_random.h"
+
+namespace kvr {
+namespace {
+
+Fix RandomFix(DetRandom& rng, int from, int to) {
+    return Fix::FromInt(rng.Next(from, to)) +
+           Fix::FromRaw(static_cast<std::int64_t>(rng.NextRaw() >> 48));
+}
+
+Box RandomBox(DetRandom& rng) {
+    const SimVec2 center{RandomFix(rng, -20, 120), RandomFix(rng, -20, 120)};
+    return Box::Around(center, RandomFix(rng, 0, 9));
+}
+
+std::vector<std::size_t> Found(const BoxIndex& index, const Box& query) {
+    std::vector<std::size_t> found;
+    index.Any(query, [&](std::size_t i) {
+        found.push_back(i);
+        return false;
+    });
+    return found;
+}
+
+// Things creep within their bands, jump across them, leave the map and join at the end of the list,
+// in blocks that an earlier, longer list had used.
+TEST(BoxIndex, KeptUpToDateFindsWhatARebuiltOneFinds) {
+    DetRandom rng(7);
+    std::vector<Box> boxes(200);
+    std::ranges::generate(boxes, [&] { return RandomBox(rng); });
+    BoxIndex kept(100);
+    kept.Rebuild(boxes, std::identity());
+    boxes.resize(40);
+    kept.Rebuild(boxes, std::identity());
+
+    for (int round = 0; round < 60; ++round) {
+        for (Box& box : boxes) {
+            if (rng.Chance(10)) {
+                box = RandomBox(rng);
+            } else if (rng.Chance(50)) {
+                const SimVec2 step{RandomFix(rng, -1, 1), RandomFix(rng, -1, 1)};
+                box = {box.low + step, box.high + step};
+            }
+        }
+        for (int added = rng.Next(0, 5); added > 0; --added) boxes.push_back(RandomBox(rng));
+        kept.Update(boxes, std::identity());
+        BoxIndex rebuilt(100);
+        rebuilt.Rebuild(boxes, std::identity());
+
+        for (int trial = 0; trial < 20; ++trial) {
+            const Box query = RandomBox(rng);
+            ASSERT_EQ(Found(kept, query), Found(rebuilt, query)) << round << ' ' << trial;
+        }
+        if (round % 7 == 0) kept.Clear();
+    }
+    EXPECT_GT(boxes.size(), 64u * 2);
+}
+
+}  // namespace
+}  // namespace kvr
