@@ -1,6 +1,5 @@
 // The strategy tab, with the role doctrine and the tactical modules, and the protocol tab.
 #include <algorithm>
-#include <utility>
 
 #include "client/build-editing/build_editor_ui.h"
 #include "client/build-editing/editor_kit.h"
@@ -9,7 +8,6 @@
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/content_labels.h"
 #include "client/ui-toolkit/text/textos.h"
-#include "contract/perfil_limites.h"
 
 namespace kvr {
 namespace {
@@ -31,12 +29,10 @@ bool DrawOption(const Rect& row, std::string_view id, std::string_view name,
                          .dimming = Dimming::FadedInk()});
 }
 
-// Nothing when the operator's mastery is not known.
+// With no slot pending, and for an operator that has no mastery yet, every slot counts as open.
 std::string SlotProgress(const OperatorMasteryState& mastery) {
     if (mastery.NextSlotXp > 0) return Textos::T("editor.deck.nextSlot", mastery.NextSlotXp);
-    const bool all =
-        std::cmp_greater_equal(mastery.UnlockedTacticalSlots, PerfilLimites::ModulosTaticos);
-    return all ? Textos::T("editor.deck.allSlots") : "";
+    return Textos::T("editor.deck.allSlots");
 }
 
 struct ProtocolRow {

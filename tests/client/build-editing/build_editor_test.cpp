@@ -386,7 +386,7 @@ TEST_F(BuildEditor, TacticalModulesFollowTheUnlockedSlots) {
     EXPECT_EQ(build.Doutrina, doctrine);
     Click("editor-tactical-" + first);
     EXPECT_THAT(build.ModulosTaticos, IsEmpty());
-    EXPECT_FALSE(Shows("Todos os espaços liberados"));
+    EXPECT_TRUE(Shows("Todos os espaços liberados"));
 
     SetMastery(1, 300);
     ClickAndExpectASave("editor-tactical-" + second);
