@@ -8,6 +8,7 @@ namespace kvr {
 
 struct HudOptions {
     bool middleGuide = false;
+    bool glowsFirst = false;      // on the minimap, all vision glows before all markers
     bool enlargeableMap = false;  // by the controls "hud-minimap" and "hud-minimap-large"
     bool releaseChips = false;    // and the reference plates, while the release banner shows
 };

@@ -266,14 +266,16 @@ TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     EXPECT_TRUE(Has("review-result"));
 }
 
-// Draws nothing but the plate and the guides.
+// Draws the plate, the guides and the markers that a test gives it.
 class BareSource final : public HudSource {
 public:
     using HudSource::HudSource;
 
+    std::vector<HudMarker> markers;
+
     std::vector<HudHero> Allies() const override { return {}; }
     int Kills(TeamSide) const override { return 0; }
-    std::vector<HudMarker> Markers() const override { return {}; }
+    std::vector<HudMarker> Markers() const override { return markers; }
     std::vector<MatchBuildReadoutUI::Row> Readout(TeamSide) const override { return {}; }
     const ReplayUnidade* Actor(int) const override { return nullptr; }
     std::string TargetName(int) const override { return ""; }
@@ -320,6 +322,35 @@ TEST_F(Displays, TheMinimapsGuidesAreTheSameOnEveryMapAndForEitherSide) {
                 << "side " << SideIndex(viewer);
         }
     }
+}
+
+TEST_F(Displays, OnlyTheLocalMinimapDrawsAllGlowsBeforeTheMarkers) {
+    const ReplayEventIndex events;
+    const Rect area(49, 49, 400, 400);  // 150 map units, as a replay without its battlefield
+    // A rival tower, and then an own hero close enough for its glow to reach the tower's middle.
+    const Vec2 tower(75, 75);
+    const auto towerMiddle = [&](bool glowsFirst) {
+        Show([&, glowsFirst] {
+            BareSource source({TeamSide::Team1, 0, Match::TicksPerSecond, nullptr, events});
+            source.markers = {{.id = 1, .team = TeamSide::Team2, .position = tower, .size = 3.4f},
+                              {.id = 2,
+                               .team = TeamSide::Team1,
+                               .hero = true,
+                               .position = tower + Vec2(1.5f, 0),
+                               .size = 5.5f}};
+            DrawMinimap(HudKit::Inside(area, -9), source, {.glowsFirst = glowsFirst});
+        });
+        const Vec2 at = MinimapPoint(area, tower, 150, TeamSide::Team1);
+        return Screen::ReadPixels().FromTop(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const Color32 rival = ToColor32(HudKit::Enemy);
+
+    const Color32 local = towerMiddle(true);
+    EXPECT_NEAR(local.g, rival.g, 1);
+    EXPECT_NEAR(local.b, rival.b, 1);
+    const Color32 replay = towerMiddle(false);
+    EXPECT_GT(replay.g, rival.g + 5) << "the hero's glow lies over the tower drawn before it";
+    EXPECT_GT(replay.b, rival.b + 5);
 }
 
 TEST(Minimap, PutsTheViewersBaseAtTheBottomLeftOfAMapOfAnySize) {
