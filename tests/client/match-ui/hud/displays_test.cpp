@@ -266,6 +266,37 @@ TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     EXPECT_TRUE(Has("review-result"));
 }
 
+TEST_F(Displays, ABarLabelIsLightInkInABlackOutlineOnePixelWide) {
+    const Rect bar(20, 20, 60, 10);
+    Show([&] {
+        gui::SetTransform(gui::Transform::Scaling(2));
+        gui::Fill(bar, Color::Gray(0.5f));
+        HudKit::BarLabel(bar, "1234/1234");
+    });
+    std::vector<Rect> copies;
+    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+        if (label.text == "1234/1234") copies.push_back(label.rect);
+    }
+    ASSERT_EQ(copies.size(), 5u);
+    const Rect ink = copies.back();
+    EXPECT_EQ(ink, Rect(40, 40, 120, 20));
+    EXPECT_THAT(std::vector(copies.begin(), copies.end() - 1),
+                ElementsAre(ink.Moved(-1, 0), ink.Moved(1, 0), ink.Moved(0, -1), ink.Moved(0, 1)));
+
+    const Image shot = Screen::ReadPixels();
+    int dark = 0;
+    int light = 0;
+    for (int y = 40; y < 60; ++y) {
+        for (int x = 40; x < 160; ++x) {
+            const Color32 pixel = shot.FromTop(x, y);
+            dark += pixel.r + pixel.g + pixel.b < 60;
+            light += pixel.r + pixel.g + pixel.b > 540;
+        }
+    }
+    EXPECT_GT(dark, 20);
+    EXPECT_GT(light, 20);
+}
+
 // Draws the plate, the guides and the markers that a test gives it.
 class BareSource final : public HudSource {
 public:
