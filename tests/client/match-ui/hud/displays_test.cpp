@@ -74,6 +74,21 @@ TEST_F(Displays, TheScoreAtTheEndIsTheSimulationsForEitherSide) {
     }
 }
 
+TEST_F(Displays, TheScoresFiguresFillTheTopOfItsPlateAndTheMacroLineItsFoot) {
+    ShowReplay(Skirmish(), 0);
+    ASSERT_EQ(UIScale::Largura(), 640);
+    std::vector<Rect> placed;
+    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+        const Vec2 at = UIScale::ParaLogico(label.rect.Position());
+        const Vec2 size = UIScale::ParaLogico(label.rect.Size());
+        const Rect r(at.x, at.y, size.x, size.y);
+        if (Rect(205, 4, 230, 42).Contains(r.Center())) placed.push_back(r);
+    }
+    // Own kills, rival kills and the clock on the content's top edge, 11 down the screen.
+    EXPECT_THAT(placed, ElementsAre(Rect(212, 11, 46, 24), Rect(382, 11, 46, 24),
+                                    Rect(258, 11, 124, 24), Rect(214, 33, 212, 12)));
+}
+
 TEST_F(Displays, TheSelectionStaysWithALivingAllyExceptInAReview) {
     selected = Rival;
     ShowReplay(Skirmish(), 0);
