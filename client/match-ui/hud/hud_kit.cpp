@@ -16,7 +16,6 @@ namespace {
 
 constexpr int SmallestType = 6;
 constexpr float ButtonMargin = 5;
-constexpr float MenuButtonBottom = 88;
 constexpr float FullSlotSide = 20;
 
 // An overlay unit is large, so rims and bolts at their full size would run under the texts.
@@ -55,7 +54,7 @@ HudLayout MatchCommandDeckUI::HudAreas() {
     const Rect feed(right - 146, 4, 146, 58);
     if (MatchChromeUI::ReleaseVisible()) {
         // On a low screen the context panel gives way to the menu button.
-        const float contextTop = std::max(bottom - 240, MenuButtonBottom + 2);
+        const float contextTop = std::max(bottom - 240, MatchChromeUI::MenuButton().Bottom() + 2);
         return {
             .minimap = page.At(0, 0, 86, 86),
             .cards = {page.x, bottom - 100, page.width, 100},

@@ -1,6 +1,7 @@
 // What the two heads-up displays, the chrome and the review do when they are worked.
 #include <fmt/core.h>
 
+#include "client/core/stores/configuracoes_jogo.h"
 #include "client/match-ui/hud/event_feed.h"
 #include "client/match-ui/hud/hud_kit.h"
 #include "client/match-ui/hud/minimap.h"
@@ -279,6 +280,41 @@ TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     review.emplace(playback->Data(), 0);
     Step();
     EXPECT_TRUE(Has("review-result"));
+}
+
+TEST_F(Displays, WhileTheBannerShowsTheContextPanelGivesWayOnlyToTheMenuButton) {
+    MatchChromeUI::ShowReleaseFor(60);
+    const auto logical = [](const Rect& pixels) {
+        const Vec2 at = UIScale::ParaLogico(pixels.Position());
+        const Vec2 size = UIScale::ParaLogico(pixels.Size());
+        return Rect(at.x, at.y, size.x, size.y);
+    };
+    for (const auto& [width, height] : {std::pair(960, 540), {1280, 720}, {2400, 1080}}) {
+        for (const TamanhoDaInterface size :
+             {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
+              TamanhoDaInterface::Ampliada}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", width, height, static_cast<int>(size)));
+            Screen::SetResolution(width, height);
+            ConfiguracoesJogo::DefinirInterface(size);
+            Show([] {
+                UIScale::Aplicar();
+                bool open = false;
+                MatchChromeUI::Menu(open, false);
+            });
+            const Rect menu = logical(RectOf("match-menu"));
+            const Rect page = MM_MobileLayout::Page(8);
+            const HudLayout at = HudKit::HudAreas();
+            EXPECT_FALSE(at.context.Overlaps(menu));
+            EXPECT_LE(at.context.Bottom(), at.cards.y);
+            EXPECT_GE(at.context.height, 120);
+            const Rect asDrawn(page.Right() - 156, page.Bottom() - 240, 156, 132);
+            // Only the largest interface brings the menu down into the panel's place.
+            EXPECT_EQ(asDrawn.Overlaps(menu), size == TamanhoDaInterface::Ampliada);
+            if (!asDrawn.Overlaps(menu)) {
+                EXPECT_EQ(at.context, asDrawn);
+            }
+        }
+    }
 }
 
 TEST_F(Displays, ABarLabelIsLightInkInABlackOutlineOnePixelWide) {
