@@ -20,7 +20,8 @@ public:
     // Returns the selection after this pass.
     int Draw(const HudSource& source, int selected);
 
-    // The review's panels take the place of all but the minimap.
+    // The review's panels take the place of all but the minimap, which keeps to the corner that
+    // they leave: drawn beneath them, the rest would show in their gaps, cut.
     void DrawUnderReview(const HudSource& source, int selected);
 
     Rect MinimapArea() const;

@@ -271,6 +271,17 @@ TEST_F(Displays, EveryActionOfTheReviewBarIsReached) {
     EXPECT_FALSE(menuOpen) << "it lies under the rivals' panel";
 }
 
+TEST_F(Displays, AReviewLeavesTheDisplayOnlyItsMinimapInTheCornerOfThePanels) {
+    ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
+    ASSERT_TRUE(Has("hud-score"));
+    review.emplace(playback->Data(), 0);
+    Step();
+    EXPECT_TRUE(Has("review-result"));
+    EXPECT_FALSE(Has("hud-score"));
+    EXPECT_FALSE(Has(fmt::format("hud-ally-{}", selected)));
+    EXPECT_EQ(ReplayHudUI::AreaMinimapa(), ReplayReviewUI::MinimapArea());
+}
+
 TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     UIScale::EscalaForcada = 8;
     ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
