@@ -37,7 +37,7 @@ void DrawBars(const Rect& health, float thinHeight, const HudHero& hero) {
     HudKit::Progress(health, hero.showsHealth ? life : 0,
                      hero.down ? MMAction::Neutral : MMAction::Success);
     if (hero.showsHealth) {
-        HudKit::BarLabel(health, fmt::format("{}/{}", std::max(hero.hp, 0), hero.maxHp), life);
+        HudKit::BarLabel(health, fmt::format("{}/{}", std::max(hero.hp, 0), hero.maxHp));
     }
     const Rect energy = health.At(0, health.height + 3, health.width, thinHeight);
     HudKit::Progress(energy, hero.energy, MMAction::Info);

@@ -86,7 +86,10 @@ bool HeadsUpDisplay::ClosePanels() {
 
 void HeadsUpDisplay::DrawMap(const Rect& frame, std::string_view control, const HudSource& source,
                              int selected) {
-    DrawMinimap(frame, source, {.selected = selected, .middleGuide = options.middleGuide});
+    DrawMinimap(frame, source,
+                {.selected = selected,
+                 .middleGuide = options.middleGuide,
+                 .glowsFirst = options.glowsFirst});
     if (options.enlargeableMap && gui::Button(frame, {.name = control})) mapEnlarged = !mapEnlarged;
 }
 

@@ -8,6 +8,7 @@ namespace kvr {
 
 struct HudOptions {
     bool middleGuide = false;
+    bool glowsFirst = false;      // on the minimap, all vision glows before all markers
     bool enlargeableMap = false;  // by the controls "hud-minimap" and "hud-minimap-large"
     bool releaseChips = false;    // and the reference plates, while the release banner shows
 };
@@ -19,7 +20,8 @@ public:
     // Returns the selection after this pass.
     int Draw(const HudSource& source, int selected);
 
-    // The review's panels take the place of all but the minimap.
+    // The review's panels take the place of all but the minimap, which keeps to the corner that
+    // they leave: drawn beneath them, the rest would show in their gaps, cut.
     void DrawUnderReview(const HudSource& source, int selected);
 
     Rect MinimapArea() const;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int SmallestType = 6;
 constexpr float ButtonMargin = 5;
-constexpr float MenuButtonBottom = 88;
 constexpr float FullSlotSide = 20;
 
 // An overlay unit is large, so rims and bolts at their full size would run under the texts.
@@ -55,7 +54,7 @@ HudLayout MatchCommandDeckUI::HudAreas() {
     const Rect feed(right - 146, 4, 146, 58);
     if (MatchChromeUI::ReleaseVisible()) {
         // On a low screen the context panel gives way to the menu button.
-        const float contextTop = std::max(bottom - 240, MenuButtonBottom + 2);
+        const float contextTop = std::max(bottom - 240, MatchChromeUI::MenuButton().Bottom() + 2);
         return {
             .minimap = page.At(0, 0, 86, 86),
             .cards = {page.x, bottom - 100, page.width, 100},
@@ -115,16 +114,15 @@ void MatchCommandDeckUI::ElidedLabel(const Rect& r, std::string_view text, Color
     gui::Label(r, deck::Ellipsize(text, r.width, style), style, text);
 }
 
-void MatchCommandDeckUI::BarLabel(const Rect& r, std::string_view text, float value) {
-    const auto write = [&](const Rect& part, Color ink) {
-        if (part.Empty()) return;
-        gui::PushClip(part);
-        Label(r, text, Type(9, {.face = Face::Bold, .color = ink, .align = Align::MiddleCenter}));
-        gui::PopClip();
+void MatchCommandDeckUI::BarLabel(const Rect& r, std::string_view text) {
+    const float pixel = 1 / std::max(gui::GetTransform().Scale(), 0.01f);
+    const auto write = [&](const Rect& at, Color ink) {
+        Label(at, text, Type(9, {.color = ink, .align = Align::MiddleCenter}));
     };
-    const float filled = r.width * Clamp01(value);
-    write(r.At(0, 0, filled, r.height), DeckArt::SelectedInk);
-    write(r.Inset(filled, 0, 0, 0), Ink);
+    for (const Vec2 by : {Vec2(-pixel, 0), Vec2(pixel, 0), Vec2(0, -pixel), Vec2(0, pixel)}) {
+        write(r.Moved(by.x, by.y), Color::Black());
+    }
+    write(r, Ink);
 }
 
 bool MatchCommandDeckUI::Button(const Rect& r, std::string_view control, std::string_view text,

@@ -72,8 +72,8 @@ public:
     // The size, down to `smallest`, at which the text fits that width on one line.
     static int ElidedSizeFor(std::string_view text, float width, int smallest);
 
-    // Over a Progress of that value: dark on its fill, and light on its track.
-    static void BarLabel(const Rect& r, std::string_view text, float value);
+    // Over a Progress: light ink in a black outline one pixel wide, readable on fill and track.
+    static void BarLabel(const Rect& r, std::string_view text);
 
     static bool Button(const Rect& r, std::string_view control, std::string_view text,
                        MMAction action = MMAction::Neutral, int size = ButtonSize);

@@ -37,6 +37,10 @@ Rect MatchChromeUI::MenuArea() {
     return {UIScale::Largura() - 120, 66, 112, 72};
 }
 
+Rect MatchChromeUI::MenuButton() {
+    return MenuArea().At(57, 0, 55, std::max(22.0f, FingertipPixels / UIScale::Escala()));
+}
+
 Rect MatchChromeUI::CameraArea() {
     return CentredAcross(52, 162, 24);
 }
@@ -56,8 +60,8 @@ bool MatchChromeUI::CameraButton(bool following) {
 
 MatchMenuChoice MatchChromeUI::Menu(bool& open, bool hidden) {
     const Rect area = MenuArea();
-    const float height = std::max(22.0f, FingertipPixels / UIScale::Escala());
-    const Rect button = area.At(57, 0, 55, height);
+    const Rect button = MenuButton();
+    const float height = button.height;
     gui::BlockBeneath(button);
     if (HudKit::Button(button, "match-menu", Textos::T("approved.match.menu"))) open = !open;
     if (!open) return MatchMenuChoice::None;

@@ -16,6 +16,8 @@ public:
     static bool ReleaseVisible();
 
     static Rect MenuArea();
+    // The button alone, at least a fingertip high.
+    static Rect MenuButton();
     static Rect CameraArea();
 
     static void Brand();

@@ -12,7 +12,8 @@ namespace kvr {
 namespace {
 
 struct State {
-    HeadsUpDisplay display{{.middleGuide = true, .enlargeableMap = true, .releaseChips = true}};
+    HeadsUpDisplay display{
+        {.middleGuide = true, .glowsFirst = true, .enlargeableMap = true, .releaseChips = true}};
     std::uint64_t recorder = 0;  // the serial of the one whose events are indexed
     ReplayEventIndex events;
 } state;

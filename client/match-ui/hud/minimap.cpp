@@ -91,19 +91,28 @@ void DrawMinimap(const Rect& frame, const HudSource& source, const MinimapOption
     const auto squareAt = [&](const HudMarker& marker, float side) {
         return Rect::Around(PlaceOf(area, marker.position, source.facts), side, side);
     };
-    const std::vector<HudMarker> markers = source.Markers();
-    for (const HudMarker& marker : markers) {
-        if (!marker.hero || marker.team != viewer) continue;
+    const auto drawGlow = [&](const HudMarker& marker) {
+        if (!marker.hero || marker.team != viewer) return;
         gui::DrawTexture(squareAt(marker, GlowSide), &VisionTexture(),
                          HudKit::Ally.WithAlpha(0.16f));
-    }
-    for (const HudMarker& marker : markers) {
+    };
+    const auto drawMarker = [&](const HudMarker& marker) {
         const Rect square = squareAt(marker, marker.size);
         MM_ComponentCore::Solid(square, MarkerColor(marker.team, viewer));
-        if (marker.id != options.selected) continue;
+        if (marker.id != options.selected) return;
         for (const float y : {-2.0f, marker.size + 1}) {
             MM_ComponentCore::Solid(square.At(-2, y, marker.size + 4, 1), HudKit::Amber);
         }
+    };
+    const std::vector<HudMarker> markers = source.Markers();
+    if (options.glowsFirst) {
+        std::ranges::for_each(markers, drawGlow);
+        std::ranges::for_each(markers, drawMarker);
+        return;
+    }
+    for (const HudMarker& marker : markers) {
+        drawGlow(marker);
+        drawMarker(marker);
     }
 }
 

@@ -8,6 +8,9 @@ namespace kvr {
 struct MinimapOptions {
     int selected = -1;
     bool middleGuide = false;
+    // Otherwise each unit's glow goes down just before its marker, and may lighten a marker
+    // drawn earlier.
+    bool glowsFirst = false;
 };
 
 void DrawMinimap(const Rect& frame, const HudSource& source, const MinimapOptions& options);

@@ -36,7 +36,7 @@ void Scoreboard::DrawScore(const HudSource& source) {
     const HudSource::Facts& facts = source.facts;
     const Rect plate = ScorePlate();
     const Rect content = HudKit::Inside(plate, 7);
-    const Rect figures = content.At(0, -3, content.width, 24);
+    const Rect figures = content.At(0, 0, content.width, 24);
     const Rect kills = figures.At(0, 0, KillsWidth, figures.height);
 
     HudKit::Panel(plate);
@@ -45,7 +45,7 @@ void Scoreboard::DrawScore(const HudSource& source) {
                std::to_string(source.Kills(Opponent(facts.side))), HudKit::Enemy);
     DrawFigure(figures.Inset(KillsWidth, 0), MatchClock(facts.tick / facts.ticksPerSecond),
                HudKit::Ink);
-    HudKit::Label(content.At(2, 18, content.width - 4, 12), MacroLine(facts),
+    HudKit::Label(content.At(2, 22, content.width - 4, 12), MacroLine(facts),
                   HudKit::Type(9, {.color = HudKit::Muted, .align = Align::MiddleCenter}));
     if (gui::Button(plate, {.name = "hud-score"})) open = !open;
 }

@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "client/presentation/effects/vfx.h"
 #include "client/presentation/units/primitives.h"
 #include "client/presentation/units/procedural_animators.h"
 #include "client/presentation/units/team_colors.h"
@@ -29,15 +28,10 @@ constexpr float Layer = 0.06f;  // between back and fill
 constexpr Color BarBack = Color::Gray(0.05f);
 constexpr Color SelectionColor{0.93f, 0.6f, 0.12f};
 
-// Unlit and drawn last, so that no shadow, spark or machine changes or hides what a bar says;
-// two-sided, since a billboard may turn it inside out.
+// In the matte material of its colour, like every other primitive of a view.
 SceneObject& AddBlock(SceneObject& bars, Color color, Vec3 position, float width, float height) {
-    static const MaterialRef flat =
-        MakeMaterial({.shading = Shading::Unlit, .twoSided = true, .depthTest = false});
-    SceneObject& block = AddPrimitive(bars, Shape::Cube, flat,
-                                      {.position = position, .scale = {width, height, 0.1f}});
-    block.Get<Renderer>()->tint = color;
-    return block;
+    return AddPrimitive(bars, Shape::Cube, color,
+                        {.position = position, .scale = {width, height, 0.1f}});
 }
 
 SceneObject& AddBar(SceneObject& bars, const Bar& bar) {
@@ -100,14 +94,6 @@ BarFills BuildBars(SceneObject& root, float height, bool withCharge) {
     bars.Add<Billboard>();
     return {.health = &AddBar(bars, HealthBar),
             .charge = withCharge ? &AddBar(bars, ChargeBar) : nullptr};
-}
-
-void BuildSideRing(SceneObject& root, Color color) {
-    constexpr float Radius = 1.75f;
-    constexpr float AbovePavement = 0.34f;
-    CreateMeshObject(
-        "SideRing", &root, VfxMateriais::Anel(), MakeMaterial(Material::Sprite(color)),
-        {.position = WorldUp * AbovePavement, .scale = VfxMateriais::RingScale(Radius)});
 }
 
 SceneObject& BuildProtectionField(SceneObject& root, float height, Color color) {

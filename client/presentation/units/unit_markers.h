@@ -1,4 +1,4 @@
-// What floats around a unit's model: its bars, a structure's protection field, a hero's rings.
+// What floats around a unit's model: its bars, a structure's protection field, a hero's ring.
 #pragma once
 
 #include "platform/math/color.h"
@@ -13,9 +13,6 @@ struct BarFills {
 
 // Sizes are in the units of the view's root.
 BarFills BuildBars(SceneObject& root, float height, bool withCharge);
-
-// Operators wear their own colours, so the ground under them tells their side.
-void BuildSideRing(SceneObject& root, Color color);
 
 // Both start hidden.
 SceneObject& BuildProtectionField(SceneObject& root, float height, Color color);

@@ -72,10 +72,7 @@ UnitViewParts BuildParts(SceneObject& root, const Unit& unit) {
     parts.barFill = fills.health;
     parts.manaFill = fills.charge;
     if (IsStructure(unit.Type)) parts.shield = BuildProtectionField(root, height, color);
-    if (unit.Type == UnitType::Hero) {
-        BuildSideRing(root, color);
-        parts.selectionMarker = BuildSelectionRing(root);
-    }
+    if (unit.Type == UnitType::Hero) parts.selectionMarker = BuildSelectionRing(root);
     return parts;
 }
 

@@ -1,6 +1,7 @@
 // What the two heads-up displays, the chrome and the review do when they are worked.
 #include <fmt/core.h>
 
+#include "client/core/stores/configuracoes_jogo.h"
 #include "client/match-ui/hud/event_feed.h"
 #include "client/match-ui/hud/hud_kit.h"
 #include "client/match-ui/hud/minimap.h"
@@ -72,6 +73,21 @@ TEST_F(Displays, TheScoreAtTheEndIsTheSimulationsForEitherSide) {
                                                 : "FORA"));
         }
     }
+}
+
+TEST_F(Displays, TheScoresFiguresFillTheTopOfItsPlateAndTheMacroLineItsFoot) {
+    ShowReplay(Skirmish(), 0);
+    ASSERT_EQ(UIScale::Largura(), 640);
+    std::vector<Rect> placed;
+    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+        const Vec2 at = UIScale::ParaLogico(label.rect.Position());
+        const Vec2 size = UIScale::ParaLogico(label.rect.Size());
+        const Rect r(at.x, at.y, size.x, size.y);
+        if (Rect(205, 4, 230, 42).Contains(r.Center())) placed.push_back(r);
+    }
+    // Own kills, rival kills and the clock on the content's top edge, 11 down the screen.
+    EXPECT_THAT(placed, ElementsAre(Rect(212, 11, 46, 24), Rect(382, 11, 46, 24),
+                                    Rect(258, 11, 124, 24), Rect(214, 33, 212, 12)));
 }
 
 TEST_F(Displays, TheSelectionStaysWithALivingAllyExceptInAReview) {
@@ -255,6 +271,17 @@ TEST_F(Displays, EveryActionOfTheReviewBarIsReached) {
     EXPECT_FALSE(menuOpen) << "it lies under the rivals' panel";
 }
 
+TEST_F(Displays, AReviewLeavesTheDisplayOnlyItsMinimapInTheCornerOfThePanels) {
+    ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
+    ASSERT_TRUE(Has("hud-score"));
+    review.emplace(playback->Data(), 0);
+    Step();
+    EXPECT_TRUE(Has("review-result"));
+    EXPECT_FALSE(Has("hud-score"));
+    EXPECT_FALSE(Has(fmt::format("hud-ally-{}", selected)));
+    EXPECT_EQ(ReplayHudUI::AreaMinimapa(), ReplayReviewUI::MinimapArea());
+}
+
 TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     UIScale::EscalaForcada = 8;
     ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
@@ -266,14 +293,82 @@ TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     EXPECT_TRUE(Has("review-result"));
 }
 
-// Draws nothing but the plate and the guides.
+TEST_F(Displays, WhileTheBannerShowsTheContextPanelGivesWayOnlyToTheMenuButton) {
+    MatchChromeUI::ShowReleaseFor(60);
+    const auto logical = [](const Rect& pixels) {
+        const Vec2 at = UIScale::ParaLogico(pixels.Position());
+        const Vec2 size = UIScale::ParaLogico(pixels.Size());
+        return Rect(at.x, at.y, size.x, size.y);
+    };
+    for (const auto& [width, height] : {std::pair(960, 540), {1280, 720}, {2400, 1080}}) {
+        for (const TamanhoDaInterface size :
+             {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
+              TamanhoDaInterface::Ampliada}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}", width, height, static_cast<int>(size)));
+            Screen::SetResolution(width, height);
+            ConfiguracoesJogo::DefinirInterface(size);
+            Show([] {
+                UIScale::Aplicar();
+                bool open = false;
+                MatchChromeUI::Menu(open, false);
+            });
+            const Rect menu = logical(RectOf("match-menu"));
+            const Rect page = MM_MobileLayout::Page(8);
+            const HudLayout at = HudKit::HudAreas();
+            EXPECT_FALSE(at.context.Overlaps(menu));
+            EXPECT_LE(at.context.Bottom(), at.cards.y);
+            EXPECT_GE(at.context.height, 120);
+            const Rect asDrawn(page.Right() - 156, page.Bottom() - 240, 156, 132);
+            // Only the largest interface brings the menu down into the panel's place.
+            EXPECT_EQ(asDrawn.Overlaps(menu), size == TamanhoDaInterface::Ampliada);
+            if (!asDrawn.Overlaps(menu)) {
+                EXPECT_EQ(at.context, asDrawn);
+            }
+        }
+    }
+}
+
+TEST_F(Displays, ABarLabelIsLightInkInABlackOutlineOnePixelWide) {
+    const Rect bar(20, 20, 60, 10);
+    Show([&] {
+        gui::SetTransform(gui::Transform::Scaling(2));
+        gui::Fill(bar, Color::Gray(0.5f));
+        HudKit::BarLabel(bar, "1234/1234");
+    });
+    std::vector<Rect> copies;
+    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+        if (label.text == "1234/1234") copies.push_back(label.rect);
+    }
+    ASSERT_EQ(copies.size(), 5u);
+    const Rect ink = copies.back();
+    EXPECT_EQ(ink, Rect(40, 40, 120, 20));
+    EXPECT_THAT(std::vector(copies.begin(), copies.end() - 1),
+                ElementsAre(ink.Moved(-1, 0), ink.Moved(1, 0), ink.Moved(0, -1), ink.Moved(0, 1)));
+
+    const Image shot = Screen::ReadPixels();
+    int dark = 0;
+    int light = 0;
+    for (int y = 40; y < 60; ++y) {
+        for (int x = 40; x < 160; ++x) {
+            const Color32 pixel = shot.FromTop(x, y);
+            dark += pixel.r + pixel.g + pixel.b < 60;
+            light += pixel.r + pixel.g + pixel.b > 540;
+        }
+    }
+    EXPECT_GT(dark, 20);
+    EXPECT_GT(light, 20);
+}
+
+// Draws the plate, the guides and the markers that a test gives it.
 class BareSource final : public HudSource {
 public:
     using HudSource::HudSource;
 
+    std::vector<HudMarker> markers;
+
     std::vector<HudHero> Allies() const override { return {}; }
     int Kills(TeamSide) const override { return 0; }
-    std::vector<HudMarker> Markers() const override { return {}; }
+    std::vector<HudMarker> Markers() const override { return markers; }
     std::vector<MatchBuildReadoutUI::Row> Readout(TeamSide) const override { return {}; }
     const ReplayUnidade* Actor(int) const override { return nullptr; }
     std::string TargetName(int) const override { return ""; }
@@ -320,6 +415,35 @@ TEST_F(Displays, TheMinimapsGuidesAreTheSameOnEveryMapAndForEitherSide) {
                 << "side " << SideIndex(viewer);
         }
     }
+}
+
+TEST_F(Displays, OnlyTheLocalMinimapDrawsAllGlowsBeforeTheMarkers) {
+    const ReplayEventIndex events;
+    const Rect area(49, 49, 400, 400);  // 150 map units, as a replay without its battlefield
+    // A rival tower, and then an own hero close enough for its glow to reach the tower's middle.
+    const Vec2 tower(75, 75);
+    const auto towerMiddle = [&](bool glowsFirst) {
+        Show([&, glowsFirst] {
+            BareSource source({TeamSide::Team1, 0, Match::TicksPerSecond, nullptr, events});
+            source.markers = {{.id = 1, .team = TeamSide::Team2, .position = tower, .size = 3.4f},
+                              {.id = 2,
+                               .team = TeamSide::Team1,
+                               .hero = true,
+                               .position = tower + Vec2(1.5f, 0),
+                               .size = 5.5f}};
+            DrawMinimap(HudKit::Inside(area, -9), source, {.glowsFirst = glowsFirst});
+        });
+        const Vec2 at = MinimapPoint(area, tower, 150, TeamSide::Team1);
+        return Screen::ReadPixels().FromTop(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const Color32 rival = ToColor32(HudKit::Enemy);
+
+    const Color32 local = towerMiddle(true);
+    EXPECT_NEAR(local.g, rival.g, 1);
+    EXPECT_NEAR(local.b, rival.b, 1);
+    const Color32 replay = towerMiddle(false);
+    EXPECT_GT(replay.g, rival.g + 5) << "the hero's glow lies over the tower drawn before it";
+    EXPECT_GT(replay.b, rival.b + 5);
 }
 
 TEST(Minimap, PutsTheViewersBaseAtTheBottomLeftOfAMapOfAnySize) {

@@ -73,9 +73,20 @@ TEST_F(UnitViewTest, BarsAreABackAndAFillForHealthAndForAHerosCharge) {
             const SceneObject& block = *bars.Children()[i];
             EXPECT_THAT(block.LocalPosition(), IsNear(expected[i].position)) << i;
             EXPECT_THAT(block.LocalScale(), IsNear(expected[i].scale)) << i;
-            EXPECT_EQ(block.Get<Renderer>()->tint, expected[i].color) << i;
+            const Renderer& renderer = *block.Get<Renderer>();
+            EXPECT_FALSE(renderer.tint) << i;
+            // Lit and hidden by what stands in front, like any other primitive.
+            const Material& material = *renderer.material;
+            EXPECT_EQ(material.color, expected[i].color) << i;
+            EXPECT_EQ(material.shading, Shading::Lit) << i;
+            EXPECT_FLOAT_EQ(material.glossiness, 0.15f) << i;
+            EXPECT_TRUE(material.depthTest) << i;
+            EXPECT_FALSE(material.twoSided || material.blended) << i;
         }
         EXPECT_EQ(view.Parts().barFill, bars.Children()[1]);
+    };
+    const auto materialOf = [](const UnitView& view, int block) {
+        return view.Object().FindNamed("Bars")->Children()[block]->Get<Renderer>()->material;
     };
 
     const UnitView& tower = Build("Tower");
@@ -85,6 +96,17 @@ TEST_F(UnitViewTest, BarsAreABackAndAFillForHealthAndForAHerosCharge) {
     const UnitView& hero = Build("Hero", UnitViewFactory::OperatorNames().front(), 1);
     expectBlocks(hero, {healthBack, healthFill, chargeBack, chargeFill});
     EXPECT_EQ(hero.Parts().manaFill, hero.Object().FindNamed("Bars")->Children()[3]);
+    EXPECT_EQ(materialOf(hero, 0), materialOf(tower, 0)) << "one material for each colour";
+    EXPECT_EQ(materialOf(hero, 2), materialOf(tower, 0));
+}
+
+TEST_F(UnitViewTest, AHeroCarriesItsModelItsBarsAndItsSelectionRingAndNothingElse) {
+    const UnitView& hero = Build("Hero", UnitViewFactory::OperatorNames().front());
+    std::vector<std::string> parts;
+    for (const SceneObject* child : hero.Object().Children()) parts.push_back(child->name);
+    EXPECT_THAT(parts, ElementsAre(UnitViewFactory::OperatorNames().front() + " (animado)", "Bars",
+                                   "SelectedOperator"));
+    EXPECT_TRUE(hero.Parts().selectionMarker);
 }
 
 TEST_F(UnitViewTest, AHeroFallsBeforeItShrinksAndATowerShrinksAtOnce) {
