@@ -1,15 +1,15 @@
 #include "server/connections.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <ranges>
+#include <string_view>
+
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <ranges>
-#include <cerrno>
-#include <string_view>
 
 #include "base/error.h"
 #include "base/numbers.h"
@@ -86,9 +86,8 @@ void Connections::Admit(int socket) {
         return;
     }
     if (watched.size() >= MaxWaiting) {
-        const auto oldest = std::ranges::min_element(watched, {}, [](const auto& entry) {
-            return entry.second;
-        });
+        const auto oldest =
+            std::ranges::min_element(watched, {}, [](const auto& entry) { return entry.second; });
         Forget(oldest->first);
         watched.erase(oldest);
     }
@@ -110,13 +109,13 @@ void Connections::Watch() {
     while (!stopping) {
         int waitMs = -1;
         if (!watched.empty()) {
-            const Deadline first =
-                std::ranges::min(watched | std::views::values);
+            const Deadline first = std::ranges::min(watched | std::views::values);
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
             waitMs = static_cast<int>(std::max<long long>(left.count(), 0));
         }
         lock.unlock();
-        const int count = epoll_wait(poller, events.data(), static_cast<int>(events.size()), waitMs);
+        const int count =
+            epoll_wait(poller, events.data(), static_cast<int>(events.size()), waitMs);
         lock.lock();
 
         for (int i = 0; i < count; ++i) {
@@ -126,8 +125,9 @@ void Connections::Watch() {
             const ssize_t size =
                 ::recv(socket, received.data(), received.size(), MSG_PEEK | MSG_DONTWAIT);
             if (size < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-            const bool whole = size > 0 && (Arrived({received.data(), static_cast<std::size_t>(size)}) ||
-                                            static_cast<std::size_t>(size) == received.size());
+            const bool whole =
+                size > 0 && (Arrived({received.data(), static_cast<std::size_t>(size)}) ||
+                             static_cast<std::size_t>(size) == received.size());
             const bool hungUp = size <= 0 || (events[i].events & (EPOLLRDHUP | EPOLLERR)) != 0;
             if (!whole && !hungUp) continue;
             if (whole) {

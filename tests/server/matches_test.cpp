@@ -127,6 +127,38 @@ TEST_F(Matches, AReceiptIsHandedBackUnchangedAndLapsesWithItsMatch) {
                                                   {"result", {{"matchId", player.matchId}}}});
 }
 
+// Every client is on this computer, so that one of them can take as many guest accounts as it
+// likes.
+TEST_F(Matches, ACrowdOfNewGuestsLeavesRoomForEveryoneElse) {
+    Player regular = NewPlayer();
+    Player trainee = NewPlayer();
+    std::vector<Player> crowd;
+    int refused = 0;
+    for (int i = 0; i < 140; ++i) {
+        try {
+            crowd.emplace_back(Url());
+        } catch (const StateError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    for (Player& guest : crowd) guest.Join("training").Ok();
+    EXPECT_HAS(regular.Join("casual").Ok(), {{"status", "waiting"}});
+    trainee.Join("training").Ok();
+    EXPECT_THROW(NewPlayer(), StateError);
+    now += server::MinuteMs;
+    EXPECT_NO_THROW(NewPlayer());
+}
+
+TEST_F(Matches, TrainingTakesAtMostHalfOfThePlacesAndLeavesTheRestToTheOtherModes) {
+    options.maxMatches = 4;
+    Restart();
+    for (int i = 0; i < 2; ++i) NewPlayer().Join("training").Ok();
+    EXPECT_EQ(NewPlayer().Join("training").status, 429);
+    NewPlayer().Join("casual").Ok();
+    EXPECT_HAS(NewPlayer().Join("casual").Ok(), {{"status", "preparing"}});  // with each other
+}
+
 TEST_F(Matches, ATokenOpensNothingOfAnotherPlayer) {
     Player owner = NewPlayer();
     Player intruder = NewPlayer();
