@@ -27,15 +27,19 @@ constexpr std::size_t LookedAtBytes = 64 * 1024;
 // Each one holds a file; the oldest go first beyond these.
 constexpr std::size_t MaxWaiting = 512;
 
-// The head, and the body of a declared length, are all there; or the rest will not come by waiting
-// here (a chunked body, or a client that waits to be told to go on).
+// The head and the body are there, or the rest will not come by waiting here: the client waits to
+// be told to go on. A chunked body counts as there at its last chunk.
 bool Arrived(std::string_view received) {
     const std::size_t headEnd = received.find("\r\n\r\n");
     if (headEnd == std::string_view::npos) return false;
     const std::string head = ToLower(received.substr(0, headEnd + 2));
+    if (head.find("\r\nexpect:") != std::string::npos) return true;
+    if (head.find("\r\ntransfer-encoding:") != std::string::npos) {
+        return received.find("\r\n0\r\n\r\n", headEnd) != std::string_view::npos;
+    }
     constexpr std::string_view LengthField = "\r\ncontent-length:";
     const std::size_t field = head.find(LengthField);
-    if (field == std::string::npos || head.find("\r\nexpect:") != std::string::npos) return true;
+    if (field == std::string::npos) return true;
     const std::size_t value = field + LengthField.size();
     const std::optional<std::int64_t> length =
         ParseInt64(Trim(std::string_view(head).substr(value, head.find("\r\n", value) - value)));

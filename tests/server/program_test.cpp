@@ -64,18 +64,25 @@ TEST(ServerProgram, SharesNeitherItsFolderNorItsPortAndStopsCleanly) {
     EXPECT_EQ(process.Stop(), 0);
 }
 
-// Some connections trickle a header a byte at a time, others send nothing at all.
+// Some connections trickle a header, or a body, a byte at a time; others send nothing at all.
 TEST(ServerProgram, SlowAndSilentClientsNeitherStallOthersNorDelayTheStop) {
-    constexpr int EachKind = 40;
+    constexpr int EachKind = 20;  // more than there are request threads
     ServerProcess process;
+    const std::string starts[] = {
+        "GET /api/profile HTTP/1.1\r\nHost: x\r\nX-Slow: ",
+        "PUT /api/profile HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n{",
+        "PUT /api/profile HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1000\r\n{",
+    };
     std::vector<int> slow;
     std::vector<int> silent;
-    for (int i = 0; i < EachKind; ++i) {
+    for (int i = 0; i < EachKind * static_cast<int>(std::size(starts)); ++i) {
         slow.push_back(Connect(PortOf(process)));
-        silent.push_back(Connect(PortOf(process)));
     }
-    const std::string head = "GET /api/profile HTTP/1.1\r\nHost: x\r\nX-Slow: ";
-    for (const int socket : slow) ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    for (int i = 0; i < 2 * EachKind; ++i) silent.push_back(Connect(PortOf(process)));
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        const std::string& start = starts[i % std::size(starts)];
+        ::send(slow[i], start.data(), start.size(), MSG_NOSIGNAL);
+    }
     std::jthread trickle([&](std::stop_token stop) {
         for (int beat = 0; beat < 40 && !stop.stop_requested(); ++beat) {
             for (const int socket : slow) ::send(socket, "x", 1, MSG_NOSIGNAL);
