@@ -32,7 +32,10 @@ constexpr std::size_t MaxWaiting = 512;
 bool Arrived(std::string_view received) {
     const std::size_t headEnd = received.find("\r\n\r\n");
     if (headEnd == std::string_view::npos) return false;
-    const std::string head = ToLower(received.substr(0, headEnd + 2));
+    std::string head(received.substr(0, headEnd + 2));
+    std::ranges::transform(head, head.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     if (head.find("\r\nexpect:") != std::string::npos) return true;
     if (head.find("\r\ntransfer-encoding:") != std::string::npos) {
         return received.find("\r\n0\r\n\r\n", headEnd) != std::string_view::npos;

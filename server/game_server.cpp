@@ -77,9 +77,9 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 
 // The scheme's name is read in any case.
 std::string BearerToken(const httplib::Request& request) {
-    constexpr std::string_view Scheme = "bearer ";
+    constexpr std::string_view Scheme = "Bearer ";
     const std::string header = request.get_header_value("Authorization");
-    return ToLower(std::string_view(header).substr(0, Scheme.size())) == Scheme
+    return EqualsIgnoreCase(std::string_view(header).substr(0, Scheme.size()), Scheme)
                ? header.substr(Scheme.size())
                : "";
 }
