@@ -81,7 +81,7 @@ Connections::~Connections() {
     [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
     watcher.join();
     for (std::thread& worker : workers) worker.join();
-    for (const Waiting& waiting : complete) Close(waiting.socket);
+    for (const int socket : complete) Close(socket);
     ::close(wake);
     ::close(poller);
 }
@@ -139,7 +139,7 @@ void Connections::Watch() {
             if (!whole && !hungUp) continue;
             if (whole) {
                 epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
-                complete.push_back({socket, entry->second});
+                complete.push_back(socket);
                 arrived.notify_one();
             } else {
                 Forget(socket);
@@ -163,14 +163,14 @@ void Connections::Work() {
     while (true) {
         arrived.wait(lock, [&] { return stopping || !complete.empty(); });
         if (stopping) return;
-        const Waiting next = complete.front();
+        const int socket = complete.front();
         complete.pop_front();
-        served.insert(next.socket);
+        served.insert(socket);
         lock.unlock();
-        serve(next.socket, next.deadline);
+        serve(socket, Clock::now() + requestTime);
         lock.lock();
-        served.erase(next.socket);
-        Close(next.socket);
+        served.erase(socket);
+        Close(socket);
     }
 }
 

@@ -15,11 +15,12 @@ namespace kvr::server {
 using Deadline = std::chrono::steady_clock::time_point;
 
 // A connection waits here, costing no request thread, until its request has arrived (its head, and
-// a body of a declared length that fits in the socket's buffer); only then does one of the request
-// threads serve it. A connection whose request is not there by its deadline is closed unanswered.
+// as much of its body as is looked at); only then does one of the request threads serve it. One
+// whose request is not there in time is closed unanswered. The thread has the same time again for
+// what is left to read, however long the request waited for it.
 class Connections {
 public:
-    // Reads and answers one request by its deadline; the socket is closed after it.
+    // Reads the rest of one request by the deadline, and answers it; the socket is closed after.
     using Serve = std::function<void(int socket, Deadline deadline)>;
 
     Connections(std::size_t threads, std::chrono::milliseconds requestTime, Serve serve);
@@ -31,11 +32,6 @@ public:
     void Admit(int socket);
 
 private:
-    struct Waiting {
-        int socket;
-        Deadline deadline;
-    };
-
     void Watch();
     void Work();
     void Forget(int socket);
@@ -49,7 +45,7 @@ private:
     std::condition_variable arrived;
     bool stopping = false;
     std::map<int, Deadline> watched;  // by the watcher alone
-    std::deque<Waiting> complete;
+    std::deque<int> complete;
     std::set<int> served;  // by a request thread now
 
     std::thread watcher;

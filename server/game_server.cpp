@@ -145,7 +145,6 @@ private:
     void Serve(socket_t socket, Deadline deadline) {
         const auto left = std::chrono::ceil<std::chrono::microseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return;
         const auto serve = [&](httplib::Stream& connection) {
             CappedStream stream(connection, deadline);
             bool closedByPeer = false;
