@@ -65,7 +65,13 @@ Reply OpenSession(const Call& call) {
     std::string credential = OptionalText(call, "resumeToken");
     const auto known =
         call.db.Find("SELECT id FROM accounts WHERE credential_hash = ?", Sha256Hex(credential));
-    if (!known) credential = NewSecret();
+    if (!known) {
+        if (!call.newAccounts->Take(call.now)) {
+            throw Refusal(HttpStatus::TooManyRequests,
+                          "Muitas contas novas de uma vez. Tente novamente em instantes.");
+        }
+        credential = NewSecret();
+    }
     const AccountId account = known ? known->Text("id") : CreateAccount(call.db, credential);
     RecordConsent(call, account);
 

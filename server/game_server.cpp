@@ -3,7 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include "base/scope_exit.h"
+#include "base/text.h"
+#include "server/connections.h"
 #include "server/routes.h"
 
 namespace kvr::server {
@@ -15,17 +16,22 @@ constexpr const char* Host = "127.0.0.1";
 constexpr std::size_t MaxBodyBytes = 512 * 1024;
 constexpr std::size_t MaxRequestBytes = 4 * MaxBodyBytes;  // as sent, with headers and framing
 constexpr std::size_t RequestThreads = 16;
+// For a request's head and body, from its connection on. Ours are sent at once, from this computer.
+constexpr std::chrono::seconds RequestTime(5);
 
 // Not ".*", which misses a path with a line break; the library would then read that body uncapped.
 constexpr const char* AnyPath = R"([\s\S]*)";
 
-// The library keeps any number of headers, and reads a line whole before it judges its length.
+// The library keeps any number of headers, and reads a line whole before it judges its length. Its
+// time-out applies to each read alone, so that a byte now and then would keep a request open.
 class CappedStream : public httplib::Stream {
 public:
-    explicit CappedStream(httplib::Stream& connection) : inner(connection) {}
+    CappedStream(httplib::Stream& connection, Deadline end) : inner(connection), deadline(end) {}
 
     ssize_t read(char* data, std::size_t size) override {
-        const ssize_t count = received < MaxRequestBytes ? inner.read(data, size) : -1;
+        const bool allowed =
+            received < MaxRequestBytes && std::chrono::steady_clock::now() < deadline;
+        const ssize_t count = allowed ? inner.read(data, size) : -1;
         if (count > 0) received += static_cast<std::size_t>(count);
         return count;
     }
@@ -40,7 +46,15 @@ public:
 
 private:
     httplib::Stream& inner;
+    const Deadline deadline;
     std::size_t received = 0;
+};
+
+// The listener's hand-over to the connections, at once and on its own thread.
+class HandOver : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> admit) override { admit(); }
+    void shutdown() override {}
 };
 
 Refusal Malformed(HttpStatus status = HttpStatus::BadRequest) {
@@ -61,10 +75,13 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
     return body;
 }
 
+// The scheme's name is read in any case.
 std::string BearerToken(const httplib::Request& request) {
     constexpr std::string_view Scheme = "Bearer ";
     const std::string header = request.get_header_value("Authorization");
-    return header.starts_with(Scheme) ? header.substr(Scheme.size()) : "";
+    return EqualsIgnoreCase(std::string_view(header).substr(0, Scheme.size()), Scheme)
+               ? header.substr(Scheme.size())
+               : "";
 }
 
 void Send(const Reply& reply, const httplib::Request& request, httplib::Response& response) {
@@ -78,8 +95,12 @@ void Send(const Reply& reply, const httplib::Request& request, httplib::Response
 
 class GameServer::Http : public httplib::Server {
 public:
-    Http(World& served, MatchWorkers& matchWorkers) : world(served), workers(matchWorkers) {
-        new_task_queue = [] { return new httplib::ThreadPool(RequestThreads); };
+    Http(World& served, MatchWorkers& matchWorkers)
+        : world(served),
+          workers(matchWorkers),
+          connections(RequestThreads, RequestTime,
+                      [this](int socket, Deadline deadline) { Serve(socket, deadline); }) {
+        new_task_queue = [] { return new HandOver; };
         set_tcp_nodelay(true);
         set_payload_max_length(MaxBodyBytes);
         // The library's default also sets SO_REUSEPORT, with which two servers would share a port.
@@ -115,20 +136,23 @@ public:
     }
 
 private:
-    // One request for each connection: an idle one would hold a thread, and delay the stop.
     bool process_and_close_socket(socket_t socket) override {
-        const ScopeExit hangUp([&] {
-            ::shutdown(socket, SHUT_RDWR);
-            ::close(socket);
-        });
+        connections.Admit(socket);
+        return true;
+    }
+
+    // One request for each connection: no idle one is left open to wait for another.
+    void Serve(socket_t socket, Deadline deadline) {
+        const auto left = std::chrono::ceil<std::chrono::microseconds>(
+            deadline - std::chrono::steady_clock::now());
         const auto serve = [&](httplib::Stream& connection) {
-            CappedStream stream(connection);
+            CappedStream stream(connection, deadline);
             bool closedByPeer = false;
             return process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
         };
-        return httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
-                                                      write_timeout_sec_, write_timeout_usec_,
-                                                      serve);
+        httplib::detail::process_client_socket(socket, left.count() / 1'000'000,
+                                               left.count() % 1'000'000, write_timeout_sec_,
+                                               write_timeout_usec_, serve);
     }
 
     Reply Answer(const httplib::Request& request, const httplib::ContentReader* reader) {
@@ -150,6 +174,7 @@ private:
 
     World& world;
     MatchWorkers& workers;
+    Connections connections;  // last, so that its threads stop first
 };
 
 GameServer::GameServer(Options options)

@@ -68,8 +68,16 @@ Reply LeaveQueue(const Call& call) {
 
 SeatId TakeSeat(const Context& context, const AccountId& account, ModoPartida mode,
                 const std::string& team) {
-    const Row running = context.db.Get("SELECT count(DISTINCT match) AS matches FROM active_seats");
-    if (running.Int("matches") >= context.options.maxMatches) {
+    // Training costs nothing and needs no rival, so that it could fill the server by itself.
+    const int maxMatches = context.options.maxMatches;
+    const int trainingPlaces = maxMatches - maxMatches / 2;
+    const Row running = context.db.Get(
+        "SELECT count(DISTINCT match) AS matches,"
+        "  count(DISTINCT CASE WHEN mode = ? THEN match END) AS training "
+        "FROM active_seats",
+        ModoPartidaRules::Codigo(ModoPartida::Treino));
+    if (running.Int("matches") >= maxMatches ||
+        (mode == ModoPartida::Treino && running.Int("training") >= trainingPlaces)) {
         throw Refusal(HttpStatus::TooManyRequests,
                       "O servidor está cheio. Tente novamente em instantes.");
     }

@@ -51,7 +51,7 @@ Json RewardJson(const Context& context, const Seat& seat) {
 Seat Seat::Load(Database& db, SeatId id) {
     const Row row = db.Get(
         "SELECT account, mode, state, due_at, match, side, rival_rating, kills, fragments, xp,"
-        "  rating_delta, ready_at, segments, duration, winner,"
+        "  rating_delta, reported, ready_at, segments, duration, winner,"
         "  EXISTS (SELECT 1 FROM segments WHERE seat = ?1) AS has_replay "
         "FROM seats LEFT JOIN matches ON matches.id = match WHERE seats.id = ?1",
         id);
@@ -70,7 +70,8 @@ Seat Seat::Load(Database& db, SeatId id) {
               .hasReplay = row.Flag("has_replay"),
               .fragments = row.Int("fragments"),
               .xp = row.Int("xp"),
-              .ratingDelta = row.Int("rating_delta")};
+              .ratingDelta = row.Int("rating_delta"),
+              .reported = row.Flag("reported")};
     ModoPartidaRules::TentarLer(row.Text("mode"), seat.mode);
     return seat;
 }
@@ -83,6 +84,13 @@ MatchResult Seat::Result() const {
 int Seat::ReleasedSegments(const Context& context) const {
     if (state != SeatState::Streaming || context.options.releaseAll) return segments;
     return static_cast<int>(Clamp<UnixMs>((context.now - readyAt) / SegmentMs + 1, 1, segments));
+}
+
+bool Seat::ReceiptsLapsed(UnixMs now) const {
+    if (state == SeatState::Interrupted) return reported;
+    if (state != SeatState::Completed) return false;
+    const bool replayGone = dueAt == 0;  // see DropOldReplays
+    return replayGone || (reported && now >= dueAt - ReplayKeptMs + ResultRereadMs);
 }
 
 std::optional<SeatId> ActiveSeat(Database& db, const AccountId& account) {
@@ -122,9 +130,10 @@ Json StatusJson(const Context& context, const Seat& seat) {
     return status;
 }
 
-Json ReceiptJson(const Context& context, SeatId id) {
-    return StatusJson(context, Seat::Load(context.db, id))
-        .Add({"accessToken", IssueReceiptToken(context, id)});
+Json ReceiptJson(const Call& call, SeatId id) {
+    const Seat seat = Seat::Load(call.db, id);
+    return StatusJson(call, seat)
+        .Add({"accessToken", seat.ReceiptsLapsed(call.now) ? "" : IssueReceiptToken(call, id)});
 }
 
 }  // namespace kvr::server

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "contract/modo_partida.h"
+#include "server/calendar.h"
 #include "server/call.h"
 #include "server/ladder.h"
 
@@ -12,6 +13,13 @@ namespace kvr::server {
 
 // How long a segment plays, and so how long after it the next is released.
 inline constexpr UnixMs SegmentMs = 5000;
+
+// How long a match's replay is kept after its end: the client plays some seconds behind the last
+// release, and may have to reconnect meanwhile. The match's receipts lapse with it.
+inline constexpr UnixMs ReplayKeptMs = 10 * MinuteMs;
+// How long after its end a match whose result has been read still takes its receipts, so that a
+// request whose answer was lost can be repeated.
+inline constexpr UnixMs ResultRereadMs = 2 * MinuteMs;
 
 enum class SeatState { Waiting, Preparing, Streaming, Completed, Interrupted };
 
@@ -37,11 +45,14 @@ struct Seat {
     int fragments = 0;
     int xp = 0;
     int ratingDelta = 0;
+    bool reported = false;
 
     static Seat Load(Database& db, SeatId id);
 
     MatchResult Result() const;
     int ReleasedSegments(const Context& context) const;
+    // Once the match is over: when its replay is gone, or a while after it once the player knows.
+    bool ReceiptsLapsed(UnixMs now) const;
 };
 
 // Also the refusal of a request about an interrupted seat.
@@ -51,8 +62,8 @@ inline constexpr const char* InterruptedSentence = "A partida foi interrompida."
 std::optional<SeatId> ActiveSeat(Database& db, const AccountId& account);
 
 Json StatusJson(const Context& context, const Seat& seat);
-// The status with a token for the requests about it.
-Json ReceiptJson(const Context& context, SeatId id);
+// The status with a token for the requests about it, "" once they have lapsed.
+Json ReceiptJson(const Call& call, SeatId id);
 Json ResultJson(const Context& context, const Seat& seat);
 
 }  // namespace kvr::server

@@ -10,9 +10,6 @@
 namespace kvr::server {
 namespace {
 
-// The client plays some seconds behind the last release, and may have to reconnect meanwhile.
-constexpr UnixMs ReplayKeptMs = 10 * MinuteMs;
-
 // The reward and the change of state share a transaction, so a seat is paid exactly once.
 void Complete(const Context& context, const Seat& seat) {
     Earnings earned;
@@ -41,6 +38,7 @@ void DropOldReplays(const Context& context) {
     if (expired.empty()) return;
     for (const Row& seat : expired) {
         context.db.Run("DELETE FROM segments WHERE seat = ?", seat.Long("id"));
+        context.db.Run("DELETE FROM receipts WHERE seat = ?", seat.Long("id"));
     }
     // An account keeps its last seat, so that the result can still be asked for.
     context.db.Run(

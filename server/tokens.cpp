@@ -2,8 +2,31 @@
 
 #include "base/crypto.h"
 #include "base/encoding.h"
+#include "server/seat.h"
 
 namespace kvr::server {
+namespace {
+
+// HMAC-SHA-256, in hexadecimal.
+std::string Hmac(std::string_view key, std::string_view message) {
+    constexpr std::size_t BlockBytes = 64;
+    std::string block(key.substr(0, BlockBytes));
+    if (key.size() > BlockBytes) {
+        const auto digest = Sha256(AsBytes(key));
+        block.assign(digest.begin(), digest.end());
+    }
+    block.resize(BlockBytes, '\0');
+    std::string inner(BlockBytes, '\0');
+    std::string outer(BlockBytes, '\0');
+    for (std::size_t i = 0; i < BlockBytes; ++i) {
+        inner[i] = static_cast<char>(block[i] ^ 0x36);
+        outer[i] = static_cast<char>(block[i] ^ 0x5c);
+    }
+    const auto innerDigest = Sha256(AsBytes(inner.append(message)));
+    return ToHex(Sha256(AsBytes(outer.append(innerDigest.begin(), innerDigest.end()))));
+}
+
+}  // namespace
 
 std::string NewSecret() {
     constexpr std::size_t SecretBytes = 32;
@@ -11,17 +34,26 @@ std::string NewSecret() {
 }
 
 std::string IssueSessionToken(const Context& context, const AccountId& account) {
-    context.db.Run("DELETE FROM sessions WHERE account = ? AND expires_at <= ?", account,
-                   context.now);
     std::string token = NewSecret();
     context.db.Run("INSERT INTO sessions VALUES (?, ?, ?)", Sha256Hex(token), account,
                    context.now + SessionLifetimeMs);
+    context.db.Run(
+        "DELETE FROM sessions WHERE account = ?1 AND (expires_at <= ?2 OR rowid NOT IN ("
+        "  SELECT rowid FROM sessions WHERE account = ?1 ORDER BY expires_at DESC, rowid DESC "
+        "  LIMIT ?3))",
+        account, context.now, SessionsKept);
     return token;
 }
 
-std::string IssueReceiptToken(const Context& context, SeatId seat) {
-    std::string token = NewSecret();
-    context.db.Run("INSERT INTO receipts VALUES (?, ?)", Sha256Hex(token), seat);
+// Made from the session's token, so that the same session is always handed the same receipt, and
+// a seat has no more receipts than its account has had sessions asking for it.
+std::string IssueReceiptToken(const Call& call, SeatId seat) {
+    std::string token = Hmac(call.sessionToken, "receipt " + std::to_string(seat));
+    call.db.Run("INSERT OR IGNORE INTO receipts VALUES (?, ?)", Sha256Hex(token), seat);
+    call.db.Run(
+        "DELETE FROM receipts WHERE seat = ?1 AND rowid NOT IN ("
+        "  SELECT rowid FROM receipts WHERE seat = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        seat, SessionsKept);
     return token;
 }
 
@@ -31,6 +63,7 @@ void AuthoriseSession(Call& call, const std::string& token) {
                      Sha256Hex(token), call.now);
     if (!session) throw Refusal(HttpStatus::Unauthorized, "Sessão inválida ou expirada.");
     call.account = session->Text("account");
+    call.sessionToken = token;
 }
 
 void AuthoriseReceipt(Call& call, const std::string& token) {
@@ -39,7 +72,9 @@ void AuthoriseReceipt(Call& call, const std::string& token) {
         "SELECT seat FROM receipts JOIN seats ON seats.id = seat WHERE token_hash = ? AND account "
         "= ?",
         Sha256Hex(token), call.account);
-    if (!receipt) throw Refusal(HttpStatus::Unauthorized, "Recibo de partida inválido.");
+    if (!receipt || Seat::Load(call.db, receipt->Long("seat")).ReceiptsLapsed(call.now)) {
+        throw Refusal(HttpStatus::Unauthorized, "Recibo de partida inválido.");
+    }
     call.seat = receipt->Long("seat");
 }
 

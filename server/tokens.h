@@ -8,13 +8,15 @@
 namespace kvr::server {
 
 inline constexpr UnixMs SessionLifetimeMs = HourMs;
+// Live sessions of one account; a new one beyond them ends the oldest.
+inline constexpr int SessionsKept = 8;
 
 std::string NewSecret();
 
 std::string IssueSessionToken(const Context& context, const AccountId& account);
 
-// An issued token cannot be read back, so each answer with a receipt gets another; all stay valid.
-std::string IssueReceiptToken(const Context& context, SeatId seat);
+// For a call in a session; each session has one receipt for a seat. They lapse with its match.
+std::string IssueReceiptToken(const Call& call, SeatId seat);
 
 // These fill in whom the call is from, or refuse it.
 void AuthoriseSession(Call& call, const std::string& token);

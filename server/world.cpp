@@ -34,7 +34,8 @@ World::World(Options settings)
 
 void World::Transact(const std::function<void(const Context&)>& action) {
     const std::lock_guard lock(mutex);
-    const Context context{.db = db, .options = options, .now = options.clock()};
+    const Context context{
+        .db = db, .options = options, .now = options.clock(), .newAccounts = &newAccounts};
     // Apart from the action, so that its refusal does not undo them.
     db.Transact([&] {
         SeatBots(context);

@@ -26,6 +26,9 @@ public:
 private:
     const Options options;
     std::mutex mutex;
+    // Every client is on this computer, so that this is what keeps one of them from taking any
+    // number of accounts at once, each with a match of its own.
+    Allowance newAccounts{50, 1000};  // then one a second
     Database db;
 };
 

@@ -6,6 +6,7 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "contract/perfil_codec.h"
+#include "server/tokens.h"
 #include "tests/server/server_test.h"
 
 namespace kvr::test {
@@ -68,6 +69,26 @@ TEST_F(Accounts, ATokenSurvivesARestartForAnHourAndIsNotOnDisk) {
                                player.session["deletionCode"], player.receipt["accessToken"]}) {
         EXPECT_FALSE(Contains(stored, secret.get<std::string>()));
     }
+}
+
+// However often the credential is used; and the scheme of the header is read in any case.
+TEST_F(Accounts, AnAccountKeepsOnlyItsNewestSessions) {
+    Player player = NewPlayer();
+    std::vector<std::string> tokens = {player.session.at("accessToken")};
+    for (int i = 0; i < server::SessionsKept; ++i) {
+        player.LogIn();
+        tokens.push_back(player.session.at("accessToken"));
+    }
+    const auto profileWith = [&](const std::string& authorization) {
+        return Send(Url(), "GET", "/api/profile", "", {{"Authorization", authorization}}).status;
+    };
+    EXPECT_EQ(profileWith("Bearer " + tokens[0]), 401);
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+        EXPECT_EQ(profileWith("Bearer " + tokens[i]), 200);
+    for (const char* scheme : {"bearer ", "BEARER ", "bEaReR "}) {
+        EXPECT_EQ(profileWith(scheme + tokens.back()), 200) << scheme;
+    }
+    EXPECT_EQ(profileWith("Bearer" + tokens.back()), 401);
 }
 
 TEST_F(Accounts, AProfileIsSavedOnlyOnItsCurrentVersionAndInCanonicalForm) {

@@ -1,6 +1,7 @@
 // The road of a match: queue, release by the clock, result and reward.
 #include <map>
 
+#include "base/error.h"
 #include "base/text.h"
 #include "tests/server/server_test.h"
 
@@ -48,8 +49,8 @@ TEST_F(Matches, SegmentsAreReleasedByTheClockAndTheResultOnlyAfterTheLast) {
     EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
 
     now += server::HourMs;
-    EXPECT_EQ(player.Segment(0).status, 410);
-    EXPECT_HAS(player.Status().Ok(), {{"completed", true}, {"replayAvailable", false}});
+    EXPECT_EQ(player.Segment(0).status, 401);
+    EXPECT_EQ(player.Status().status, 401);
 }
 
 TEST_F(Matches, TheQueueWaitsForARivalAndOnlyAWaitingSeatCanBeLeft) {
@@ -86,6 +87,76 @@ TEST_F(Matches, JoiningIsRefusedForWhatThePlayerHasNotEarnedAndWhenTheServerIsFu
     NewPlayer().Join("training").Ok();
     EXPECT_EQ(player.Join("training").status, 429);
     EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+}
+
+TEST_F(Matches, AReceiptIsHandedBackUnchangedAndLapsesWithItsMatch) {
+    Player player = NewPlayer();
+    const Json receipt = player.Join("training").Ok();
+    int others = 0;
+    for (int i = 0; i < 50; ++i) {
+        others += player.Get("/match/active").Ok().at("accessToken") != receipt.at("accessToken");
+    }
+    EXPECT_EQ(others, 0);
+    Player resumed = player;  // as the game does to recover its receipt
+    resumed.LogIn();
+    resumed.receipt = resumed.Get("/match/active").Ok();
+    EXPECT_EQ(resumed.Status().status, 200);
+    EXPECT_EQ(player.Status().status, 200);
+
+    // Read: it serves a repeated request for a while after the end, not for the whole replay.
+    player.AwaitReady();
+    now += 2 * SegmentMs;
+    player.Result().Ok();
+    EXPECT_EQ(player.Result().status, 200);
+    now += server::ResultRereadMs;
+    EXPECT_EQ(player.Result().status, 401);
+    EXPECT_EQ(resumed.Status().status, 401);
+    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+
+    // Unread: until the replay is gone, and then the active match still tells the result.
+    player.Join("training").Ok();
+    player.AwaitReady();
+    now += 2 * SegmentMs + server::ReplayKeptMs - 1;
+    EXPECT_EQ(player.Status().status, 200);
+    now += 1;
+    EXPECT_EQ(player.Status().status, 401);
+    EXPECT_HAS(player.Get("/match/active").Ok(), {{"active", false},
+                                                  {"completed", true},
+                                                  {"replayAvailable", false},
+                                                  {"accessToken", ""},
+                                                  {"result", {{"matchId", player.matchId}}}});
+}
+
+// Every client is on this computer, so that one of them can take as many guest accounts as it
+// likes.
+TEST_F(Matches, ACrowdOfNewGuestsLeavesRoomForEveryoneElse) {
+    Player regular = NewPlayer();
+    Player trainee = NewPlayer();
+    std::vector<Player> crowd;
+    int refused = 0;
+    for (int i = 0; i < 140; ++i) {
+        try {
+            crowd.emplace_back(Url());
+        } catch (const StateError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    for (Player& guest : crowd) guest.Join("training").Ok();
+    EXPECT_HAS(regular.Join("casual").Ok(), {{"status", "waiting"}});
+    trainee.Join("training").Ok();
+    EXPECT_THROW(NewPlayer(), StateError);
+    now += server::MinuteMs;
+    EXPECT_NO_THROW(NewPlayer());
+}
+
+TEST_F(Matches, TrainingTakesAtMostHalfOfThePlacesAndLeavesTheRestToTheOtherModes) {
+    options.maxMatches = 4;
+    Restart();
+    for (int i = 0; i < 2; ++i) NewPlayer().Join("training").Ok();
+    EXPECT_EQ(NewPlayer().Join("training").status, 429);
+    NewPlayer().Join("casual").Ok();
+    EXPECT_HAS(NewPlayer().Join("casual").Ok(), {{"status", "preparing"}});  // with each other
 }
 
 TEST_F(Matches, ATokenOpensNothingOfAnotherPlayer) {

@@ -1,5 +1,11 @@
 // karvu-server as a process: killed, restarted and stopped.
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/error.h"
 #include "server/game_server.h"
@@ -8,6 +14,21 @@
 
 namespace kvr::test {
 namespace {
+
+using std::chrono::steady_clock;
+
+int PortOf(const ServerProcess& process) {
+    return std::stoi(process.Url().substr(process.Url().rfind(':') + 1));
+}
+
+// A raw connection to the server on this computer.
+int Connect(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
 
 TEST(ServerProgram, KilledDuringAMatchItResumesKeepsTheSaveAndPaysOnce) {
     ServerProcess process({"--release-all", "--bot-wait", "0"});
@@ -35,12 +56,55 @@ TEST(ServerProgram, KilledDuringAMatchItResumesKeepsTheSaveAndPaysOnce) {
 TEST(ServerProgram, SharesNeitherItsFolderNorItsPortAndStopsCleanly) {
     ServerProcess process;
     const TemporaryFolder elsewhere;
-    const int port = std::stoi(process.Url().substr(process.Url().rfind(':') + 1));
+    const int port = PortOf(process);
     EXPECT_THROW(server::GameServer({.dataFolder = process.DataFolder(), .port = 0}), IoError);
     EXPECT_THROW(server::GameServer({.dataFolder = elsewhere.Path(), .port = port}), IoError);
 
     Player(process.Url()).Join("training").Ok();
     EXPECT_EQ(process.Stop(), 0);
+}
+
+// Some connections trickle a header, or a body, a byte at a time; others send nothing at all.
+TEST(ServerProgram, SlowAndSilentClientsNeitherStallOthersNorDelayTheStop) {
+    constexpr int EachKind = 20;  // more than there are request threads
+    ServerProcess process;
+    const std::string starts[] = {
+        "GET /api/profile HTTP/1.1\r\nHost: x\r\nX-Slow: ",
+        "PUT /api/profile HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n{",
+        "PUT /api/profile HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1000\r\n{",
+    };
+    std::vector<int> slow;
+    std::vector<int> silent;
+    for (int i = 0; i < EachKind * static_cast<int>(std::size(starts)); ++i) {
+        slow.push_back(Connect(PortOf(process)));
+    }
+    for (int i = 0; i < 2 * EachKind; ++i) silent.push_back(Connect(PortOf(process)));
+    for (std::size_t i = 0; i < slow.size(); ++i) {
+        const std::string& start = starts[i % std::size(starts)];
+        ::send(slow[i], start.data(), start.size(), MSG_NOSIGNAL);
+    }
+    std::jthread trickle([&](std::stop_token stop) {
+        for (int beat = 0; beat < 40 && !stop.stop_requested(); ++beat) {
+            for (const int socket : slow) ::send(socket, "x", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    });
+
+    for (int i = 0; i < 5; ++i) {
+        const auto start = steady_clock::now();
+        EXPECT_EQ(Send(process.Url(), "GET", "/api/profile").status, 401);
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    const auto stopping = steady_clock::now();
+    EXPECT_EQ(process.Stop(), 0);
+    EXPECT_LT(steady_clock::now() - stopping, std::chrono::seconds(2));
+
+    trickle.request_stop();
+    trickle.join();
+    for (const std::vector<int>* sockets : {&slow, &silent}) {
+        for (const int socket : *sockets) ::close(socket);
+    }
 }
 
 }  // namespace
