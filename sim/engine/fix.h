@@ -36,9 +36,11 @@ struct Fix {
     static Fix Sqrt(Fix value) {
         if (value.Raw < 0) FailNegativeRoot();
         // The processor's root is off by far less than one raw unit, so rounding it to the nearest
-        // gives the answer or one more. Integers settle which: no machine can disagree.
+        // gives the answer or one more. Integers settle which: no machine can disagree. The
+        // estimate stays below 2^48, where adding a half is exact, so truncating the sum rounds
+        // halves away from zero without a library call.
         const double estimate = std::sqrt(static_cast<double>(value.Raw)) * 0x1p16;
-        const std::int64_t root = std::llround(estimate);
+        const auto root = static_cast<std::int64_t>(estimate + 0.5);
         return FromRaw(root - (Wide{root} * root > Wide{value.Raw} << FractionBits ? 1 : 0));
     }
 

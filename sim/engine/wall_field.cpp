@@ -1,10 +1,19 @@
 #include "sim/engine/wall_field.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/numbers.h"
 
 namespace kvr {
+namespace {
+
+constexpr int ClearanceShift = Fix::FractionBits - 6;
+constexpr Fix MaxClearance = Fix::FromRaw(std::int64_t{255} << ClearanceShift);
+// At least half the diagonal of a square: how far a point may lie from its square's centre.
+constexpr Fix HalfDiagonal = Fix::Ratio(7072, 10000);
+
+}  // namespace
 
 WallSeg::WallSeg(SimVec2 a, SimVec2 b, Fix halfWidth, Fix height)
     : A(a),
@@ -25,17 +34,51 @@ bool WallSeg::Overlaps(SimVec2 p, Fix radius) const {
 }
 
 WallField::WallField(int mapSize, std::vector<WallSeg> segments)
-    : walls(std::move(segments)), index(mapSize) {
+    : walls(std::move(segments)), index(mapSize), squares(std::max(mapSize, 0)) {
     index.Rebuild(walls,
                   [](const WallSeg& wall) { return Box::Around(wall.A, wall.B, wall.HalfWidth); });
+    MeasureClearance();
+}
+
+// A wall's own box that misses the box around a centre lies farther from it than the cap.
+void WallField::MeasureClearance() {
+    clearance.assign(static_cast<std::size_t>(squares) * squares, 0);
+    const Fix half = Fix::Ratio(1, 2);
+    for (int y = 0; y < squares; ++y) {
+        for (int x = 0; x < squares; ++x) {
+            const SimVec2 centre{Fix::FromInt(x) + half, Fix::FromInt(y) + half};
+            Fix nearest = MaxClearance;
+            index.Any(Box::Around(centre, MaxClearance + HalfDiagonal), [&](std::size_t i) {
+                const Fix gap = Fix::Sqrt(walls[i].DistSqTo(centre)) - walls[i].HalfWidth;
+                nearest = std::min(nearest, gap - HalfDiagonal - RoundingMargin);
+                return false;
+            });
+            clearance[x + y * squares] =
+                static_cast<std::uint8_t>(std::max(nearest, Fix::Zero).Raw >> ClearanceShift);
+        }
+    }
+}
+
+Fix WallField::ClearanceAt(SimVec2 p) const {
+    const std::int64_t x = p.X.Raw >> Fix::FractionBits;
+    const std::int64_t y = p.Y.Raw >> Fix::FractionBits;
+    if (x < 0 || y < 0 || x >= squares || y >= squares) return Fix::Zero;
+    return Fix::FromRaw(std::int64_t{clearance[x + y * squares]} << ClearanceShift);
+}
+
+bool WallField::SurelyClearAt(SimVec2 p, Fix radius) const {
+    return ClearanceAt(p) > radius + RoundingMargin;
 }
 
 bool WallField::BlockedAt(SimVec2 p, Fix radius) const {
+    if (SurelyClearAt(p, radius)) return false;
     return index.Any(Box::Around(p, radius),
                      [&](std::size_t i) { return walls[i].Overlaps(p, radius); });
 }
 
 bool WallField::BlocksBetween(const SampledLine& line, Fix step, Fix radius) const {
+    // Every sample lies within the line's length of its start.
+    if (SurelyClearAt(line.from, radius + line.length)) return false;
     return index.Any(Box::Around(line.from, line.to, radius), [&](std::size_t i) {
         const WallSeg& wall = walls[i];
         return line.AnyNear(step, wall.A, wall.B, wall.HalfWidth + radius,

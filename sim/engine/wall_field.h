@@ -1,6 +1,7 @@
 // The walls of a map, and the tests of points and lines against them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "sim/engine/box_index.h"
@@ -40,8 +41,17 @@ public:
     bool CaminhoLivre(SimVec2 de, SimVec2 ate) const;
 
 private:
+    // Whether no disc of the radius whose centre lies in the point's square can touch a wall.
+    bool SurelyClearAt(SimVec2 p, Fix radius) const;
+    Fix ClearanceAt(SimVec2 p) const;
+    void MeasureClearance();
+
     std::vector<WallSeg> walls;
     BoxIndex index;
+    // For each square of one map unit, a lower bound on how far the walls lie from every point in
+    // it, in 64ths of a unit and capped; zero beyond the map.
+    int squares;
+    std::vector<std::uint8_t> clearance;
 };
 
 }  // namespace kvr
