@@ -10,9 +10,11 @@ namespace {
 
 // The cost of the shortest route across an empty grid. It never overestimates a step, so a closed
 // cell is never reached more cheaply.
-int Heuristic(int dx, int dy) {
-    const auto [shorter, longer] = std::minmax({std::abs(dx), std::abs(dy)});
-    return StraightStepCost * (longer - shorter) + DiagonalStepCost * shorter;
+inline int Heuristic(int dx, int dy) {
+    const int x = std::abs(dx);
+    const int y = std::abs(dy);
+    const int shorter = std::min(x, y);
+    return StraightStepCost * (std::max(x, y) - shorter) + DiagonalStepCost * shorter;
 }
 
 }  // namespace
@@ -21,11 +23,18 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
                                   std::span<const int> penalty) {
     nodes.resize(grid.Total());
     open.clear();
+    for (std::vector<std::uint64_t>& slot : ring.slots) slot.clear();
+    ring.occupied = 0;
+    ringed = penalty.empty();
     ++search;
     const int targetX = grid.X(target);
     const int targetY = grid.Y(target);
-    Reach(start, 0, -1, 0);
-    while (!open.empty()) {
+    // The start is alone when it leaves, so its own estimate orders nothing; it only opens the
+    // ring.
+    const int startRemaining = Heuristic(grid.X(start) - targetX, grid.Y(start) - targetY);
+    ring.lowest = startRemaining;
+    Reach(start, 0, -1, startRemaining);
+    while (!Empty()) {
         const int id = PopFirst();
         if (id == target) return RouteTo(target);
 
@@ -50,13 +59,33 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
 void GridSearch::Reach(int id, int cost, int parent, int remaining) {
     nodes[id] = {.search = search, .cost = cost, .parent = parent};
     const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
+    if (ringed) {
+        const unsigned slot = static_cast<unsigned>(cost + remaining) % RingSlots;
+        ring.slots[slot].push_back(std::uint64_t(tie) << 32 | std::uint64_t(id));
+        std::ranges::push_heap(ring.slots[slot], std::greater());
+        ring.occupied |= std::uint64_t{1} << slot;
+        return;
+    }
     open.push_back(Open(cost + remaining) << 64 | Open(tie) << 32 | Open(id));
     std::ranges::push_heap(open, std::greater());
+}
+
+int GridSearch::PopFromRing() {
+    const auto first = static_cast<int>(static_cast<unsigned>(ring.lowest) % RingSlots);
+    ring.lowest += std::countr_zero(std::rotr(ring.occupied, first));
+    const unsigned slot = static_cast<unsigned>(ring.lowest) % RingSlots;
+    std::vector<std::uint64_t>& cells = ring.slots[slot];
+    const auto id = static_cast<int>(cells.front() & 0xFFFFFFFF);
+    std::ranges::pop_heap(cells, std::greater());
+    cells.pop_back();
+    if (cells.empty()) ring.occupied &= ~(std::uint64_t{1} << slot);
+    return id;
 }
 
 // Which child comes first is a coin toss to the branch predictor, so unlike std::pop_heap this
 // takes no branch on it.
 int GridSearch::PopFirst() {
+    if (ringed) return PopFromRing();
     const auto id = static_cast<int>(open.front() & 0xFFFFFFFF);
     const Open last = open.back();
     std::size_t hole = 0;

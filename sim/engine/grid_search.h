@@ -1,6 +1,7 @@
 // A* over a cell grid, with working arrays that are reused from one search to the next.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -33,15 +34,29 @@ private:
     // An open cell's estimated total, its tie-break and its id, packed so as to compare as one.
     using Open = unsigned __int128;
 
+    // Without penalties the estimate is consistent and a step adds at most two diagonal steps to
+    // an estimated total, so the open cells span fewer totals than the ring has slots. Each slot
+    // holds the cells of one total, as a heap of their tie-breaks and ids.
+    static constexpr int RingSlots = 64;
+    struct Ring {
+        std::array<std::vector<std::uint64_t>, RingSlots> slots;
+        std::uint64_t occupied = 0;
+        int lowest = 0;  // no open cell has a smaller total
+    };
+
     void Reach(int id, int cost, int parent, int remaining);
     int PopFirst();
+    int PopFromRing();
+    bool Empty() const { return ringed ? ring.occupied == 0 : open.empty(); }
     std::vector<int> RouteTo(int target) const;
 
     CellGrid grid;
     TieBreak tieBreak;
     int search = 0;
+    bool ringed = false;
     std::vector<Node> nodes;
     std::vector<Open> open;
+    Ring ring;
 };
 
 }  // namespace kvr

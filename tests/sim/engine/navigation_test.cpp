@@ -87,6 +87,37 @@ TEST(GridSearch, TheTieBreakDecidesBetweenEqualRoutes) {
                 testing::ElementsAre(0, 5, 6));
 }
 
+// A search without penalties keeps its open cells in a ring of totals, one with penalties in a
+// single heap. Given penalties of zero, both must find the same routes, ties and all.
+TEST(GridSearch, TheRingOfTotalsOrdersCellsAsTheHeapDoes) {
+    DetRandom rng(7);
+    const CellGrid grid(40, 1);
+    const std::vector<int> noPenalty(grid.Total(), 0);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<bool> open(grid.Total());
+        for (int id = 0; id < grid.Total(); ++id) open[id] = !rng.Chance(5 + round);
+        std::vector<std::uint8_t> links;
+        for (int id = 0; id < grid.Total(); ++id) {
+            links.push_back(
+                open[id] ? grid.OpenDirections(grid.X(id), grid.Y(id),
+                                               [&](int x, int y) { return open[grid.Id(x, y)]; })
+                         : 0);
+        }
+        for (const auto tieBreak :
+             {GridSearch::TieBreak::LowerId, GridSearch::TieBreak::NearerTargetThenLowerId}) {
+            GridSearch ringed(grid, tieBreak);
+            GridSearch heaped(grid, tieBreak);
+            for (int trip = 0; trip < 10; ++trip) {
+                const int start = rng.Next(0, grid.Total());
+                const int target = rng.Next(0, grid.Total());
+                EXPECT_EQ(ringed.Find(start, target, links),
+                          heaped.Find(start, target, links, noPenalty))
+                    << "round " << round << ", from " << start << " to " << target;
+            }
+        }
+    }
+}
+
 TEST(BoxIndex, NeverMissesAnOverlapAndKeepsTheOrder) {
     DetRandom rng(3);
     const auto randomBox = [&] {
