@@ -46,6 +46,7 @@ private:
     bool Overlaps(const Unit& body, SimVec2 p, Fix radius) const;
     bool NeutralAt(SimVec2 p, Fix radius) const;
     bool BlockedBetween(SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
+    bool LastBlockerSurelyBlocks(SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
 
     const Terrain& terrain;
     const UnitRegistry& units;
@@ -53,6 +54,9 @@ private:
     std::vector<Disc> bakedDiscs;
     std::optional<NavigationMesh> navigation;
     std::vector<NavigationMesh> laneNavigation;
+    // The solid body that last stood in a line's way. Lines tested one after another from the
+    // same place tend to meet the same body, so it is tried first; it never changes an answer.
+    mutable int lastBlockerId = -1;
 };
 
 }  // namespace kvr

@@ -8,8 +8,7 @@
 namespace kvr {
 namespace {
 
-constexpr int ClearanceShift = Fix::FractionBits - 6;
-constexpr Fix MaxClearance = Fix::FromRaw(std::int64_t{255} << ClearanceShift);
+constexpr Fix MaxClearance = Fix::FromRaw(std::int64_t{255} << (Fix::FractionBits - 6));
 // At least half the diagonal of a square: how far a point may lie from its square's centre.
 constexpr Fix HalfDiagonal = Fix::Ratio(7072, 10000);
 
@@ -57,17 +56,6 @@ void WallField::MeasureClearance() {
                 static_cast<std::uint8_t>(std::max(nearest, Fix::Zero).Raw >> ClearanceShift);
         }
     }
-}
-
-Fix WallField::ClearanceAt(SimVec2 p) const {
-    const std::int64_t x = p.X.Raw >> Fix::FractionBits;
-    const std::int64_t y = p.Y.Raw >> Fix::FractionBits;
-    if (x < 0 || y < 0 || x >= squares || y >= squares) return Fix::Zero;
-    return Fix::FromRaw(std::int64_t{clearance[x + y * squares]} << ClearanceShift);
-}
-
-bool WallField::SurelyClearAt(SimVec2 p, Fix radius) const {
-    return ClearanceAt(p) > radius + RoundingMargin;
 }
 
 bool WallField::BlockedAt(SimVec2 p, Fix radius) const {

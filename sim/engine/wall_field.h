@@ -42,14 +42,22 @@ public:
 
 private:
     // Whether no disc of the radius whose centre lies in the point's square can touch a wall.
-    bool SurelyClearAt(SimVec2 p, Fix radius) const;
-    Fix ClearanceAt(SimVec2 p) const;
+    bool SurelyClearAt(SimVec2 p, Fix radius) const {
+        return ClearanceAt(p) > radius + RoundingMargin;
+    }
+    Fix ClearanceAt(SimVec2 p) const {
+        const std::int64_t x = p.X.Raw >> Fix::FractionBits;
+        const std::int64_t y = p.Y.Raw >> Fix::FractionBits;
+        if (x < 0 || y < 0 || x >= squares || y >= squares) return Fix::Zero;
+        return Fix::FromRaw(std::int64_t{clearance[x + y * squares]} << ClearanceShift);
+    }
     void MeasureClearance();
 
     std::vector<WallSeg> walls;
     BoxIndex index;
     // For each square of one map unit, a lower bound on how far the walls lie from every point in
     // it, in 64ths of a unit and capped; zero beyond the map.
+    static constexpr int ClearanceShift = Fix::FractionBits - 6;
     int squares;
     std::vector<std::uint8_t> clearance;
 };

@@ -201,6 +201,28 @@ TEST_F(Movement, PathTestsAgreeWithSamplingEveryPoint) {
     EXPECT_THAT(clear, testing::AllOf(testing::Gt(400), testing::Lt(1600)));
 }
 
+// Lines across and past the solid bodies, where one body tends to block line after line and the
+// tests lean on that, and along the walls' edges, where the clearance map is no help.
+TEST_F(Movement, PathTestsAgreeWithSamplingEveryPointNearBodies) {
+    std::vector<SimVec2> centres;
+    for (const Unit* u : match.Units()) {
+        if (match.StructureFootprint(*u) > Fix::Zero) centres.push_back(u->Pos);
+    }
+    for (const WallSeg& wall : match.Walls()) centres.push_back(wall.A);
+    const Fix radii[] = {Fix::Ratio(35, 100), Half, Fix::Ratio(4, 10)};
+    int clear = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        const SimVec2 centre = centres[rng.Next(0, static_cast<int>(centres.size()))];
+        const SimVec2 from = centre + RandomPoint(rng, -7, 7);
+        const SimVec2 to = centre + centre - from + RandomPoint(rng, -6, 6);
+        const Fix radius = radii[trial % 3];
+        const bool expected = PlainPathClear(from, to, radius);
+        ASSERT_EQ(match.PathClear(from, to, radius), expected) << trial;
+        clear += expected;
+    }
+    EXPECT_THAT(clear, testing::AllOf(testing::Gt(400), testing::Lt(3600)));
+}
+
 TEST_F(Movement, LaneLinesAgreeWithSamplingEveryPoint) {
     const LanePath& path = match.LanePaths()[1];
     const LaneCorridor corridor(144, path);
