@@ -98,50 +98,32 @@ bool Navigator::BlockedBetween(SimVec2 from, SimVec2 to, Fix step, Fix radius) c
                           [&](SimVec2 p) { return Overlaps(body, p, radius); })) {
             return false;
         }
-        lastBlockerId = body.Id;
+        lastBlocker = {.wall = false, .id = body.Id};
         return true;
     };
-    return (terrain.map.SeparateFountains &&
-            locator.AnySolidNear(Box::Around(from, to, radius), inTheWay)) ||
-           terrain.walls.BlocksBetween(line, step, radius);
+    if (terrain.map.SeparateFountains &&
+        locator.AnySolidNear(Box::Around(from, to, radius), inTheWay)) {
+        return true;
+    }
+    const int wall = terrain.walls.BlockingWall(line, step, radius);
+    if (wall < 0) return false;
+    lastBlocker = {.wall = true, .id = wall};
+    return true;
 }
 
-// Samples are multiples of the step along the line, short of its end. A stretch of the line longer
-// than the step that lies inside the body's reach, wholly past the start and before the end, holds
-// one of them. Shrinking the reach by two margins covers the rounding of the samples, and every
-// product below is exact or rounded the safe way, so a yes is certain; a no proves nothing.
 bool Navigator::LastBlockerSurelyBlocks(SimVec2 from, SimVec2 to, Fix step, Fix radius) const {
-    const Unit* const body = units.Find(lastBlockerId);
-    if (!body || !body->Living() || !terrain.map.SeparateFountains) return false;
-    const Fix reach = terrain.map.Footprint(body->Type) + radius - RoundingMargin - RoundingMargin;
-    const Fix halfStep = Fix::FromRaw(step.Raw / 2) + RoundingMargin;
-    if (reach <= halfStep) return false;
-
-    // |v| times how far along and how far aside the body's centre lies, and |v| squared, as raw
-    // values rounded down: each is within two raw units of the truth.
-    using Wide = __int128;
-    const SimVec2 v = to - from;
-    const SimVec2 w = body->Pos - from;
-    const auto raw = [](Wide product) { return static_cast<std::int64_t>(product >> 32); };
-    const std::int64_t alongLow = raw(Wide{w.X.Raw} * v.X.Raw + Wide{w.Y.Raw} * v.Y.Raw) - 2;
-    const std::int64_t aside = raw(Wide{v.X.Raw} * w.Y.Raw - Wide{v.Y.Raw} * w.X.Raw);
-    const std::int64_t lengthSq = raw(Wide{v.X.Raw} * v.X.Raw + Wide{v.Y.Raw} * v.Y.Raw);
-    const std::int64_t asideHigh = (aside < 0 ? -aside : aside) + 2;
-    const std::int64_t reachSq = reach.Squared().Raw + 1;
-    const std::int64_t chordRoom = (reach.Squared() - halfStep.Squared()).Raw - 2;
-    if (alongLow < 0 || Wide{alongLow} * alongLow < Wide{reachSq} * (lengthSq + 2)) return false;
-    if (chordRoom <= 0 || Wide{asideHigh} * asideHigh > Wide{chordRoom} * lengthSq) return false;
-
-    const Fix length = v.Magnitude();
-    const Fix beforeEnd = length - reach - RoundingMargin;
-    return beforeEnd > Fix::Zero && alongLow + 4 <= raw(Wide{beforeEnd.Raw} * length.Raw);
+    if (lastBlocker.wall)
+        return terrain.walls.SurelyBlocksBetween(lastBlocker.id, from, to, step, radius);
+    const Unit* const body = units.Find(lastBlocker.id);
+    return body && body->Living() && terrain.map.SeparateFountains &&
+           SurelySampledNear(from, to, step, body->Pos, terrain.map.Footprint(body->Type) + radius);
 }
 
 bool Navigator::PathClear(SimVec2 from, SimVec2 to, Fix radius) const {
     const Fix step = radius > Fix::Zero ? radius : ThinLineStep;
     const bool sampled = !Within(to, from, step);
     // The end and the samples are pure tests, so a certain answer about the samples may come first.
-    if (sampled && lastBlockerId >= 0 && LastBlockerSurelyBlocks(from, to, step, radius)) {
+    if (sampled && lastBlocker.id >= 0 && LastBlockerSurelyBlocks(from, to, step, radius)) {
         return false;
     }
     if (BlockedForMovement(to, radius) && !NeutralAt(to, radius)) return false;

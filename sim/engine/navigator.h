@@ -54,9 +54,14 @@ private:
     std::vector<Disc> bakedDiscs;
     std::optional<NavigationMesh> navigation;
     std::vector<NavigationMesh> laneNavigation;
-    // The solid body that last stood in a line's way. Lines tested one after another from the
-    // same place tend to meet the same body, so it is tried first; it never changes an answer.
-    mutable int lastBlockerId = -1;
+    // The solid body, or the wall, that last stood in a line's way. Lines tested one after another
+    // from the same place tend to meet the same obstacle, so it is tried first, for a certain
+    // answer only; it never changes one.
+    struct Blocker {
+        bool wall = false;
+        int id = -1;  // a unit id, or an index among the walls
+    };
+    mutable Blocker lastBlocker;
 };
 
 }  // namespace kvr

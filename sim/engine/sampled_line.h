@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "sim/engine/box_index.h"
@@ -74,5 +75,35 @@ private:
 
 // The step for a line, or a body, of no width.
 inline constexpr Fix ThinLineStep = Fix::Ratio(5, 10);
+
+// Whether some sample of the line from `from` to `to` certainly lies nearer than `reach` to
+// `centre`, worked out without sampling. The samples are multiples of the step, short of the end: a
+// stretch of the line longer than the step, inside the reach and wholly past the start and before
+// the end, holds one of them. Two margins off the reach cover the rounding of the samples, and each
+// product below is exact or rounded the safe way, so a yes is certain; a no proves nothing.
+inline bool SurelySampledNear(SimVec2 from, SimVec2 to, Fix step, SimVec2 centre, Fix reach) {
+    const Fix inner = reach - RoundingMargin - RoundingMargin;
+    const Fix halfStep = Fix::FromRaw(step.Raw / 2) + RoundingMargin;
+    if (inner <= halfStep) return false;
+
+    // |v| times how far along and how far aside the centre lies, and |v| squared, as raw values
+    // rounded down: each is within two raw units of the truth.
+    using Wide = __int128;
+    const SimVec2 v = to - from;
+    const SimVec2 w = centre - from;
+    const auto raw = [](Wide product) { return static_cast<std::int64_t>(product >> 32); };
+    const std::int64_t alongLow = raw(Wide{w.X.Raw} * v.X.Raw + Wide{w.Y.Raw} * v.Y.Raw) - 2;
+    const std::int64_t aside = raw(Wide{v.X.Raw} * w.Y.Raw - Wide{v.Y.Raw} * w.X.Raw);
+    const std::int64_t lengthSq = raw(Wide{v.X.Raw} * v.X.Raw + Wide{v.Y.Raw} * v.Y.Raw);
+    const std::int64_t asideHigh = (aside < 0 ? -aside : aside) + 2;
+    const std::int64_t innerSq = inner.Squared().Raw + 1;
+    const std::int64_t chordRoom = (inner.Squared() - halfStep.Squared()).Raw - 2;
+    if (alongLow < 0 || Wide{alongLow} * alongLow < Wide{innerSq} * (lengthSq + 2)) return false;
+    if (chordRoom <= 0 || Wide{asideHigh} * asideHigh > Wide{chordRoom} * lengthSq) return false;
+
+    const Fix length = v.Magnitude();
+    const Fix beforeEnd = length - inner - RoundingMargin;
+    return beforeEnd > Fix::Zero && alongLow + 4 <= raw(Wide{beforeEnd.Raw} * length.Raw);
+}
 
 }  // namespace kvr

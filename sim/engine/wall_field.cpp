@@ -32,8 +32,18 @@ bool WallSeg::Overlaps(SimVec2 p, Fix radius) const {
     return reach > Fix::Zero && DistSqTo(p) < reach.Squared();
 }
 
+// The stored reciprocal is short of the truth by less than one raw unit, which moves the measured
+// nearest point along the wall by about the cube of its length in raw units.
+Fix WallSeg::Slack() const {
+    const Fix length = (B - A).Magnitude() + Fix::FromInt(8);
+    const auto cube = static_cast<std::int64_t>(
+        (static_cast<__int128>(length.Squared().Raw) * length.Raw) >> (2 * Fix::FractionBits));
+    return Fix::FromRaw(cube + (std::int64_t{1} << 12));
+}
+
 WallField::WallField(int mapSize, std::vector<WallSeg> segments)
     : walls(std::move(segments)), index(mapSize), squares(std::max(mapSize, 0)) {
+    for (const WallSeg& wall : walls) slack.push_back(wall.Slack());
     index.Rebuild(walls,
                   [](const WallSeg& wall) { return Box::Around(wall.A, wall.B, wall.HalfWidth); });
     MeasureClearance();
@@ -48,7 +58,8 @@ void WallField::MeasureClearance() {
             const SimVec2 centre{Fix::FromInt(x) + half, Fix::FromInt(y) + half};
             Fix nearest = MaxClearance;
             index.Any(Box::Around(centre, MaxClearance + HalfDiagonal), [&](std::size_t i) {
-                const Fix gap = Fix::Sqrt(walls[i].DistSqTo(centre)) - walls[i].HalfWidth;
+                const Fix gap =
+                    Fix::Sqrt(walls[i].DistSqTo(centre)) - walls[i].HalfWidth - slack[i];
                 nearest = std::min(nearest, gap - HalfDiagonal - RoundingMargin);
                 return false;
             });
@@ -64,14 +75,41 @@ bool WallField::BlockedAt(SimVec2 p, Fix radius) const {
                      [&](std::size_t i) { return walls[i].Overlaps(p, radius); });
 }
 
-bool WallField::BlocksBetween(const SampledLine& line, Fix step, Fix radius) const {
+int WallField::BlockingWall(const SampledLine& line, Fix step, Fix radius) const {
     // Every sample lies within the line's length of its start.
-    if (SurelyClearAt(line.from, radius + line.length)) return false;
-    return index.Any(Box::Around(line.from, line.to, radius), [&](std::size_t i) {
+    if (SurelyClearAt(line.from, radius + line.length)) return -1;
+    int blocking = -1;
+    index.Any(Box::Around(line.from, line.to, radius), [&](std::size_t i) {
         const WallSeg& wall = walls[i];
-        return line.AnyNear(step, wall.A, wall.B, wall.HalfWidth + radius,
-                            [&](SimVec2 p) { return wall.Overlaps(p, radius); });
+        if (!line.AnyNear(step, wall.A, wall.B, wall.HalfWidth + radius,
+                          [&](SimVec2 p) { return wall.Overlaps(p, radius); })) {
+            return false;
+        }
+        blocking = static_cast<int>(i);
+        return true;
     });
+    return blocking;
+}
+
+// Any point of the wall's own segment is the centre of a disc that the wall covers: the point
+// where the line crosses the segment, or the end nearer to the crossing when they do not meet.
+bool WallField::SurelyBlocksBetween(int wall, SimVec2 from, SimVec2 to, Fix step,
+                                    Fix radius) const {
+    const WallSeg& seg = walls[wall];
+    const SimVec2 v = to - from;
+    const SimVec2 ab = seg.B - seg.A;
+    const Fix across = ab.X * v.Y - ab.Y * v.X;
+    const Fix offset = (from - seg.A).X * v.Y - (from - seg.A).Y * v.X;
+    if (across == Fix::Zero) return false;
+    // offset / across, the crossing's share of the segment, clamped to the segment.
+    const bool sameSign = (offset < Fix::Zero) == (across < Fix::Zero);
+    const Fix share =
+        !sameSign || offset == Fix::Zero ? Fix::Zero
+        : (offset < Fix::Zero ? -offset : offset) >= (across < Fix::Zero ? -across : across)
+            ? Fix::One
+            : offset / across;
+    const SimVec2 centre = seg.A + ab * share;
+    return SurelySampledNear(from, to, step, centre, seg.HalfWidth + radius - slack[wall]);
 }
 
 bool WallField::CaminhoLivre(SimVec2 de, SimVec2 ate) const {

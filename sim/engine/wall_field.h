@@ -19,6 +19,10 @@ struct WallSeg {
     // A disc that only touches the wall does not overlap it.
     bool Overlaps(SimVec2 p, Fix radius) const;
 
+    // How much farther DistSqTo may measure than the true distance, from the rounding of invLenSq,
+    // for points within a few units of the wall.
+    Fix Slack() const;
+
     SimVec2 A;
     SimVec2 B;
     Fix HalfWidth;
@@ -35,7 +39,15 @@ public:
     bool BlockedAt(SimVec2 p, Fix radius = Fix::Zero) const;
 
     // Whether a disc is blocked at one of the line's samples between its ends.
-    bool BlocksBetween(const SampledLine& line, Fix step, Fix radius) const;
+    bool BlocksBetween(const SampledLine& line, Fix step, Fix radius) const {
+        return BlockingWall(line, step, radius) >= 0;
+    }
+    // The first wall, in list order, that does so, or -1.
+    int BlockingWall(const SampledLine& line, Fix step, Fix radius) const;
+
+    // Whether that wall certainly blocks the disc at one of the samples of the line from `from` to
+    // `to`, worked out without sampling; false when it cannot tell.
+    bool SurelyBlocksBetween(int wall, SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
 
     // Whether a line of no width crosses no wall.
     bool CaminhoLivre(SimVec2 de, SimVec2 ate) const;
@@ -54,6 +66,7 @@ private:
     void MeasureClearance();
 
     std::vector<WallSeg> walls;
+    std::vector<Fix> slack;  // of each wall
     BoxIndex index;
     // For each square of one map unit, a lower bound on how far the walls lie from every point in
     // it, in 64ths of a unit and capped; zero beyond the map.

@@ -201,9 +201,9 @@ TEST_F(Movement, PathTestsAgreeWithSamplingEveryPoint) {
     EXPECT_THAT(clear, testing::AllOf(testing::Gt(400), testing::Lt(1600)));
 }
 
-// Lines across and past the solid bodies, where one body tends to block line after line and the
-// tests lean on that, and along the walls' edges, where the clearance map is no help.
-TEST_F(Movement, PathTestsAgreeWithSamplingEveryPointNearBodies) {
+// Lines across and past the solid bodies and the walls, where one obstacle tends to block line
+// after line and the tests lean on that; and lines that skim a wall's side, where it barely blocks.
+TEST_F(Movement, PathTestsAgreeWithSamplingEveryPointNearObstacles) {
     std::vector<SimVec2> centres;
     for (const Unit* u : match.Units()) {
         if (match.StructureFootprint(*u) > Fix::Zero) centres.push_back(u->Pos);
@@ -211,16 +211,29 @@ TEST_F(Movement, PathTestsAgreeWithSamplingEveryPointNearBodies) {
     for (const WallSeg& wall : match.Walls()) centres.push_back(wall.A);
     const Fix radii[] = {Fix::Ratio(35, 100), Half, Fix::Ratio(4, 10)};
     int clear = 0;
-    for (int trial = 0; trial < 4000; ++trial) {
-        const SimVec2 centre = centres[rng.Next(0, static_cast<int>(centres.size()))];
-        const SimVec2 from = centre + RandomPoint(rng, -7, 7);
-        const SimVec2 to = centre + centre - from + RandomPoint(rng, -6, 6);
+    for (int trial = 0; trial < 6000; ++trial) {
         const Fix radius = radii[trial % 3];
+        SimVec2 from;
+        SimVec2 to;
+        if (trial % 2 == 0) {
+            const SimVec2 centre = centres[rng.Next(0, static_cast<int>(centres.size()))];
+            from = centre + RandomPoint(rng, -7, 7);
+            to = centre + centre - from + RandomPoint(rng, -6, 6);
+        } else {
+            const WallSeg& wall =
+                match.Walls()[rng.Next(0, static_cast<int>(match.Walls().size()))];
+            const SimVec2 along = (wall.B - wall.A) * (Fix::One / (wall.B - wall.A).Magnitude());
+            const SimVec2 side{-along.Y, along.X};
+            const Fix gap = wall.HalfWidth + radius + RandomFix(rng, -1, 1) * Fix::Ratio(1, 10);
+            const SimVec2 past = wall.B + along * RandomFix(rng, -2, 3) + side * gap;
+            from = past - along * RandomFix(rng, 4, 12) + side * RandomFix(rng, -1, 1);
+            to = past + along * RandomFix(rng, 0, 6);
+        }
         const bool expected = PlainPathClear(from, to, radius);
         ASSERT_EQ(match.PathClear(from, to, radius), expected) << trial;
         clear += expected;
     }
-    EXPECT_THAT(clear, testing::AllOf(testing::Gt(400), testing::Lt(3600)));
+    EXPECT_THAT(clear, testing::AllOf(testing::Gt(600), testing::Lt(5400)));
 }
 
 TEST_F(Movement, LaneLinesAgreeWithSamplingEveryPoint) {
