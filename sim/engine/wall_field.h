@@ -1,10 +1,10 @@
 // The walls of a map, and the tests of points and lines against them.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "sim/engine/box_index.h"
+#include "sim/engine/clearance_map.h"
 #include "sim/engine/sampled_line.h"
 #include "sim/engine/sim_vec2.h"
 
@@ -53,26 +53,10 @@ public:
     bool CaminhoLivre(SimVec2 de, SimVec2 ate) const;
 
 private:
-    // Whether no disc of the radius whose centre lies in the point's square can touch a wall.
-    bool SurelyClearAt(SimVec2 p, Fix radius) const {
-        return ClearanceAt(p) > radius + RoundingMargin;
-    }
-    Fix ClearanceAt(SimVec2 p) const {
-        const std::int64_t x = p.X.Raw >> Fix::FractionBits;
-        const std::int64_t y = p.Y.Raw >> Fix::FractionBits;
-        if (x < 0 || y < 0 || x >= squares || y >= squares) return Fix::Zero;
-        return Fix::FromRaw(std::int64_t{clearance[x + y * squares]} << ClearanceShift);
-    }
-    void MeasureClearance();
-
     std::vector<WallSeg> walls;
     std::vector<Fix> slack;  // of each wall
     BoxIndex index;
-    // For each square of one map unit, a lower bound on how far the walls lie from every point in
-    // it, in 64ths of a unit and capped; zero beyond the map.
-    static constexpr int ClearanceShift = Fix::FractionBits - 6;
-    int squares;
-    std::vector<std::uint8_t> clearance;
+    ClearanceMap clearance;
 };
 
 }  // namespace kvr
