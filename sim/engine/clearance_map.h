@@ -38,8 +38,8 @@ public:
                 const SimVec2 centre{Fix::FromInt(x) + half, Fix::FromInt(y) + half};
                 const Fix gap = std::min(gapAt(centre) - HalfDiagonal - RoundingMargin, Cap);
                 auto& bound = bounds[x + y * squares];
-                bound = std::min(bound, static_cast<std::uint8_t>(
-                                            std::max(gap, Fix::Zero).Raw >> Shift));
+                bound = std::min(bound,
+                                 static_cast<std::uint8_t>(std::max(gap, Fix::Zero).Raw >> Shift));
             }
         }
     }
@@ -60,7 +60,8 @@ private:
 
     static int Square(Fix coordinate) {
         const std::int64_t square = coordinate.Raw >> Fix::FractionBits;
-        return static_cast<int>(std::min(std::max(square, std::int64_t{-1}), std::int64_t{1} << 30));
+        return static_cast<int>(
+            std::min(std::max(square, std::int64_t{-1}), std::int64_t{1} << 30));
     }
 
     int squares;

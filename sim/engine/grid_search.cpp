@@ -17,6 +17,24 @@ inline int Heuristic(int dx, int dy) {
     return StraightStepCost * (std::max(x, y) - shorter) + DiagonalStepCost * shorter;
 }
 
+// Takes the least key off a heap. Which child comes first is a coin toss to the branch predictor,
+// so unlike std::pop_heap this takes no branch on it.
+template <class Key>
+Key PopLeast(std::vector<Key>& heap) {
+    const Key least = heap.front();
+    const Key last = heap.back();
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child + 1 < heap.size(); child = 2 * hole + 1) {
+        child += heap[child + 1] < heap[child];
+        if (last <= heap[child]) break;
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    heap[hole] = last;
+    heap.pop_back();
+    return least;
+}
+
 }  // namespace
 
 std::vector<int> GridSearch::Find(int start, int target, std::span<const std::uint8_t> links,
@@ -75,29 +93,14 @@ int GridSearch::PopFromRing() {
     ring.lowest += std::countr_zero(std::rotr(ring.occupied, first));
     const unsigned slot = static_cast<unsigned>(ring.lowest) % RingSlots;
     std::vector<std::uint64_t>& cells = ring.slots[slot];
-    const auto id = static_cast<int>(cells.front() & 0xFFFFFFFF);
-    std::ranges::pop_heap(cells, std::greater());
-    cells.pop_back();
+    const auto id = static_cast<int>(PopLeast(cells) & 0xFFFFFFFF);
     if (cells.empty()) ring.occupied &= ~(std::uint64_t{1} << slot);
     return id;
 }
 
-// Which child comes first is a coin toss to the branch predictor, so unlike std::pop_heap this
-// takes no branch on it.
 int GridSearch::PopFirst() {
     if (ringed) return PopFromRing();
-    const auto id = static_cast<int>(open.front() & 0xFFFFFFFF);
-    const Open last = open.back();
-    std::size_t hole = 0;
-    for (std::size_t child = 1; child + 1 < open.size(); child = 2 * hole + 1) {
-        child += open[child + 1] < open[child];
-        if (last <= open[child]) break;
-        open[hole] = open[child];
-        hole = child;
-    }
-    open[hole] = last;
-    open.pop_back();
-    return id;
+    return static_cast<int>(PopLeast(open) & 0xFFFFFFFF);
 }
 
 std::vector<int> GridSearch::RouteTo(int target) const {
