@@ -40,7 +40,8 @@ struct Fix {
         // estimate stays below 2^48, where adding a half is exact, so truncating the sum rounds
         // halves away from zero without a library call.
         const double estimate = std::sqrt(static_cast<double>(value.Raw)) * 0x1p16;
-        const auto root = static_cast<std::int64_t>(estimate + 0.5);
+        const auto root =
+            static_cast<std::int64_t>(estimate + 0.5);  // NOLINT(bugprone-incorrect-roundings)
         return FromRaw(root - (Wide{root} * root > Wide{value.Raw} << FractionBits ? 1 : 0));
     }
 

@@ -97,6 +97,7 @@ TEST(GridSearch, TheRingOfTotalsOrdersCellsAsTheHeapDoes) {
         std::vector<bool> open(grid.Total());
         for (int id = 0; id < grid.Total(); ++id) open[id] = !rng.Chance(5 + round);
         std::vector<std::uint8_t> links;
+        links.reserve(grid.Total());
         for (int id = 0; id < grid.Total(); ++id) {
             links.push_back(
                 open[id] ? grid.OpenDirections(grid.X(id), grid.Y(id),
