@@ -17,6 +17,16 @@ inline int Heuristic(int dx, int dy) {
     return StraightStepCost * (std::max(x, y) - shorter) + DiagonalStepCost * shorter;
 }
 
+// An emptied slot keeps what an ordinary search needs. Otherwise each slot would keep the largest
+// size it ever had, and together they would hold far more than the open cells ever were at once.
+void EmptySlot(std::vector<std::uint64_t>& slot) {
+    if (slot.capacity() > GridSearch::KeptPerSlot) {
+        slot = std::vector<std::uint64_t>();  // not {}, which would keep the capacity
+    } else {
+        slot.clear();
+    }
+}
+
 // Takes the least key off a heap. Which child comes first is a coin toss to the branch predictor,
 // so unlike std::pop_heap this takes no branch on it.
 template <class Key>
@@ -41,7 +51,7 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
                                   std::span<const int> penalty) {
     nodes.resize(grid.Total());
     open.clear();
-    for (std::vector<std::uint64_t>& slot : ring.slots) slot.clear();
+    for (std::vector<std::uint64_t>& slot : ring.slots) EmptySlot(slot);
     ring.occupied = 0;
     ringed = penalty.empty();
     ++search;
@@ -58,15 +68,15 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
 
         // A cell that was reached again at a lower cost left its dearer entry behind.
         Node& node = nodes[id];
-        if (node.closed) continue;
-        node.closed = true;
+        if (node.mark == 2 * search + 1) continue;
+        node.mark = 2 * search + 1;
         const int dx = grid.X(id) - targetX;
         const int dy = grid.Y(id) - targetY;
         for (unsigned untried = links[id]; untried != 0; untried &= untried - 1) {
             const GridDirection step = GridDirections[std::countr_zero(untried)];
             const int next = id + grid.Id(step.dx, step.dy);
             const int cost = node.cost + step.Cost() + (penalty.empty() ? 0 : penalty[next]);
-            if (nodes[next].search != search || cost < nodes[next].cost) {
+            if (nodes[next].mark / 2 != search || cost < nodes[next].cost) {
                 Reach(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
             }
         }
@@ -75,7 +85,7 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
 }
 
 void GridSearch::Reach(int id, int cost, int parent, int remaining) {
-    nodes[id] = {.search = search, .cost = cost, .parent = parent};
+    nodes[id] = {.mark = 2 * search, .cost = cost, .parent = parent};
     const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
     if (ringed) {
         const unsigned slot = static_cast<unsigned>(cost + remaining) % RingSlots;
@@ -94,7 +104,10 @@ int GridSearch::PopFromRing() {
     const unsigned slot = static_cast<unsigned>(ring.lowest) % RingSlots;
     std::vector<std::uint64_t>& cells = ring.slots[slot];
     const auto id = static_cast<int>(PopLeast(cells) & 0xFFFFFFFF);
-    if (cells.empty()) ring.occupied &= ~(std::uint64_t{1} << slot);
+    if (cells.empty()) {
+        ring.occupied &= ~(std::uint64_t{1} << slot);
+        EmptySlot(cells);
+    }
     return id;
 }
 

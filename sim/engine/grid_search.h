@@ -16,6 +16,9 @@ public:
     // equally short routes, so it is part of how a match plays out.
     enum class TieBreak { LowerId, NearerTargetThenLowerId };
 
+    // What each slot of open cells keeps between uses.
+    static constexpr std::size_t KeptPerSlot = 128;
+
     GridSearch(CellGrid grid, TieBreak tieBreak) : grid(grid), tieBreak(tieBreak) {}
 
     // The cells from start to target, or none when they do not connect. Bit j of links[id] allows
@@ -24,11 +27,12 @@ public:
                           std::span<const int> penalty = {});
 
 private:
+    // Twice the search that last reached a cell, and one more once it is closed: the rest is
+    // stale unless the mark is of the current search.
     struct Node {
-        int search = 0;  // the rest is stale unless this is the current search
+        int mark = 0;
         int cost = 0;
         int parent = -1;
-        bool closed = false;
     };
 
     // An open cell's estimated total, its tie-break and its id, packed so as to compare as one.
