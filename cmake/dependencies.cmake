@@ -3,6 +3,13 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
+# Debian builds its fmt with g++, which names one template instance differently from clang, so a
+# clang build cannot link against the library; it compiles fmt from its headers instead.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_library(kvr::fmt ALIAS fmt::fmt-header-only)
+else()
+    add_library(kvr::fmt ALIAS fmt::fmt)
+endif()
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)

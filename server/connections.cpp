@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <ranges>
 #include <string_view>
 
 #include <sys/epoll.h>
@@ -116,8 +115,11 @@ void Connections::Watch() {
     while (!stopping) {
         int waitMs = -1;
         if (!watched.empty()) {
-            const Deadline first = std::ranges::min(watched | std::views::values);
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
+            // Not through views::values, which clang 14 cannot compile with libstdc++ 12.
+            const auto first = std::ranges::min_element(
+                watched, {}, [](const auto& entry) { return entry.second; });
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(first->second - Clock::now());
             waitMs = static_cast<int>(std::max<long long>(left.count(), 0));
         }
         lock.unlock();

@@ -62,7 +62,9 @@ TEST_F(PreferencesTest, AKillLeavesAWholeFile) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int round = 1; writer == 0; ++round) save(round);
+        if (writer == 0) {
+            for (int round = 1;; ++round) save(round);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + 1700 * attempt));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -121,9 +121,10 @@ TEST_F(SceneRendererTest, TerrainReliefCatchesTheSunOnTheSideThatFacesIt) {
                                         {Color32{128, 128, 255, 255}, 0.707f},
                                         {Color32{128, 218, 218, 255}, 0.0f}}) {
         const TerrainLayer layer{Texture::White(), std::make_shared<Texture>(Image(1, 1, normal))};
-        ground = {.shading = Shading::Terrain,
-                  .glossiness = 0,
-                  .terrain = std::make_shared<TerrainLayers>(layer, layer, layer, layer)};
+        ground = {
+            .shading = Shading::Terrain,
+            .glossiness = 0,
+            .terrain = std::make_shared<TerrainLayers>(TerrainLayers{layer, layer, layer, layer})};
         Step();
         EXPECT_THAT(Shown(Vec3(0)), IsColor(Vec3(light)));
     }

@@ -122,7 +122,8 @@ TEST_F(ResultScreensTest, TheServersVerdictShrinksOnlyWhenItIsTooWide) {
     for (const auto& [verdict, word] :
          {std::pair("victory", "VITÓRIA"), std::pair("defeat", "DERROTA"),
           std::pair("draw", "EMPATE")}) {
-        Show([&] { ResultadoRemotoUI::Desenhar({.result = verdict}); });
+        const api::Result result{.result = verdict};
+        Show([&] { ResultadoRemotoUI::Desenhar(result); });
         EXPECT_THAT(sizesOf(word), ElementsAre(70, 88)) << word;
     }
 

@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 using enum AttackGesture;
 
 ClipRef Clip(std::string name, float length) {
-    return std::make_shared<AnimationClip>(std::move(name), length);
+    return std::make_shared<AnimationClip>(AnimationClip{std::move(name), length});
 }
 
 // Two bent legs, whose soles are at the feet's origins, 0.1 above the floor.

@@ -167,15 +167,15 @@ TEST_F(Deck, TheFormFrameLaysOutEachVariantInsideTheSafeArea) {
         return Rect(RoundToInt(r.x), RoundToInt(r.y), RoundToInt(r.width), RoundToInt(r.height));
     };
     CommandDeckFormSurface form;
-    for (const auto& [header, content, footer] : cases) {
+    for (const auto& one : cases) {
         const auto& leavings = ShowChoices([&] {
             const ScopeExit end([&] { form.End(); });
-            return form.Begin(header);
+            return form.Begin(one.header);
         });
-        Click(header.backId);
-        EXPECT_EQ(leavings.size(), 1u) << header.backId;
-        EXPECT_EQ(whole(form.Content), content) << header.backId;
-        EXPECT_EQ(whole(form.Footer), footer) << header.backId;
+        Click(one.header.backId);
+        EXPECT_EQ(leavings.size(), 1u) << one.header.backId;
+        EXPECT_EQ(whole(form.Content), one.content) << one.header.backId;
+        EXPECT_EQ(whole(form.Footer), one.footer) << one.header.backId;
         EXPECT_THAT(CutLabels(), ElementsAre());
     }
 }
