@@ -64,6 +64,7 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
     Reach(start, 0, -1, startRemaining);
     while (!Empty()) {
         const int id = PopFirst();
+        if (id < 0) break;
         if (id == target) return RouteTo(target);
 
         // A cell that was reached again at a lower cost left its dearer entry behind.
@@ -87,27 +88,48 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
 void GridSearch::Reach(int id, int cost, int parent, int remaining) {
     nodes[id] = {.mark = 2 * search, .cost = cost, .parent = parent};
     const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
-    if (ringed) {
-        const unsigned slot = static_cast<unsigned>(cost + remaining) % RingSlots;
-        ring.slots[slot].push_back(std::uint64_t(tie) << 32 | std::uint64_t(id));
-        std::ranges::push_heap(ring.slots[slot], std::greater());
-        ring.occupied |= std::uint64_t{1} << slot;
+    const std::uint64_t key = std::uint64_t(tie) << 32 | std::uint64_t(id);
+    if (!ringed) {
+        open.push_back(Open(cost + remaining) << 64 | Open(key));
+        std::ranges::push_heap(open, std::greater());
         return;
     }
-    open.push_back(Open(cost + remaining) << 64 | Open(tie) << 32 | Open(id));
-    std::ranges::push_heap(open, std::greater());
+    const int total = cost + remaining;
+    const unsigned slot = static_cast<unsigned>(total) % RingSlots;
+    std::vector<std::uint64_t>& cells = ring.slots[slot];
+    ring.occupied |= std::uint64_t{1} << slot;
+    cells.push_back(key);
+    if (total != ring.lowest) return;
+    // A cell of the lowest total was reached from the least cell of its slot. Nearer the target,
+    // it comes before every cell left there but the ones reached with it, so it sinks only past
+    // those.
+    auto at = cells.end() - 1;
+    for (; at != cells.begin() && *(at - 1) < key; --at) *at = *(at - 1);
+    *at = key;
 }
 
+// A cell reached again more cheaply left a dearer key behind, in the slot of a larger total. Its
+// cheaper key came out first and closed it, so what is closed in a slot whose turn comes is stale.
+void GridSearch::TakeTurn(std::vector<std::uint64_t>& cells) {
+    const int closed = 2 * search + 1;
+    std::erase_if(cells, [&](std::uint64_t key) { return nodes[key & 0xFFFFFFFF].mark == closed; });
+    std::ranges::sort(cells, std::greater());
+}
+
+// The least key of the lowest total, or -1 once no open cell is left.
 int GridSearch::PopFromRing() {
-    const auto first = static_cast<int>(static_cast<unsigned>(ring.lowest) % RingSlots);
-    ring.lowest += std::countr_zero(std::rotr(ring.occupied, first));
-    const unsigned slot = static_cast<unsigned>(ring.lowest) % RingSlots;
-    std::vector<std::uint64_t>& cells = ring.slots[slot];
-    const auto id = static_cast<int>(PopLeast(cells) & 0xFFFFFFFF);
-    if (cells.empty()) {
+    unsigned slot = static_cast<unsigned>(ring.lowest) % RingSlots;
+    while (ring.slots[slot].empty()) {
         ring.occupied &= ~(std::uint64_t{1} << slot);
-        EmptySlot(cells);
+        EmptySlot(ring.slots[slot]);
+        if (ring.occupied == 0) return -1;
+        ring.lowest += std::countr_zero(std::rotr(ring.occupied, static_cast<int>(slot)));
+        slot = static_cast<unsigned>(ring.lowest) % RingSlots;
+        TakeTurn(ring.slots[slot]);
     }
+    std::vector<std::uint64_t>& cells = ring.slots[slot];
+    const auto id = static_cast<int>(cells.back() & 0xFFFFFFFF);
+    cells.pop_back();
     return id;
 }
 

@@ -40,17 +40,20 @@ private:
 
     // Without penalties the estimate is consistent and a step adds at most two diagonal steps to
     // an estimated total, so the open cells span fewer totals than the ring has slots. Each slot
-    // holds the cells of one total, as a heap of their tie-breaks and ids.
+    // holds the cells of one total as keys of their tie-breaks and ids. The slot of the lowest
+    // total is sorted, least key last; the others take their cells in any order and are sorted
+    // when their turn comes.
     static constexpr int RingSlots = 64;
     struct Ring {
         std::array<std::vector<std::uint64_t>, RingSlots> slots;
         std::uint64_t occupied = 0;
-        int lowest = 0;  // no open cell has a smaller total
+        int lowest = 0;  // no open cell has a smaller total, and this total's slot is sorted
     };
 
     void Reach(int id, int cost, int parent, int remaining);
     int PopFirst();
     int PopFromRing();
+    void TakeTurn(std::vector<std::uint64_t>& cells);
     bool Empty() const { return ringed ? ring.occupied == 0 : open.empty(); }
     std::vector<int> RouteTo(int target) const;
 
