@@ -62,6 +62,13 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
     const int startRemaining = Heuristic(grid.X(start) - targetX, grid.Y(start) - targetY);
     ring.lowest = startRemaining;
     Reach(start, 0, -1, startRemaining);
+    // Marks of earlier searches are all below this one's.
+    const int reached = 2 * search;
+    const int closed = reached + 1;
+    std::array<int, GridDirections.size()> offsets{};
+    for (std::size_t j = 0; j < offsets.size(); ++j) {
+        offsets[j] = grid.Id(GridDirections[j].dx, GridDirections[j].dy);
+    }
     while (!Empty()) {
         const int id = PopFirst();
         if (id < 0) break;
@@ -69,15 +76,19 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
 
         // A cell that was reached again at a lower cost left its dearer entry behind.
         Node& node = nodes[id];
-        if (node.mark == 2 * search + 1) continue;
-        node.mark = 2 * search + 1;
+        if (node.mark == closed) continue;
+        node.mark = closed;
+        const int costHere = node.cost;
         const int dx = grid.X(id) - targetX;
         const int dy = grid.Y(id) - targetY;
         for (unsigned untried = links[id]; untried != 0; untried &= untried - 1) {
-            const GridDirection step = GridDirections[std::countr_zero(untried)];
-            const int next = id + grid.Id(step.dx, step.dy);
-            const int cost = node.cost + step.Cost() + (penalty.empty() ? 0 : penalty[next]);
-            if (nodes[next].mark / 2 != search || cost < nodes[next].cost) {
+            const auto j = static_cast<std::size_t>(std::countr_zero(untried));
+            const GridDirection step = GridDirections[j];
+            const int next = id + offsets[j];
+            int cost = costHere + step.Cost();
+            if (!penalty.empty()) cost += penalty[next];
+            const Node& seen = nodes[next];
+            if (seen.mark < reached || cost < seen.cost) {
                 Reach(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
             }
         }
@@ -85,7 +96,7 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
     return {};
 }
 
-void GridSearch::Reach(int id, int cost, int parent, int remaining) {
+inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
     nodes[id] = {.mark = 2 * search, .cost = cost, .parent = parent};
     const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
     const std::uint64_t key = std::uint64_t(tie) << 32 | std::uint64_t(id);
