@@ -150,9 +150,10 @@ int GridSearch::PopFirst() {
 }
 
 std::vector<int> GridSearch::RouteTo(int target) const {
-    std::vector<int> route;
-    for (int id = target; id >= 0; id = nodes[id].parent) route.push_back(id);
-    std::ranges::reverse(route);
+    std::size_t length = 0;
+    for (int id = target; id >= 0; id = nodes[id].parent) ++length;
+    std::vector<int> route(length);
+    for (int id = target; id >= 0; id = nodes[id].parent) route[--length] = id;
     return route;
 }
 

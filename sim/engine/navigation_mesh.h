@@ -61,6 +61,8 @@ private:
     std::shared_ptr<const BakedData> baked;
     GridSearch search;
     std::unordered_map<std::int64_t, std::vector<int>> routes;
+    // The keys of the latest routes found to each target, oldest first.
+    std::unordered_map<int, std::vector<std::int64_t>> routesTo;
 };
 
 }  // namespace kvr
