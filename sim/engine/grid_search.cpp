@@ -53,15 +53,45 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
     open.clear();
     for (std::vector<std::uint64_t>& slot : ring.slots) EmptySlot(slot);
     ring.occupied = 0;
-    ringed = penalty.empty();
     ++search;
+    return penalty.empty() ? Search<true>(start, target, links, penalty)
+                           : Search<false>(start, target, links, penalty);
+}
+
+template <bool Ringed>
+inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
+    nodes[id] = {.mark = 2 * search, .cost = cost, .parent = parent};
+    const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
+    const std::uint64_t key = std::uint64_t(tie) << 32 | std::uint64_t(id);
+    if constexpr (!Ringed) {
+        open.push_back(Open(cost + remaining) << 64 | Open(key));
+        std::ranges::push_heap(open, std::greater());
+    } else {
+        const int total = cost + remaining;
+        const unsigned slot = static_cast<unsigned>(total) % RingSlots;
+        std::vector<std::uint64_t>& cells = ring.slots[slot];
+        ring.occupied |= std::uint64_t{1} << slot;
+        cells.push_back(key);
+        if (total != ring.lowest) return;
+        // A cell of the lowest total was reached from the least cell of its slot. Nearer the
+        // target, it comes before every cell left there but the ones reached with it, so it sinks
+        // only past those.
+        auto at = cells.end() - 1;
+        for (; at != cells.begin() && *(at - 1) < key; --at) *at = *(at - 1);
+        *at = key;
+    }
+}
+
+template <bool Ringed>
+std::vector<int> GridSearch::Search(int start, int target, std::span<const std::uint8_t> links,
+                                    std::span<const int> penalty) {
     const int targetX = grid.X(target);
     const int targetY = grid.Y(target);
     // The start is alone when it leaves, so its own estimate orders nothing; it only opens the
     // ring.
     const int startRemaining = Heuristic(grid.X(start) - targetX, grid.Y(start) - targetY);
     ring.lowest = startRemaining;
-    Reach(start, 0, -1, startRemaining);
+    Reach<Ringed>(start, 0, -1, startRemaining);
     // Marks of earlier searches are all below this one's.
     const int reached = 2 * search;
     const int closed = reached + 1;
@@ -69,8 +99,8 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
     for (std::size_t j = 0; j < offsets.size(); ++j) {
         offsets[j] = grid.Id(GridDirections[j].dx, GridDirections[j].dy);
     }
-    while (!Empty()) {
-        const int id = PopFirst();
+    while (true) {
+        const int id = Ringed ? PopFromRing() : open.empty() ? -1 : PopFromHeap();
         if (id < 0) break;
         if (id == target) return RouteTo(target);
 
@@ -86,37 +116,14 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
             const GridDirection step = GridDirections[j];
             const int next = id + offsets[j];
             int cost = costHere + step.Cost();
-            if (!penalty.empty()) cost += penalty[next];
+            if constexpr (!Ringed) cost += penalty[next];
             const Node& seen = nodes[next];
             if (seen.mark < reached || cost < seen.cost) {
-                Reach(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
+                Reach<Ringed>(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
             }
         }
     }
     return {};
-}
-
-inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
-    nodes[id] = {.mark = 2 * search, .cost = cost, .parent = parent};
-    const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
-    const std::uint64_t key = std::uint64_t(tie) << 32 | std::uint64_t(id);
-    if (!ringed) {
-        open.push_back(Open(cost + remaining) << 64 | Open(key));
-        std::ranges::push_heap(open, std::greater());
-        return;
-    }
-    const int total = cost + remaining;
-    const unsigned slot = static_cast<unsigned>(total) % RingSlots;
-    std::vector<std::uint64_t>& cells = ring.slots[slot];
-    ring.occupied |= std::uint64_t{1} << slot;
-    cells.push_back(key);
-    if (total != ring.lowest) return;
-    // A cell of the lowest total was reached from the least cell of its slot. Nearer the target,
-    // it comes before every cell left there but the ones reached with it, so it sinks only past
-    // those.
-    auto at = cells.end() - 1;
-    for (; at != cells.begin() && *(at - 1) < key; --at) *at = *(at - 1);
-    *at = key;
 }
 
 // A cell reached again more cheaply left a dearer key behind, in the slot of a larger total. Its
@@ -144,8 +151,7 @@ int GridSearch::PopFromRing() {
     return id;
 }
 
-int GridSearch::PopFirst() {
-    if (ringed) return PopFromRing();
+int GridSearch::PopFromHeap() {
     return static_cast<int>(PopLeast(open) & 0xFFFFFFFF);
 }
 

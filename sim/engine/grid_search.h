@@ -50,17 +50,20 @@ private:
         int lowest = 0;  // no open cell has a smaller total, and this total's slot is sorted
     };
 
-    void Reach(int id, int cost, int parent, int remaining);
-    int PopFirst();
+    template <bool Ringed>
+    std::vector<int> Search(int start, int target, std::span<const std::uint8_t> links,
+                            std::span<const int> penalty);
+    // Called once for every cell a search reaches, so kept inline.
+    template <bool Ringed>
+    [[gnu::always_inline]] void Reach(int id, int cost, int parent, int remaining);
+    int PopFromHeap();
     int PopFromRing();
     void TakeTurn(std::vector<std::uint64_t>& cells);
-    bool Empty() const { return ringed ? ring.occupied == 0 : open.empty(); }
     std::vector<int> RouteTo(int target) const;
 
     CellGrid grid;
     TieBreak tieBreak;
     int search = 0;
-    bool ringed = false;
     std::vector<Node> nodes;
     std::vector<Open> open;
     Ring ring;
