@@ -47,32 +47,42 @@ Key PopLeast(std::vector<Key>& heap) {
 
 }  // namespace
 
+GridSearch::Work& GridSearch::ThreadWork() {
+    thread_local Work work;
+    return work;
+}
+
 std::vector<int> GridSearch::Find(int start, int target, std::span<const std::uint8_t> links,
                                   std::span<const int> penalty) {
-    nodes.resize(grid.Total());
-    open.clear();
-    for (std::vector<std::uint64_t>& slot : ring.slots) EmptySlot(slot);
-    ring.occupied = 0;
-    ++search;
+    work = &ThreadWork();
+    if (work->search == MaxSearches) {
+        work->search = 0;
+        std::ranges::fill(work->nodes, Node{});
+    }
+    if (std::ssize(work->nodes) < grid.Total()) work->nodes.resize(grid.Total());
+    work->open.clear();
+    for (std::vector<std::uint64_t>& slot : work->ring.slots) EmptySlot(slot);
+    work->ring.occupied = 0;
+    ++work->search;
     return penalty.empty() ? Search<true>(start, target, links, penalty)
                            : Search<false>(start, target, links, penalty);
 }
 
 template <bool Ringed>
 inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
-    nodes[id] = {.mark = 2 * search, .cost = cost, .parent = parent};
+    work->nodes[id] = {.mark = 2 * work->search, .cost = cost, .parent = parent};
     const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
     const std::uint64_t key = std::uint64_t(tie) << 32 | std::uint64_t(id);
     if constexpr (!Ringed) {
-        open.push_back(Open(cost + remaining) << 64 | Open(key));
-        std::ranges::push_heap(open, std::greater());
+        work->open.push_back(Open(cost + remaining) << 64 | Open(key));
+        std::ranges::push_heap(work->open, std::greater());
     } else {
         const int total = cost + remaining;
         const unsigned slot = static_cast<unsigned>(total) % RingSlots;
-        std::vector<std::uint64_t>& cells = ring.slots[slot];
-        ring.occupied |= std::uint64_t{1} << slot;
+        std::vector<std::uint64_t>& cells = work->ring.slots[slot];
+        work->ring.occupied |= std::uint64_t{1} << slot;
         cells.push_back(key);
-        if (total != ring.lowest) return;
+        if (total != work->ring.lowest) return;
         // A cell of the lowest total was reached from the least cell of its slot. Nearer the
         // target, it comes before every cell left there but the ones reached with it, so it sinks
         // only past those.
@@ -90,22 +100,22 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
     // The start is alone when it leaves, so its own estimate orders nothing; it only opens the
     // ring.
     const int startRemaining = Heuristic(grid.X(start) - targetX, grid.Y(start) - targetY);
-    ring.lowest = startRemaining;
+    work->ring.lowest = startRemaining;
     Reach<Ringed>(start, 0, -1, startRemaining);
     // Marks of earlier searches are all below this one's.
-    const int reached = 2 * search;
+    const int reached = 2 * work->search;
     const int closed = reached + 1;
     std::array<int, GridDirections.size()> offsets{};
     for (std::size_t j = 0; j < offsets.size(); ++j) {
         offsets[j] = grid.Id(GridDirections[j].dx, GridDirections[j].dy);
     }
     while (true) {
-        const int id = Ringed ? PopFromRing() : open.empty() ? -1 : PopFromHeap();
+        const int id = Ringed ? PopFromRing() : work->open.empty() ? -1 : PopFromHeap();
         if (id < 0) break;
         if (id == target) return RouteTo(target);
 
         // A cell that was reached again at a lower cost left its dearer entry behind.
-        Node& node = nodes[id];
+        Node& node = work->nodes[id];
         if (node.mark == closed) continue;
         node.mark = closed;
         const int costHere = node.cost;
@@ -117,7 +127,7 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
             const int next = id + offsets[j];
             int cost = costHere + step.Cost();
             if constexpr (!Ringed) cost += penalty[next];
-            const Node& seen = nodes[next];
+            const Node& seen = work->nodes[next];
             if (seen.mark < reached || cost < seen.cost) {
                 Reach<Ringed>(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
             }
@@ -129,37 +139,39 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
 // A cell reached again more cheaply left a dearer key behind, in the slot of a larger total. Its
 // cheaper key came out first and closed it, so what is closed in a slot whose turn comes is stale.
 void GridSearch::TakeTurn(std::vector<std::uint64_t>& cells) {
-    const int closed = 2 * search + 1;
-    std::erase_if(cells, [&](std::uint64_t key) { return nodes[key & 0xFFFFFFFF].mark == closed; });
+    const int closed = 2 * work->search + 1;
+    std::erase_if(cells,
+                  [&](std::uint64_t key) { return work->nodes[key & 0xFFFFFFFF].mark == closed; });
     std::ranges::sort(cells, std::greater());
 }
 
 // The least key of the lowest total, or -1 once no open cell is left.
 int GridSearch::PopFromRing() {
-    unsigned slot = static_cast<unsigned>(ring.lowest) % RingSlots;
-    while (ring.slots[slot].empty()) {
-        ring.occupied &= ~(std::uint64_t{1} << slot);
-        EmptySlot(ring.slots[slot]);
-        if (ring.occupied == 0) return -1;
-        ring.lowest += std::countr_zero(std::rotr(ring.occupied, static_cast<int>(slot)));
-        slot = static_cast<unsigned>(ring.lowest) % RingSlots;
-        TakeTurn(ring.slots[slot]);
+    unsigned slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
+    while (work->ring.slots[slot].empty()) {
+        work->ring.occupied &= ~(std::uint64_t{1} << slot);
+        EmptySlot(work->ring.slots[slot]);
+        if (work->ring.occupied == 0) return -1;
+        work->ring.lowest +=
+            std::countr_zero(std::rotr(work->ring.occupied, static_cast<int>(slot)));
+        slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
+        TakeTurn(work->ring.slots[slot]);
     }
-    std::vector<std::uint64_t>& cells = ring.slots[slot];
+    std::vector<std::uint64_t>& cells = work->ring.slots[slot];
     const auto id = static_cast<int>(cells.back() & 0xFFFFFFFF);
     cells.pop_back();
     return id;
 }
 
 int GridSearch::PopFromHeap() {
-    return static_cast<int>(PopLeast(open) & 0xFFFFFFFF);
+    return static_cast<int>(PopLeast(work->open) & 0xFFFFFFFF);
 }
 
 std::vector<int> GridSearch::RouteTo(int target) const {
     std::size_t length = 0;
-    for (int id = target; id >= 0; id = nodes[id].parent) ++length;
+    for (int id = target; id >= 0; id = work->nodes[id].parent) ++length;
     std::vector<int> route(length);
-    for (int id = target; id >= 0; id = nodes[id].parent) route[--length] = id;
+    for (int id = target; id >= 0; id = work->nodes[id].parent) route[--length] = id;
     return route;
 }
 

@@ -50,6 +50,18 @@ private:
         int lowest = 0;  // no open cell has a smaller total, and this total's slot is sorted
     };
 
+    // What a search works in. Searches on one thread run one at a time, so they all share one,
+    // sized for the largest grid.
+    struct Work {
+        int search = 0;
+        std::vector<Node> nodes;
+        std::vector<Open> open;
+        Ring ring;
+    };
+    // Marks stay below the largest int; after this many searches they start again from zero.
+    static constexpr int MaxSearches = (1 << 30) - 1;
+    static Work& ThreadWork();
+
     template <bool Ringed>
     std::vector<int> Search(int start, int target, std::span<const std::uint8_t> links,
                             std::span<const int> penalty);
@@ -63,10 +75,7 @@ private:
 
     CellGrid grid;
     TieBreak tieBreak;
-    int search = 0;
-    std::vector<Node> nodes;
-    std::vector<Open> open;
-    Ring ring;
+    Work* work = nullptr;
 };
 
 }  // namespace kvr
