@@ -31,14 +31,15 @@ struct NearestCell {
 
 }  // namespace
 
-NavigationMesh::NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake)
+NavigationMesh::NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake,
+                               std::string bakeKey)
     : mapId(map.Id),
       version(map.NavigationVersion),
       grid(GridOf(map)),
       blocked(std::move(blockedAtClearance)),
       search(grid, GridSearch::TieBreak::NearerTargetThenLowerId) {
     if (!blocked) throw ArgumentError("blockedAtClearance não pode faltar.");
-    baked = bake == Bake::Shared ? SharedBake(map) : BakeWhole();
+    baked = bake == Bake::Shared ? SharedBake(map, std::move(bakeKey)) : BakeWhole();
 }
 
 void NavigationMesh::BakeRegion(BakedData& data, const Box& region) const {
@@ -84,13 +85,14 @@ void NavigationMesh::Rebake(const Box& changed) {
 }
 
 std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::SharedBake(
-    const MapSpec& map) const {
-    using Key = std::tuple<std::string, int, int, Fix, Fix>;
+    const MapSpec& map, std::string bakeKey) const {
+    using Key = std::tuple<std::string, int, int, Fix, Fix, std::string>;
     static std::mutex bakeLock;
     static std::map<Key, std::shared_ptr<const BakedData>> bakedByVersion;
 
     const std::lock_guard lock(bakeLock);
-    auto& entry = bakedByVersion[{mapId, version, grid.cell, map.Size, map.NavigationClearance}];
+    auto& entry = bakedByVersion[{mapId, version, grid.cell, map.Size, map.NavigationClearance,
+                                  std::move(bakeKey)}];
     if (!entry) entry = BakeWhole();
     return entry;
 }

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "sim/engine/map_library.h"
 #include "sim/engine/match.h"
 
 namespace kvr {
@@ -318,6 +319,18 @@ TEST_F(Movement, AFallenStructureLeavesTheSameMeshAsAFreshBake) {
     EXPECT_NE(match.NavigationIdentity(), before);
     EXPECT_EQ(match.NavigationIdentity(),
               fmt::format("fronteira-industrial-v3:v3:{:016X}", fresh.Checksum()));
+}
+
+// Matches share the bakes they start from only when they start on the same battlefield.
+TEST_F(Movement, MatchesStartFromTheBakeOfTheirOwnBattlefield) {
+    MapDefinition moved = MapLibrary::Padrao();
+    ASSERT_FALSE(moved.MeiosMuros.empty());
+    moved.MeiosMuros[0].X1 += 2;
+    moved.MeiosMuros[0].X2 += 2;
+    const Match alike(Match::TicksPerSecond, 2);
+    const Match elsewhere(Match::TicksPerSecond, 1, nullptr, nullptr, moved);
+    EXPECT_EQ(alike.NavigationIdentity(), match.NavigationIdentity());
+    EXPECT_NE(elsewhere.NavigationIdentity(), match.NavigationIdentity());
 }
 
 }  // namespace
