@@ -8,6 +8,12 @@
 namespace kvr {
 namespace {
 
+constexpr auto StepCosts = [] {
+    std::array<int, GridDirections.size()> costs{};
+    for (std::size_t j = 0; j < costs.size(); ++j) costs[j] = GridDirections[j].Cost();
+    return costs;
+}();
+
 // The cost of the shortest route across an empty grid. It never overestimates a step, so a closed
 // cell is never reached more cheaply.
 inline int Heuristic(int dx, int dy) {
@@ -125,7 +131,7 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
             const auto j = static_cast<std::size_t>(std::countr_zero(untried));
             const GridDirection step = GridDirections[j];
             const int next = id + offsets[j];
-            int cost = costHere + step.Cost();
+            int cost = costHere + StepCosts[j];
             if constexpr (!Ringed) cost += penalty[next];
             const Node& seen = work->nodes[next];
             if (seen.mark < reached || cost < seen.cost) {
