@@ -98,6 +98,33 @@ inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
     }
 }
 
+// A cell reached again more cheaply left a dearer key behind, in the slot of a larger total. Its
+// cheaper key came out first and closed it, so what is closed in a slot whose turn comes is stale.
+void GridSearch::TakeTurn(std::vector<std::uint64_t>& cells) {
+    const int closed = 2 * work->search + 1;
+    std::erase_if(cells,
+                  [&](std::uint64_t key) { return work->nodes[key & 0xFFFFFFFF].mark == closed; });
+    std::ranges::sort(cells, std::greater());
+}
+
+// The least key of the lowest total, or -1 once no open cell is left.
+inline int GridSearch::PopFromRing() {
+    unsigned slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
+    while (work->ring.slots[slot].empty()) {
+        work->ring.occupied &= ~(std::uint64_t{1} << slot);
+        EmptySlot(work->ring.slots[slot]);
+        if (work->ring.occupied == 0) return -1;
+        work->ring.lowest +=
+            std::countr_zero(std::rotr(work->ring.occupied, static_cast<int>(slot)));
+        slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
+        TakeTurn(work->ring.slots[slot]);
+    }
+    std::vector<std::uint64_t>& cells = work->ring.slots[slot];
+    const auto id = static_cast<int>(cells.back() & 0xFFFFFFFF);
+    cells.pop_back();
+    return id;
+}
+
 template <bool Ringed>
 std::vector<int> GridSearch::Search(int start, int target, std::span<const std::uint8_t> links,
                                     std::span<const int> penalty) {
@@ -140,33 +167,6 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
         }
     }
     return {};
-}
-
-// A cell reached again more cheaply left a dearer key behind, in the slot of a larger total. Its
-// cheaper key came out first and closed it, so what is closed in a slot whose turn comes is stale.
-void GridSearch::TakeTurn(std::vector<std::uint64_t>& cells) {
-    const int closed = 2 * work->search + 1;
-    std::erase_if(cells,
-                  [&](std::uint64_t key) { return work->nodes[key & 0xFFFFFFFF].mark == closed; });
-    std::ranges::sort(cells, std::greater());
-}
-
-// The least key of the lowest total, or -1 once no open cell is left.
-int GridSearch::PopFromRing() {
-    unsigned slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
-    while (work->ring.slots[slot].empty()) {
-        work->ring.occupied &= ~(std::uint64_t{1} << slot);
-        EmptySlot(work->ring.slots[slot]);
-        if (work->ring.occupied == 0) return -1;
-        work->ring.lowest +=
-            std::countr_zero(std::rotr(work->ring.occupied, static_cast<int>(slot)));
-        slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
-        TakeTurn(work->ring.slots[slot]);
-    }
-    std::vector<std::uint64_t>& cells = work->ring.slots[slot];
-    const auto id = static_cast<int>(cells.back() & 0xFFFFFFFF);
-    cells.pop_back();
-    return id;
 }
 
 int GridSearch::PopFromHeap() {

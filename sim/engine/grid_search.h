@@ -65,11 +65,11 @@ private:
     template <bool Ringed>
     std::vector<int> Search(int start, int target, std::span<const std::uint8_t> links,
                             std::span<const int> penalty);
-    // Called once for every cell a search reaches, so kept inline.
+    // These two run once for every cell a search reaches or leaves, so they are kept inline.
     template <bool Ringed>
     [[gnu::always_inline]] void Reach(int id, int cost, int parent, int remaining);
+    [[gnu::always_inline]] int PopFromRing();
     int PopFromHeap();
-    int PopFromRing();
     void TakeTurn(std::vector<std::uint64_t>& cells);
     std::vector<int> RouteTo(int target) const;
 
