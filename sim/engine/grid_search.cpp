@@ -8,6 +8,12 @@
 namespace kvr {
 namespace {
 
+constexpr auto StepCosts = [] {
+    std::array<int, GridDirections.size()> costs{};
+    for (std::size_t j = 0; j < costs.size(); ++j) costs[j] = GridDirections[j].Cost();
+    return costs;
+}();
+
 // The cost of the shortest route across an empty grid. It never overestimates a step, so a closed
 // cell is never reached more cheaply.
 inline int Heuristic(int dx, int dy) {
@@ -47,79 +53,131 @@ Key PopLeast(std::vector<Key>& heap) {
 
 }  // namespace
 
+GridSearch::Work& GridSearch::ThreadWork() {
+    thread_local Work work;
+    return work;
+}
+
 std::vector<int> GridSearch::Find(int start, int target, std::span<const std::uint8_t> links,
                                   std::span<const int> penalty) {
-    nodes.resize(grid.Total());
-    open.clear();
-    for (std::vector<std::uint64_t>& slot : ring.slots) EmptySlot(slot);
-    ring.occupied = 0;
-    ringed = penalty.empty();
-    ++search;
+    work = &ThreadWork();
+    if (work->search == MaxSearches) {
+        work->search = 0;
+        std::ranges::fill(work->nodes, Node{});
+    }
+    if (std::ssize(work->nodes) < grid.Total()) work->nodes.resize(grid.Total());
+    work->open.clear();
+    for (std::vector<std::uint64_t>& slot : work->ring.slots) EmptySlot(slot);
+    work->ring.occupied = 0;
+    ++work->search;
+    return penalty.empty() ? Search<true>(start, target, links, penalty)
+                           : Search<false>(start, target, links, penalty);
+}
+
+template <bool Ringed>
+inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
+    work->nodes[id] = {.mark = 2 * work->search, .cost = cost, .parent = parent};
+    const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
+    const std::uint64_t key = std::uint64_t(tie) << 32 | std::uint64_t(id);
+    if constexpr (!Ringed) {
+        work->open.push_back(Open(cost + remaining) << 64 | Open(key));
+        std::ranges::push_heap(work->open, std::greater());
+    } else {
+        const int total = cost + remaining;
+        const unsigned slot = static_cast<unsigned>(total) % RingSlots;
+        std::vector<std::uint64_t>& cells = work->ring.slots[slot];
+        work->ring.occupied |= std::uint64_t{1} << slot;
+        cells.push_back(key);
+        if (total != work->ring.lowest) return;
+        // A cell of the lowest total was reached from the least cell of its slot. Nearer the
+        // target, it comes before every cell left there but the ones reached with it, so it sinks
+        // only past those.
+        auto at = cells.end() - 1;
+        for (; at != cells.begin() && *(at - 1) < key; --at) *at = *(at - 1);
+        *at = key;
+    }
+}
+
+// A cell reached again more cheaply left a dearer key behind, in the slot of a larger total. Its
+// cheaper key came out first and closed it, so what is closed in a slot whose turn comes is stale.
+void GridSearch::TakeTurn(std::vector<std::uint64_t>& cells) {
+    const int closed = 2 * work->search + 1;
+    std::erase_if(cells,
+                  [&](std::uint64_t key) { return work->nodes[key & 0xFFFFFFFF].mark == closed; });
+    std::ranges::sort(cells, std::greater());
+}
+
+// The least key of the lowest total, or -1 once no open cell is left.
+inline int GridSearch::PopFromRing() {
+    unsigned slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
+    while (work->ring.slots[slot].empty()) {
+        work->ring.occupied &= ~(std::uint64_t{1} << slot);
+        EmptySlot(work->ring.slots[slot]);
+        if (work->ring.occupied == 0) return -1;
+        work->ring.lowest +=
+            std::countr_zero(std::rotr(work->ring.occupied, static_cast<int>(slot)));
+        slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
+        TakeTurn(work->ring.slots[slot]);
+    }
+    std::vector<std::uint64_t>& cells = work->ring.slots[slot];
+    const auto id = static_cast<int>(cells.back() & 0xFFFFFFFF);
+    cells.pop_back();
+    return id;
+}
+
+template <bool Ringed>
+std::vector<int> GridSearch::Search(int start, int target, std::span<const std::uint8_t> links,
+                                    std::span<const int> penalty) {
     const int targetX = grid.X(target);
     const int targetY = grid.Y(target);
     // The start is alone when it leaves, so its own estimate orders nothing; it only opens the
     // ring.
     const int startRemaining = Heuristic(grid.X(start) - targetX, grid.Y(start) - targetY);
-    ring.lowest = startRemaining;
-    Reach(start, 0, -1, startRemaining);
-    while (!Empty()) {
-        const int id = PopFirst();
+    work->ring.lowest = startRemaining;
+    Reach<Ringed>(start, 0, -1, startRemaining);
+    // Marks of earlier searches are all below this one's.
+    const int reached = 2 * work->search;
+    const int closed = reached + 1;
+    std::array<int, GridDirections.size()> offsets{};
+    for (std::size_t j = 0; j < offsets.size(); ++j) {
+        offsets[j] = grid.Id(GridDirections[j].dx, GridDirections[j].dy);
+    }
+    while (true) {
+        const int id = Ringed ? PopFromRing() : work->open.empty() ? -1 : PopFromHeap();
+        if (id < 0) break;
         if (id == target) return RouteTo(target);
 
         // A cell that was reached again at a lower cost left its dearer entry behind.
-        Node& node = nodes[id];
-        if (node.mark == 2 * search + 1) continue;
-        node.mark = 2 * search + 1;
+        Node& node = work->nodes[id];
+        if (node.mark == closed) continue;
+        node.mark = closed;
+        const int costHere = node.cost;
         const int dx = grid.X(id) - targetX;
         const int dy = grid.Y(id) - targetY;
         for (unsigned untried = links[id]; untried != 0; untried &= untried - 1) {
-            const GridDirection step = GridDirections[std::countr_zero(untried)];
-            const int next = id + grid.Id(step.dx, step.dy);
-            const int cost = node.cost + step.Cost() + (penalty.empty() ? 0 : penalty[next]);
-            if (nodes[next].mark / 2 != search || cost < nodes[next].cost) {
-                Reach(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
+            const auto j = static_cast<std::size_t>(std::countr_zero(untried));
+            const GridDirection step = GridDirections[j];
+            const int next = id + offsets[j];
+            int cost = costHere + StepCosts[j];
+            if constexpr (!Ringed) cost += penalty[next];
+            const Node& seen = work->nodes[next];
+            if (seen.mark < reached || cost < seen.cost) {
+                Reach<Ringed>(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
             }
         }
     }
     return {};
 }
 
-void GridSearch::Reach(int id, int cost, int parent, int remaining) {
-    nodes[id] = {.mark = 2 * search, .cost = cost, .parent = parent};
-    const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
-    if (ringed) {
-        const unsigned slot = static_cast<unsigned>(cost + remaining) % RingSlots;
-        ring.slots[slot].push_back(std::uint64_t(tie) << 32 | std::uint64_t(id));
-        std::ranges::push_heap(ring.slots[slot], std::greater());
-        ring.occupied |= std::uint64_t{1} << slot;
-        return;
-    }
-    open.push_back(Open(cost + remaining) << 64 | Open(tie) << 32 | Open(id));
-    std::ranges::push_heap(open, std::greater());
-}
-
-int GridSearch::PopFromRing() {
-    const auto first = static_cast<int>(static_cast<unsigned>(ring.lowest) % RingSlots);
-    ring.lowest += std::countr_zero(std::rotr(ring.occupied, first));
-    const unsigned slot = static_cast<unsigned>(ring.lowest) % RingSlots;
-    std::vector<std::uint64_t>& cells = ring.slots[slot];
-    const auto id = static_cast<int>(PopLeast(cells) & 0xFFFFFFFF);
-    if (cells.empty()) {
-        ring.occupied &= ~(std::uint64_t{1} << slot);
-        EmptySlot(cells);
-    }
-    return id;
-}
-
-int GridSearch::PopFirst() {
-    if (ringed) return PopFromRing();
-    return static_cast<int>(PopLeast(open) & 0xFFFFFFFF);
+int GridSearch::PopFromHeap() {
+    return static_cast<int>(PopLeast(work->open) & 0xFFFFFFFF);
 }
 
 std::vector<int> GridSearch::RouteTo(int target) const {
-    std::vector<int> route;
-    for (int id = target; id >= 0; id = nodes[id].parent) route.push_back(id);
-    std::ranges::reverse(route);
+    std::size_t length = 0;
+    for (int id = target; id >= 0; id = work->nodes[id].parent) ++length;
+    std::vector<int> route(length);
+    for (int id = target; id >= 0; id = work->nodes[id].parent) route[--length] = id;
     return route;
 }
 

@@ -40,27 +40,42 @@ private:
 
     // Without penalties the estimate is consistent and a step adds at most two diagonal steps to
     // an estimated total, so the open cells span fewer totals than the ring has slots. Each slot
-    // holds the cells of one total, as a heap of their tie-breaks and ids.
+    // holds the cells of one total as keys of their tie-breaks and ids. The slot of the lowest
+    // total is sorted, least key last; the others take their cells in any order and are sorted
+    // when their turn comes.
     static constexpr int RingSlots = 64;
     struct Ring {
         std::array<std::vector<std::uint64_t>, RingSlots> slots;
         std::uint64_t occupied = 0;
-        int lowest = 0;  // no open cell has a smaller total
+        int lowest = 0;  // no open cell has a smaller total, and this total's slot is sorted
     };
 
-    void Reach(int id, int cost, int parent, int remaining);
-    int PopFirst();
-    int PopFromRing();
-    bool Empty() const { return ringed ? ring.occupied == 0 : open.empty(); }
+    // What a search works in. Searches on one thread run one at a time, so they all share one,
+    // sized for the largest grid.
+    struct Work {
+        int search = 0;
+        std::vector<Node> nodes;
+        std::vector<Open> open;
+        Ring ring;
+    };
+    // Marks stay below the largest int; after this many searches they start again from zero.
+    static constexpr int MaxSearches = (1 << 30) - 1;
+    static Work& ThreadWork();
+
+    template <bool Ringed>
+    std::vector<int> Search(int start, int target, std::span<const std::uint8_t> links,
+                            std::span<const int> penalty);
+    // These two run once for every cell a search reaches or leaves, so they are kept inline.
+    template <bool Ringed>
+    [[gnu::always_inline]] void Reach(int id, int cost, int parent, int remaining);
+    [[gnu::always_inline]] int PopFromRing();
+    int PopFromHeap();
+    void TakeTurn(std::vector<std::uint64_t>& cells);
     std::vector<int> RouteTo(int target) const;
 
     CellGrid grid;
     TieBreak tieBreak;
-    int search = 0;
-    bool ringed = false;
-    std::vector<Node> nodes;
-    std::vector<Open> open;
-    Ring ring;
+    Work* work = nullptr;
 };
 
 }  // namespace kvr

@@ -31,14 +31,15 @@ struct NearestCell {
 
 }  // namespace
 
-NavigationMesh::NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake)
+NavigationMesh::NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake,
+                               std::string bakeKey)
     : mapId(map.Id),
       version(map.NavigationVersion),
       grid(GridOf(map)),
       blocked(std::move(blockedAtClearance)),
       search(grid, GridSearch::TieBreak::NearerTargetThenLowerId) {
     if (!blocked) throw ArgumentError("blockedAtClearance não pode faltar.");
-    baked = bake == Bake::Shared ? SharedBake(map) : BakeWhole();
+    baked = bake == Bake::Shared ? SharedBake(map, std::move(bakeKey)) : BakeWhole();
 }
 
 void NavigationMesh::BakeRegion(BakedData& data, const Box& region) const {
@@ -80,16 +81,18 @@ void NavigationMesh::Rebake(const Box& changed) {
     if (data == *baked) return;
     baked = std::make_shared<const BakedData>(std::move(data));
     routes.clear();
+    routesTo.clear();
 }
 
 std::shared_ptr<const NavigationMesh::BakedData> NavigationMesh::SharedBake(
-    const MapSpec& map) const {
-    using Key = std::tuple<std::string, int, int, Fix, Fix>;
+    const MapSpec& map, std::string bakeKey) const {
+    using Key = std::tuple<std::string, int, int, Fix, Fix, std::string>;
     static std::mutex bakeLock;
     static std::map<Key, std::shared_ptr<const BakedData>> bakedByVersion;
 
     const std::lock_guard lock(bakeLock);
-    auto& entry = bakedByVersion[{mapId, version, grid.cell, map.Size, map.NavigationClearance}];
+    auto& entry = bakedByVersion[{mapId, version, grid.cell, map.Size, map.NavigationClearance,
+                                  std::move(bakeKey)}];
     if (!entry) entry = BakeWhole();
     return entry;
 }
@@ -136,9 +139,23 @@ int NavigationMesh::Anchor(SimVec2 point, Fix radius, const PathTest& pathClear)
     return nearest.id;
 }
 
+// A search from a cell of a route found earlier to the same target follows the rest of that route,
+// so that rest is the answer. Only the latest few routes to each target are looked through.
 const std::vector<int>& NavigationMesh::Route(int start, int target) {
+    constexpr std::size_t Remembered = 8;
     const auto [entry, isNew] = routes.try_emplace(std::int64_t{start} << 32 | target);
-    if (isNew) entry->second = search.Find(start, target, baked->Links);
+    if (!isNew) return entry->second;
+    std::vector<std::int64_t>& latest = routesTo[target];
+    for (const std::int64_t key : latest) {
+        const std::vector<int>& earlier = routes.at(key);
+        const auto rest = std::ranges::find(earlier, start);
+        if (rest == earlier.end()) continue;
+        entry->second.assign(rest, earlier.end());
+        return entry->second;
+    }
+    entry->second = search.Find(start, target, baked->Links);
+    if (latest.size() == Remembered) latest.erase(latest.begin());
+    latest.push_back(entry->first);
     return entry->second;
 }
 

@@ -21,11 +21,12 @@ public:
     using BlockedTest = std::function<bool(SimVec2 p)>;
     using PathTest = std::function<bool(SimVec2 from, SimVec2 to, Fix radius)>;
 
-    // Shared bakes are filed under the map's navigation parameters alone, so only meshes whose
-    // tests agree on every point may share one.
+    // Shared bakes are filed under the map's navigation parameters and the key given, so only
+    // meshes whose tests agree on every point may share one.
     enum class Bake { Private, Shared };
 
-    NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake);
+    NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake,
+                   std::string bakeKey = {});
 
     // The farthest cell of the route that the body can reach in a straight line. When there is no
     // route, the cell where the body enters the mesh.
@@ -50,7 +51,7 @@ private:
     void BakeRegion(BakedData& data, const Box& region) const;
     std::uint8_t LinksOf(const BakedData& data, int x, int y) const;
     std::shared_ptr<const BakedData> BakeWhole() const;
-    std::shared_ptr<const BakedData> SharedBake(const MapSpec& map) const;
+    std::shared_ptr<const BakedData> SharedBake(const MapSpec& map, std::string bakeKey) const;
     int Anchor(SimVec2 point, Fix radius, const PathTest& pathClear) const;
     const std::vector<int>& Route(int start, int target);
 
@@ -61,6 +62,8 @@ private:
     std::shared_ptr<const BakedData> baked;
     GridSearch search;
     std::unordered_map<std::int64_t, std::vector<int>> routes;
+    // The keys of the latest routes found to each target, oldest first.
+    std::unordered_map<int, std::vector<std::int64_t>> routesTo;
 };
 
 }  // namespace kvr

@@ -32,7 +32,7 @@ void Navigator::BuildNavigationMesh() {
         RebakeAround(bakedDiscs, discs);
         RebakeAround(discs, bakedDiscs);
     } else {
-        CreateMeshes();
+        CreateMeshes(discs);
     }
     bakedDiscs = std::move(discs);
 }
@@ -46,12 +46,49 @@ std::vector<Navigator::Disc> Navigator::SolidDiscs() const {
     return discs;
 }
 
-void Navigator::CreateMeshes() {
+// Everything the tests of the meshes read when a match starts: the battlefield, which its
+// definition decides (the decor only dresses it), and the solid bodies standing on it.
+std::string Navigator::StartingBakeKey(std::span<const Disc> discs) const {
+    const MapDefinition& def = terrain.def;
+    std::string key = fmt::format("{}:{}|", def.Id.size(), def.Id);
+    const auto add = [&key](auto... values) { ((key += fmt::format("{},", values)), ...); };
+    const auto addPoints = [&](const std::vector<MapaPontoDto>& points) {
+        add(points.size());
+        for (const MapaPontoDto& p : points) add(p.X, p.Y);
+    };
+    const auto addOptional = [&](const std::optional<MapaPontoDto>& p) {
+        add(p.has_value());
+        if (p) add(p->X, p->Y);
+    };
+    add(def.FormatoVersao, def.NavegacaoVersao, def.Tamanho, def.Celula, def.FolgaX100,
+        def.RecuoBase, def.RioMeiaLarguraX10);
+    addOptional(def.FonteBase);
+    addOptional(def.ObjetivoA);
+    addOptional(def.ObjetivoB);
+    add(def.MeiosMuros.size());
+    for (const MapaMuroDto& w : def.MeiosMuros) {
+        add(w.X1, w.Y1, w.X2, w.Y2, w.MeiaLarguraX10, w.AlturaX10);
+    }
+    addPoints(def.MeiasMoitas);
+    addPoints(def.MeiosCamps);
+    addPoints(def.MeiosBuffsAzuis);
+    addPoints(def.MeiosBuffsVermelhos);
+    add(def.Rotas.size());
+    for (const MapaRotaDto& route : def.Rotas) addPoints(route.Pontos);
+    add(discs.size());
+    for (const Disc& disc : discs) add(disc.center.X.Raw, disc.center.Y.Raw, disc.radius.Raw);
+    return key;
+}
+
+// Matches on one battlefield start with the same bodies in the same places, so the bakes they
+// start from are equal and made once.
+void Navigator::CreateMeshes(std::span<const Disc> discs) {
     using Bake = NavigationMesh::Bake;
     const MapSpec& map = terrain.map;
+    const std::string startKey = map.SeparateFountains ? StartingBakeKey(discs) : std::string();
     navigation.emplace(
         map, [this](SimVec2 p) { return BlockedForMovement(p, terrain.map.NavigationClearance); },
-        map.SeparateFountains ? Bake::Private : Bake::Shared);
+        Bake::Shared, startKey);
     if (!map.SeparateFountains) return;
 
     for (int lane = 0; lane < LaneCount; ++lane) {
@@ -59,7 +96,7 @@ void Navigator::CreateMeshes() {
             return !terrain.InLane(p, lane, LaneMeshHalfWidth) ||
                    BlockedForMovement(p, LaneMeshClearance);
         };
-        laneNavigation.emplace_back(LaneSpec(map, lane), blocked, Bake::Private);
+        laneNavigation.emplace_back(LaneSpec(map, lane), blocked, Bake::Shared, startKey);
     }
 }
 

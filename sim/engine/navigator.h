@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "sim/engine/navigation_mesh.h"
@@ -41,7 +42,8 @@ private:
     };
 
     std::vector<Disc> SolidDiscs() const;
-    void CreateMeshes();
+    std::string StartingBakeKey(std::span<const Disc> discs) const;
+    void CreateMeshes(std::span<const Disc> discs);
     void RebakeAround(std::span<const Disc> discs, std::span<const Disc> except);
     bool Overlaps(const Unit& body, SimVec2 p, Fix radius) const;
     bool NeutralAt(SimVec2 p, Fix radius) const;

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "sim/engine/map_library.h"
 #include "sim/engine/match.h"
 
 namespace kvr {
@@ -87,6 +88,27 @@ TEST(GridSearch, TheTieBreakDecidesBetweenEqualRoutes) {
                 testing::ElementsAre(0, 5, 6));
 }
 
+// The links of a grid whose cells are closed with a chance of `blockedPercent` in a hundred, and,
+// when `cutPercent` is given, that share of the remaining links cut one way only.
+std::vector<std::uint8_t> RandomLinks(DetRandom& rng, const CellGrid& grid, int blockedPercent,
+                                      int cutPercent = 0) {
+    std::vector<bool> open(grid.Total());
+    for (int id = 0; id < grid.Total(); ++id) open[id] = !rng.Chance(blockedPercent);
+    std::vector<std::uint8_t> links;
+    links.reserve(grid.Total());
+    for (int id = 0; id < grid.Total(); ++id) {
+        std::uint8_t mask =
+            open[id] ? grid.OpenDirections(grid.X(id), grid.Y(id),
+                                           [&](int x, int y) { return open[grid.Id(x, y)]; })
+                     : 0;
+        for (int j = 0; j < 8; ++j) {
+            if (rng.Chance(cutPercent)) mask &= ~(1 << j);
+        }
+        links.push_back(mask);
+    }
+    return links;
+}
+
 // A search without penalties keeps its open cells in a ring of totals, one with penalties in a
 // single heap. Given penalties of zero, both must find the same routes, ties and all.
 TEST(GridSearch, TheRingOfTotalsOrdersCellsAsTheHeapDoes) {
@@ -94,16 +116,7 @@ TEST(GridSearch, TheRingOfTotalsOrdersCellsAsTheHeapDoes) {
     const CellGrid grid(40, 1);
     const std::vector<int> noPenalty(grid.Total(), 0);
     for (int round = 0; round < 20; ++round) {
-        std::vector<bool> open(grid.Total());
-        for (int id = 0; id < grid.Total(); ++id) open[id] = !rng.Chance(5 + round);
-        std::vector<std::uint8_t> links;
-        links.reserve(grid.Total());
-        for (int id = 0; id < grid.Total(); ++id) {
-            links.push_back(
-                open[id] ? grid.OpenDirections(grid.X(id), grid.Y(id),
-                                               [&](int x, int y) { return open[grid.Id(x, y)]; })
-                         : 0);
-        }
+        const std::vector<std::uint8_t> links = RandomLinks(rng, grid, 5 + round);
         for (const auto tieBreak :
              {GridSearch::TieBreak::LowerId, GridSearch::TieBreak::NearerTargetThenLowerId}) {
             GridSearch ringed(grid, tieBreak);
@@ -117,6 +130,29 @@ TEST(GridSearch, TheRingOfTotalsOrdersCellsAsTheHeapDoes) {
             }
         }
     }
+}
+
+// The mesh answers a search from a cell of a route it found with the rest of that route.
+TEST(GridSearch, ASearchFromACellOfARouteFollowsTheRestOfIt) {
+    DetRandom rng(11);
+    const CellGrid grid(32, 1);
+    GridSearch whole(grid, GridSearch::TieBreak::NearerTargetThenLowerId);
+    GridSearch rest(grid, GridSearch::TieBreak::NearerTargetThenLowerId);
+    int compared = 0;
+    for (int round = 0; round < 40; ++round) {
+        const std::vector<std::uint8_t> links = RandomLinks(rng, grid, round, round % 3 * 5);
+        for (int trip = 0; trip < 10; ++trip) {
+            const int target = rng.Next(0, grid.Total());
+            const std::vector<int> route = whole.Find(rng.Next(0, grid.Total()), target, links);
+            for (std::size_t i = 1; i < route.size(); ++i, ++compared) {
+                ASSERT_EQ(
+                    rest.Find(route[i], target, links),
+                    std::vector<int>(route.begin() + static_cast<std::ptrdiff_t>(i), route.end()))
+                    << "round " << round << ", from " << route[0] << " to " << target;
+            }
+        }
+    }
+    EXPECT_GT(compared, 2000);
 }
 
 TEST(BoxIndex, NeverMissesAnOverlapAndKeepsTheOrder) {
@@ -283,6 +319,18 @@ TEST_F(Movement, AFallenStructureLeavesTheSameMeshAsAFreshBake) {
     EXPECT_NE(match.NavigationIdentity(), before);
     EXPECT_EQ(match.NavigationIdentity(),
               fmt::format("fronteira-industrial-v3:v3:{:016X}", fresh.Checksum()));
+}
+
+// Matches share the bakes they start from only when they start on the same battlefield.
+TEST_F(Movement, MatchesStartFromTheBakeOfTheirOwnBattlefield) {
+    MapDefinition moved = MapLibrary::Padrao();
+    ASSERT_FALSE(moved.MeiosMuros.empty());
+    moved.MeiosMuros[0].X1 += 2;
+    moved.MeiosMuros[0].X2 += 2;
+    const Match alike(Match::TicksPerSecond, 2);
+    const Match elsewhere(Match::TicksPerSecond, 1, nullptr, nullptr, moved);
+    EXPECT_EQ(alike.NavigationIdentity(), match.NavigationIdentity());
+    EXPECT_NE(elsewhere.NavigationIdentity(), match.NavigationIdentity());
 }
 
 }  // namespace
