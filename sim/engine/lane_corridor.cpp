@@ -33,7 +33,7 @@ bool LaneCorridor::OneSegmentHolds(SimVec2 a, SimVec2 b, Fix halfWidth) const {
     });
 }
 
-bool LaneCorridor::ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const {
+bool LaneCorridor::ContainsLineFromInside(SimVec2 from, SimVec2 to, Fix halfWidth) const {
     const SimVec2 span = to - from;
     const int intervals = (span.Magnitude() * Fix::FromInt(2)).Floor() | 1;
     const auto sample = [&](int i) { return from + span * Fix::Ratio(i, intervals); };
@@ -47,7 +47,7 @@ bool LaneCorridor::ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const {
         return Contains(sample(middle), halfWidth) && self(self, first, middle) &&
                self(self, middle, last);
     };
-    return Contains(from, halfWidth) && Contains(to, halfWidth) && between(between, 0, intervals);
+    return Contains(to, halfWidth) && between(between, 0, intervals);
 }
 
 }  // namespace kvr

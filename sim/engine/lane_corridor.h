@@ -16,7 +16,11 @@ public:
     bool Contains(SimVec2 p, Fix halfWidth) const;
 
     // Whether it contains the two ends and evenly spaced points between, about two to a map unit.
-    bool ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const;
+    bool ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const {
+        return Contains(from, halfWidth) && ContainsLineFromInside(from, to, halfWidth);
+    }
+    // The same, for a start already known to be inside.
+    bool ContainsLineFromInside(SimVec2 from, SimVec2 to, Fix halfWidth) const;
 
 private:
     struct Segment {
