@@ -90,7 +90,13 @@ int NavigationMesh::Anchor(SimVec2 point, Fix radius, const PathTest& pathClear)
     using navigation_detail::NearestCell;
     const int centerX = grid.Coord(point.X);
     const int centerY = grid.Coord(point.Y);
-    const bool pointBlocked = blocked(point);
+    // Whether the point is blocked is asked only once a line from it fails: -1 until then.
+    int pointBlocked = -1;
+    const auto reaches = [&](SimVec2 cell) {
+        if (pointBlocked == 1 || pathClear(point, cell, radius)) return true;
+        if (pointBlocked < 0) pointBlocked = blocked(point) ? 1 : 0;
+        return pointBlocked == 1;
+    };
     NearestCell nearest;
     for (int ring = 0; ring < grid.width; ++ring) {
         const int left = std::max(0, centerX - ring);
@@ -105,9 +111,7 @@ int NavigationMesh::Anchor(SimVec2 point, Fix radius, const PathTest& pathClear)
                 if (!baked->Walkable[id]) continue;
                 const Fix distanceSq = DistanceSq(grid.Pos(x, y), point);
                 nearest.Offer(id, distanceSq);
-                if (pointBlocked || pathClear(point, grid.Pos(x, y), radius)) {
-                    reachable.Offer(id, distanceSq);
-                }
+                if (reaches(grid.Pos(x, y))) reachable.Offer(id, distanceSq);
             }
         }
         if (reachable.id >= 0) return reachable.id;
