@@ -24,7 +24,8 @@ public:
 
 private:
     struct Segment {
-        Fix DistSqTo(SimVec2 p) const;
+        // Whether the point lies within the reach of the segment.
+        bool Holds(SimVec2 p, Fix reachSq) const;
 
         SimVec2 start;
         SimVec2 span;
