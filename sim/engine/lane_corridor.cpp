@@ -2,13 +2,26 @@
 
 namespace kvr {
 
-// Divides where a wall multiplies by a stored reciprocal; the two round differently.
-Fix LaneCorridor::Segment::DistSqTo(SimVec2 p) const {
+// Beside a segment, the distance from its line comes from the cross product without a division.
+// The rounded distance at the end, through the foot of the perpendicular, lies far inside the
+// margin of it for any segment of a unit or longer, so outside the margin the cross product
+// decides.
+bool LaneCorridor::Segment::Holds(SimVec2 p, Fix reachSq) const {
     const SimVec2 offset = p - start;
     const Fix along = SimVec2::Dot(offset, span);
-    if (along <= Fix::Zero) return offset.SqrMagnitude();
-    if (along >= lengthSq) return DistanceSq(offset, span);
-    return DistanceSq(offset, span * (along / lengthSq));
+    if (along <= Fix::Zero) return offset.SqrMagnitude() <= reachSq;
+    if (along >= lengthSq) return DistanceSq(offset, span) <= reachSq;
+    if (lengthSq >= Fix::One) {
+        const double cross = (static_cast<double>(offset.X.Raw) * static_cast<double>(span.Y.Raw) -
+                              static_cast<double>(offset.Y.Raw) * static_cast<double>(span.X.Raw)) *
+                             0x1p-64;
+        const double fromLineSq = cross * cross / lengthSq.ToDouble();
+        const double reach = reachSq.ToDouble();
+        if (fromLineSq < reach - RoundingMargin.ToDouble()) return true;
+        if (fromLineSq > reach + RoundingMargin.ToDouble()) return false;
+    }
+    // Divides where a wall multiplies by a stored reciprocal; the two round differently.
+    return DistanceSq(offset, span * (along / lengthSq)) <= reachSq;
 }
 
 LaneCorridor::LaneCorridor(int mapSize, std::span<const SimVec2> path) : index(mapSize) {
@@ -23,17 +36,17 @@ LaneCorridor::LaneCorridor(int mapSize, std::span<const SimVec2> path) : index(m
 
 bool LaneCorridor::Contains(SimVec2 p, Fix halfWidth) const {
     return index.Any(Box::Around(p, halfWidth),
-                     [&](std::size_t i) { return segments[i].DistSqTo(p) <= halfWidth.Squared(); });
+                     [&](std::size_t i) { return segments[i].Holds(p, halfWidth.Squared()); });
 }
 
 bool LaneCorridor::OneSegmentHolds(SimVec2 a, SimVec2 b, Fix halfWidth) const {
     return halfWidth > Fix::Zero && index.Any(Box::Around(a, halfWidth), [&](std::size_t i) {
-        return segments[i].DistSqTo(b) <= halfWidth.Squared() &&
-               segments[i].DistSqTo(a) <= halfWidth.Squared();
+        return segments[i].Holds(b, halfWidth.Squared()) &&
+               segments[i].Holds(a, halfWidth.Squared());
     });
 }
 
-bool LaneCorridor::ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const {
+bool LaneCorridor::ContainsLineFromInside(SimVec2 from, SimVec2 to, Fix halfWidth) const {
     const SimVec2 span = to - from;
     const int intervals = (span.Magnitude() * Fix::FromInt(2)).Floor() | 1;
     const auto sample = [&](int i) { return from + span * Fix::Ratio(i, intervals); };
@@ -47,7 +60,7 @@ bool LaneCorridor::ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const {
         return Contains(sample(middle), halfWidth) && self(self, first, middle) &&
                self(self, middle, last);
     };
-    return Contains(from, halfWidth) && Contains(to, halfWidth) && between(between, 0, intervals);
+    return Contains(to, halfWidth) && between(between, 0, intervals);
 }
 
 }  // namespace kvr

@@ -16,11 +16,16 @@ public:
     bool Contains(SimVec2 p, Fix halfWidth) const;
 
     // Whether it contains the two ends and evenly spaced points between, about two to a map unit.
-    bool ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const;
+    bool ContainsLine(SimVec2 from, SimVec2 to, Fix halfWidth) const {
+        return Contains(from, halfWidth) && ContainsLineFromInside(from, to, halfWidth);
+    }
+    // The same, for a start already known to be inside.
+    bool ContainsLineFromInside(SimVec2 from, SimVec2 to, Fix halfWidth) const;
 
 private:
     struct Segment {
-        Fix DistSqTo(SimVec2 p) const;
+        // Whether the point lies within the reach of the segment.
+        bool Holds(SimVec2 p, Fix reachSq) const;
 
         SimVec2 start;
         SimVec2 span;

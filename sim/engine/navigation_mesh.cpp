@@ -17,18 +17,6 @@ CellGrid GridOf(const MapSpec& map) {
     return {map.Size.Floor(), map.NavigationCellSize};
 }
 
-// The nearest of the cells offered; of equally near ones, the lowest id.
-struct NearestCell {
-    void Offer(int cell, Fix cellDistanceSq) {
-        if (id >= 0 && std::tie(distanceSq, id) <= std::tie(cellDistanceSq, cell)) return;
-        id = cell;
-        distanceSq = cellDistanceSq;
-    }
-
-    int id = -1;
-    Fix distanceSq;
-};
-
 }  // namespace
 
 NavigationMesh::NavigationMesh(const MapSpec& map, BlockedTest blockedAtClearance, Bake bake,
@@ -109,38 +97,11 @@ std::uint64_t NavigationMesh::Checksum() const {
     return hash.Value();
 }
 
-// Searches outward in square rings, clipped to the grid. A free point takes the nearest cell that
-// it can walk to, a blocked one simply the nearest.
-int NavigationMesh::Anchor(SimVec2 point, Fix radius, const PathTest& pathClear) const {
-    const int centerX = grid.Coord(point.X);
-    const int centerY = grid.Coord(point.Y);
-    const bool pointBlocked = blocked(point);
-    NearestCell nearest;
-    for (int ring = 0; ring < grid.width; ++ring) {
-        const int left = std::max(0, centerX - ring);
-        const int right = std::min(grid.width - 1, centerX + ring);
-        const int bottom = std::max(0, centerY - ring);
-        const int top = std::min(grid.width - 1, centerY + ring);
-        NearestCell reachable;
-        for (int y = bottom; y <= top; ++y) {
-            const int stride = y == bottom || y == top ? 1 : right - left;
-            for (int x = left; x <= right; x += stride) {
-                const int id = grid.Id(x, y);
-                if (!baked->Walkable[id]) continue;
-                const Fix distanceSq = DistanceSq(grid.Pos(x, y), point);
-                nearest.Offer(id, distanceSq);
-                if (pointBlocked || pathClear(point, grid.Pos(x, y), radius)) {
-                    reachable.Offer(id, distanceSq);
-                }
-            }
-        }
-        if (reachable.id >= 0) return reachable.id;
-    }
-    return nearest.id;
-}
-
 // A search from a cell of a route found earlier to the same target follows the rest of that route,
-// so that rest is the answer. Only the latest few routes to each target are looked through.
+// so that rest is the answer: past that cell, the best predecessors of each cell seen from it are
+// best ones seen from the earlier start too, and both searches order them alike (their totals
+// differ by one constant; nearness to the target and ids are the same), so each cell keeps its
+// parent. Only the latest few routes to each target are looked through.
 const std::vector<int>& NavigationMesh::Route(int start, int target) {
     constexpr std::size_t Remembered = 8;
     const auto [entry, isNew] = routes.try_emplace(std::int64_t{start} << 32 | target);
@@ -157,19 +118,6 @@ const std::vector<int>& NavigationMesh::Route(int start, int target) {
     if (latest.size() == Remembered) latest.erase(latest.begin());
     latest.push_back(entry->first);
     return entry->second;
-}
-
-SimVec2 NavigationMesh::NextWaypoint(SimVec2 from, SimVec2 goal, Fix radius,
-                                     const PathTest& pathClear) {
-    const int start = Anchor(from, radius, pathClear);
-    const int target = Anchor(goal, radius, pathClear);
-    if (start < 0 || target < 0) return goal;
-
-    const std::vector<int>& route = Route(start, target);
-    for (auto i = std::ssize(route) - 1; i >= 1; --i) {
-        if (pathClear(from, grid.Pos(route[i]), radius)) return grid.Pos(route[i]);
-    }
-    return grid.Pos(start);
 }
 
 }  // namespace kvr

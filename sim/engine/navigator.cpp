@@ -181,8 +181,16 @@ SimVec2 Navigator::NavSubTarget(SimVec2 from, SimVec2 goal, Fix radius) {
 
 SimVec2 Navigator::LaneSubTarget(SimVec2 from, SimVec2 goal, Fix radius, int lane) {
     if (lane < 0 || lane >= std::ssize(laneNavigation)) return NavSubTarget(from, goal, radius);
-    const auto clear = [this, lane](SimVec2 a, SimVec2 b, Fix r) {
-        return PathClear(a, b, r) && terrain.corridors[lane].ContainsLine(a, b, LaneHalfWidth - r);
+    const LaneCorridor& corridor = terrain.corridors[lane];
+    const Fix halfWidth = LaneHalfWidth - radius;
+    // Most lines start where the body stands, and from outside the corridor none stays inside.
+    const bool fromInside = corridor.Contains(from, halfWidth);
+    const auto clear = [&](SimVec2 a, SimVec2 b, Fix r) {
+        if (a == from && r == radius) {
+            return fromInside && PathClear(a, b, r) &&
+                   corridor.ContainsLineFromInside(a, b, halfWidth);
+        }
+        return PathClear(a, b, r) && corridor.ContainsLine(a, b, LaneHalfWidth - r);
     };
     return clear(from, goal, radius) ? goal
                                      : laneNavigation[lane].NextWaypoint(from, goal, radius, clear);

@@ -293,6 +293,65 @@ TEST_F(Movement, LaneLinesAgreeWithSamplingEveryPoint) {
     EXPECT_THAT(inside, testing::AllOf(testing::Gt(400), testing::Lt(1600)));
 }
 
+// Near the edge the corridor's test gives way to the exact distance; either side of the margin it
+// must answer as that distance does.
+TEST_F(Movement, TheCorridorsEdgeIsWhereTheExactDistanceSaysItIs) {
+    const LanePath& path = match.LanePaths()[2];
+    const LaneCorridor corridor(144, path);
+    const Fix halfWidth = Fix::Ratio(365, 100);
+    const Fix offsets[] = {Fix::Zero,           Fix::FromRaw(1),     Fix::Ratio(1, 1000),
+                           Fix::Ratio(2, 1000), Fix::Ratio(3, 1000), Fix::Ratio(1, 100),
+                           Fix::Ratio(1, 20),   Fix::Ratio(1, 2)};
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const SimVec2 span = path[i] - path[i - 1];
+        const SimVec2 across = SimVec2(-span.Y, span.X) * (Fix::One / span.Magnitude());
+        for (int at = 1; at < 10; ++at) {
+            const SimVec2 onLine = path[i - 1] + span * Fix::Ratio(at, 10);
+            for (const Fix offset : offsets) {
+                for (const Fix side :
+                     {halfWidth + offset, halfWidth - offset, -halfWidth - offset}) {
+                    const SimVec2 p = onLine + across * side;
+                    ASSERT_EQ(corridor.Contains(p, halfWidth), PlainInLane(path, p, halfWidth))
+                        << "segment " << i << ", " << at << "/10, " << side.ToDouble();
+                }
+            }
+        }
+    }
+}
+
+// A minion's next waypoint, found afresh on a lane mesh of its own with every line asked in full,
+// from inside the corridor and from beyond it.
+TEST_F(Movement, ALanesNextWaypointIsTheOneAFullWalkFinds) {
+    const int lane = 1;
+    const Fix radius = Fix::Ratio(35, 100);
+    MapSpec spec = match.Map();
+    spec.Id = "lane-walk";
+    spec.NavigationCellSize = 1;
+    NavigationMesh mesh(
+        spec,
+        [&](SimVec2 p) {
+            return !match.InLane(p, lane, Fix::Ratio(36, 10)) ||
+                   match.BlockedForMovement(p, Fix::Ratio(4, 10));
+        },
+        Bake::Private);
+    const LaneCorridor corridor(144, match.LanePaths()[lane]);
+    const auto clear = [&](SimVec2 a, SimVec2 b, Fix r) {
+        return match.PathClear(a, b, r) && corridor.ContainsLine(a, b, Fix::FromInt(4) - r);
+    };
+    const LanePath& path = match.LanePaths()[lane];
+    int outside = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const int at = rng.Next(0, 90);
+        const SimVec2 from = PointOnLane(path, Fix::Ratio(at, 100)) + RandomPoint(rng, -6, 6);
+        const SimVec2 goal = PointOnLane(path, Fix::Ratio(at + rng.Next(2, 10), 100));
+        const SimVec2 expected =
+            clear(from, goal, radius) ? goal : mesh.NextWaypoint(from, goal, radius, clear);
+        ASSERT_EQ(match.LaneSubTarget(from, goal, radius, lane), expected) << trial;
+        outside += !corridor.Contains(from, Fix::FromInt(4) - radius);
+    }
+    EXPECT_GT(outside, 20);
+}
+
 // A wall of half width 3 runs from (32, 46) to (32, 58).
 TEST_F(Movement, ABlockedStepSlidesAlongOneAxisOrStays) {
     EXPECT_FALSE(match.BlockedAt(V(28, 50), Fix::One));
