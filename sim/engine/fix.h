@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace kvr {
 
@@ -64,18 +65,49 @@ struct Fix {
     // Throws for a zero divisor and for a quotient that does not fit.
     friend constexpr Fix operator/(Fix a, Fix b) {
         if (b.Raw == 0) FailDivisionByZero();
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        if (!std::is_constant_evaluated()) return NativeQuotient(a, b);
+#endif
         const Wide quotient = (Wide{a.Raw} << FractionBits) / b.Raw;
         if (quotient != static_cast<std::int64_t>(quotient)) FailOverflow();
         return FromRaw(static_cast<std::int64_t>(quotient));
     }
 
-    constexpr Fix& operator+=(Fix other) { return *this = *this + other; }
-    constexpr Fix& operator-=(Fix other) { return *this = *this - other; }
+    constexpr Fix& operator+=(Fix other) {
+        return *this = *this + other;
+    }
+    constexpr Fix& operator-=(Fix other) {
+        return *this = *this - other;
+    }
 
 private:
     using Wide = __int128;
 
-    constexpr std::uint64_t Bits() const { return static_cast<std::uint64_t>(Raw); }
+    constexpr std::uint64_t Bits() const {
+        return static_cast<std::uint64_t>(Raw);
+    }
+    constexpr std::uint64_t Magnitude() const {
+        return Raw < 0 ? 0 - Bits() : Bits();
+    }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // The same quotient from the processor's own division of 128 bits by 64, which the compiler
+    // does not use for a quotient that might not fit: the magnitudes are divided, so a quotient
+    // too large for 64 bits is caught before the division, and one too large for a Fix after it.
+    static Fix NativeQuotient(Fix a, Fix b) {
+        const std::uint64_t dividend = a.Magnitude();
+        const std::uint64_t divisor = b.Magnitude();
+        const std::uint64_t high = dividend >> (64 - FractionBits);
+        if (high >= divisor) FailOverflow();
+        std::uint64_t quotient = dividend << FractionBits;
+        std::uint64_t remainder = high;
+        asm("divq %[divisor]" : "+a"(quotient), "+d"(remainder) : [divisor] "r"(divisor) : "cc");
+        const bool negative = (a.Raw < 0) != (b.Raw < 0);
+        const std::uint64_t largest = (std::uint64_t{1} << 63) - (negative ? 0 : 1);
+        if (quotient > largest) FailOverflow();
+        return Wrap(negative ? 0 - quotient : quotient);
+    }
+#endif
     static constexpr Fix Wrap(std::uint64_t bits) {
         return FromRaw(static_cast<std::int64_t>(bits));
     }
