@@ -131,9 +131,10 @@ bool Navigator::PathClear(SimVec2 from, SimVec2 to, Fix radius) const {
 }
 
 SimVec2 Navigator::ResolveMove(SimVec2 from, SimVec2 to, Fix radius) const {
-    for (const SimVec2 end : {to, SimVec2(to.X, from.Y), SimVec2(from.X, to.Y)}) {
-        if (PathClear(from, end, radius)) return end;
-    }
+    // Nearly every step goes through at the first try.
+    if (PathClear(from, to, radius)) return to;
+    if (const SimVec2 alongX(to.X, from.Y); PathClear(from, alongX, radius)) return alongX;
+    if (const SimVec2 alongY(from.X, to.Y); PathClear(from, alongY, radius)) return alongY;
     return from;
 }
 
