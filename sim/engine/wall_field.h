@@ -35,6 +35,7 @@ public:
     WallField(int mapSize, std::vector<WallSeg> walls);
 
     const std::vector<WallSeg>& Segments() const { return walls; }
+    const ClearanceMap& Clearance() const { return clearance; }
 
     bool BlockedAt(SimVec2 p, Fix radius = Fix::Zero) const;
 
