@@ -83,9 +83,7 @@ bool Navigator::Overlaps(const Unit& body, SimVec2 p, Fix radius) const {
 
 template <class Test>
 bool Navigator::AnyObjectiveWithin(SimVec2 p, Fix reach, Test test) const {
-    for (const auto& [id, footprint] : obstacles.Objectives()) {
-        const Unit* const body = units.Find(id);
-        if (!body) continue;
+    for (const auto& [body, footprint] : obstacles.Objectives()) {
         const Fix pad = reach + footprint + RoundingMargin;
         const SimVec2 apart = body->Pos - p;
         if (apart.X < -pad || apart.X > pad || apart.Y < -pad || apart.Y > pad) continue;

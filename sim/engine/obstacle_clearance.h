@@ -17,15 +17,16 @@ namespace kvr {
 class ObstacleClearance {
 public:
     struct Objective {
-        int id;
+        const Unit* body;
         Fix footprint;
     };
 
     ObstacleClearance(const MapSpec& map, const UnitRegistry& units, const ClearanceMap& walls)
         : map(map), units(units), bounds(map.SeparateFountains ? walls : ClearanceMap(0)) {}
 
-    // Takes in the solid bodies added since the last call. Their list only grows at its end, so
-    // its length and last body tell whether any body added since is still in it.
+    // Takes in the solid bodies added, and lets go of those removed, since the last call. Their
+    // list only grows at its end, so its length and last body tell whether it has changed: a body
+    // added since and still there is last in it, and otherwise it is shorter or the same.
     void CatchUp() {
         const UnitRegistry::List& solids = units.Solids();
         const int last = solids.empty() ? -1 : solids.back()->Id;
@@ -35,7 +36,7 @@ public:
     // Whether no disc of the radius centred in the point's square can touch a wall or structure.
     bool SurelyClear(SimVec2 p, Fix radius) const { return bounds.SurelyClear(p, radius); }
 
-    // In id order; some may have been removed since.
+    // Those in the registry at the last call, in id order.
     const std::vector<Objective>& Objectives() const { return objectives; }
 
 private:
@@ -43,7 +44,7 @@ private:
         objectives.clear();
         for (const Unit* body : solids) {
             if (!IsStructure(body->Type)) {
-                objectives.push_back({.id = body->Id, .footprint = map.Footprint(body->Type)});
+                objectives.push_back({.body = body, .footprint = map.Footprint(body->Type)});
             } else if (body->Id > lastStructure) {
                 Lower(*body);
                 lastStructure = body->Id;
