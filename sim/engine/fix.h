@@ -6,8 +6,21 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace kvr {
+
+// The quotient of high * 2^64 + low by a divisor larger than high, in one instruction where the
+// processor has one: the compiler calls a library routine, as the quotient might not fit.
+inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    asm("divq %[divisor]" : "+a"(low), "+d"(high) : [divisor] "r"(divisor) : "cc");
+    return low;
+#else
+    return static_cast<std::uint64_t>(((static_cast<unsigned __int128>(high) << 64) | low) /
+                                      divisor);
+#endif
+}
 
 // Products round down and quotients round toward zero, so regrouping an expression changes its
 // result. Overflow wraps. Nothing converts to or from a Fix implicitly.
@@ -64,6 +77,7 @@ struct Fix {
     // Throws for a zero divisor and for a quotient that does not fit.
     friend constexpr Fix operator/(Fix a, Fix b) {
         if (b.Raw == 0) FailDivisionByZero();
+        if (!std::is_constant_evaluated()) return Quotient(a, b);
         const Wide quotient = (Wide{a.Raw} << FractionBits) / b.Raw;
         if (quotient != static_cast<std::int64_t>(quotient)) FailOverflow();
         return FromRaw(static_cast<std::int64_t>(quotient));
@@ -76,6 +90,18 @@ private:
     using Wide = __int128;
 
     constexpr std::uint64_t Bits() const { return static_cast<std::uint64_t>(Raw); }
+    // The same as the wide division, from the magnitudes: a quotient too large for 64 bits is
+    // caught before dividing, and one too large for a Fix after.
+    static Fix Quotient(Fix a, Fix b) {
+        const std::uint64_t dividend = a.Raw < 0 ? 0 - a.Bits() : a.Bits();
+        const std::uint64_t divisor = b.Raw < 0 ? 0 - b.Bits() : b.Bits();
+        const std::uint64_t high = dividend >> (64 - FractionBits);
+        if (high >= divisor) FailOverflow();
+        const std::uint64_t quotient = DivideWide(high, dividend << FractionBits, divisor);
+        const bool negative = (a.Raw < 0) != (b.Raw < 0);
+        if (quotient > (std::uint64_t{1} << 63) - (negative ? 0 : 1)) FailOverflow();
+        return Wrap(negative ? 0 - quotient : quotient);
+    }
     static constexpr Fix Wrap(std::uint64_t bits) {
         return FromRaw(static_cast<std::int64_t>(bits));
     }

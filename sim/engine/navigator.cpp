@@ -23,7 +23,10 @@ MapSpec LaneSpec(MapSpec map, int lane) {
 }  // namespace
 
 Navigator::Navigator(const Terrain& terrain, const UnitRegistry& units, const UnitLocator& locator)
-    : terrain(terrain), units(units), locator(locator) {}
+    : terrain(terrain),
+      units(units),
+      locator(locator),
+      obstacles(terrain.map, units, terrain.walls.Clearance()) {}
 
 // Only the cells around a body that has come, gone or moved since the last bake can differ.
 void Navigator::BuildNavigationMesh() {
@@ -115,8 +118,24 @@ bool Navigator::Overlaps(const Unit& body, SimVec2 p, Fix radius) const {
            body.Living();
 }
 
+template <class Test>
+bool Navigator::AnyObjectiveWithin(SimVec2 p, Fix reach, Test test) const {
+    for (const auto& [body, footprint] : obstacles.Objectives()) {
+        const Fix pad = reach + footprint + RoundingMargin;
+        const SimVec2 apart = body->Pos - p;
+        if (apart.X < -pad || apart.X > pad || apart.Y < -pad || apart.Y > pad) continue;
+        if (test(*body)) return true;
+    }
+    return false;
+}
+
+// Away from the walls and the structures only an objective, of a few at most, can be in the way.
 bool Navigator::BlockedForMovement(SimVec2 p, Fix radius) const {
     const auto inTheWay = [&](const Unit& body) { return Overlaps(body, p, radius); };
+    if (terrain.map.SeparateFountains) {
+        obstacles.CatchUp();
+        if (obstacles.SurelyClear(p, radius)) return AnyObjectiveWithin(p, radius, inTheWay);
+    }
     return terrain.walls.BlockedAt(p, radius) ||
            (terrain.map.SeparateFountains &&
             locator.AnySolidNear(Box::Around(p, radius), inTheWay));
@@ -138,6 +157,13 @@ bool Navigator::BlockedBetween(SimVec2 from, SimVec2 to, Fix step, Fix radius) c
         lastBlocker = {.wall = false, .id = body.Id};
         return true;
     };
+    if (terrain.map.SeparateFountains) {
+        // Every sample lies within the line's length of its start.
+        obstacles.CatchUp();
+        if (obstacles.SurelyClear(from, radius + line.length)) {
+            return AnyObjectiveWithin(from, radius + line.length, inTheWay);
+        }
+    }
     if (terrain.map.SeparateFountains &&
         locator.AnySolidNear(Box::Around(from, to, radius), inTheWay)) {
         return true;
@@ -168,9 +194,10 @@ bool Navigator::PathClear(SimVec2 from, SimVec2 to, Fix radius) const {
 }
 
 SimVec2 Navigator::ResolveMove(SimVec2 from, SimVec2 to, Fix radius) const {
-    for (const SimVec2 end : {to, SimVec2(to.X, from.Y), SimVec2(from.X, to.Y)}) {
-        if (PathClear(from, end, radius)) return end;
-    }
+    // Nearly every step goes through at the first try.
+    if (PathClear(from, to, radius)) return to;
+    if (const SimVec2 alongX(to.X, from.Y); PathClear(from, alongX, radius)) return alongX;
+    if (const SimVec2 alongY(from.X, to.Y); PathClear(from, alongY, radius)) return alongY;
     return from;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/engine/navigation_mesh.h"
+#include "sim/engine/obstacle_clearance.h"
 #include "sim/engine/terrain.h"
 #include "sim/engine/unit_locator.h"
 #include "sim/engine/unit_registry.h"
@@ -46,6 +47,9 @@ private:
     void CreateMeshes(std::span<const Disc> discs);
     void RebakeAround(std::span<const Disc> discs, std::span<const Disc> except);
     bool Overlaps(const Unit& body, SimVec2 p, Fix radius) const;
+    // Whether the test holds for an objective that may lie within `reach` of the point.
+    template <class Test>
+    bool AnyObjectiveWithin(SimVec2 p, Fix reach, Test test) const;
     bool NeutralAt(SimVec2 p, Fix radius) const;
     bool BlockedBetween(SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
     bool LastBlockerSurelyBlocks(SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
@@ -64,6 +68,7 @@ private:
         int id = -1;  // a unit id, or an index among the walls
     };
     mutable Blocker lastBlocker;
+    mutable ObstacleClearance obstacles;
 };
 
 }  // namespace kvr

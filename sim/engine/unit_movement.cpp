@@ -29,6 +29,14 @@ constexpr Fix RecallSafeRadius = Fix::FromInt(14);
 constexpr Fix RecallSafeRadiusInBush = Fix::FromInt(5);
 constexpr int RecallCooldownTicks = 540;
 
+// Where a step of that length from `from` toward the target ends.
+SimVec2 StepOf(SimVec2 from, SimVec2 target, Fix step) {
+    const SimVec2 toTarget = target - from;
+    const Fix distanceSq = toTarget.SqrMagnitude();
+    if (distanceSq <= step.Squared()) return target;
+    return from + toTarget * (step / Fix::Sqrt(distanceSq));
+}
+
 }  // namespace
 
 void Unit::PlanMove(Match& match) {
@@ -112,19 +120,16 @@ SimVec2 Unit::MovementWaypoint(Match& match, SimVec2 goal) {
 }
 
 SimVec2 Unit::StepToward(SimVec2 target) const {
-    const Fix step = MoveSpeed() * Match::Dt;
-    const SimVec2 toTarget = target - Pos;
-    const Fix distanceSq = toTarget.SqrMagnitude();
-    if (distanceSq <= step.Squared()) return target;
-    return Pos + toTarget * (step / Fix::Sqrt(distanceSq));
+    return StepOf(Pos, target, MoveSpeed() * Match::Dt);
 }
 
 // What is left of a step that reaches a waypoint is not carried over.
 SimVec2 Unit::StepAlongLane() {
     if (WaypointIdx >= std::ssize(Path)) return Pos;
     const SimVec2 waypoint = Path[WaypointIdx];
-    if (Within(waypoint, Pos, MoveSpeed() * Match::Dt)) ++WaypointIdx;
-    return StepToward(waypoint);
+    const Fix step = MoveSpeed() * Match::Dt;
+    if (Within(waypoint, Pos, step)) ++WaypointIdx;
+    return StepOf(Pos, waypoint, step);
 }
 
 void Unit::ApplyDash(Match& match) {

@@ -48,8 +48,7 @@ WallField::WallField(int mapSize, std::vector<WallSeg> segments)
     }
 }
 
-bool WallField::BlockedAt(SimVec2 p, Fix radius) const {
-    if (clearance.SurelyClear(p, radius)) return false;
+bool WallField::BlockedNear(SimVec2 p, Fix radius) const {
     return index.Any(Box::Around(p, radius),
                      [&](std::size_t i) { return walls[i].Overlaps(p, radius); });
 }

@@ -35,8 +35,11 @@ public:
     WallField(int mapSize, std::vector<WallSeg> walls);
 
     const std::vector<WallSeg>& Segments() const { return walls; }
+    const ClearanceMap& Clearance() const { return clearance; }
 
-    bool BlockedAt(SimVec2 p, Fix radius = Fix::Zero) const;
+    bool BlockedAt(SimVec2 p, Fix radius = Fix::Zero) const {
+        return !clearance.SurelyClear(p, radius) && BlockedNear(p, radius);
+    }
 
     // Whether a disc is blocked at one of the line's samples between its ends.
     bool BlocksBetween(const SampledLine& line, Fix step, Fix radius) const {
@@ -53,6 +56,9 @@ public:
     bool CaminhoLivre(SimVec2 de, SimVec2 ate) const;
 
 private:
+    // The same, for a point whose square lies near a wall.
+    bool BlockedNear(SimVec2 p, Fix radius) const;
+
     std::vector<WallSeg> walls;
     std::vector<Fix> slack;  // of each wall
     BoxIndex index;

@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "sim/engine/map_library.h"
 #include "sim/engine/match.h"
+#include "sim/engine/playout.h"
 
 namespace kvr {
 namespace {
@@ -196,7 +197,7 @@ protected:
             return w.DistSqTo(p) < (w.HalfWidth + radius).Squared();
         };
         const auto solid = [&](const Unit* u) {
-            return match.StructureFootprint(*u) > Fix::Zero && Touches(u, p, radius);
+            return match.StructureFootprint(*u) > Fix::Zero && u->Living() && Touches(u, p, radius);
         };
         return std::ranges::any_of(match.Walls(), wall) ||
                std::ranges::any_of(match.Units(), solid);
@@ -271,6 +272,32 @@ TEST_F(Movement, PathTestsAgreeWithSamplingEveryPointNearObstacles) {
         clear += expected;
     }
     EXPECT_THAT(clear, testing::AllOf(testing::Gt(600), testing::Lt(5400)));
+}
+
+// Structures fall and are rebuilt, and objectives die, come back and are pushed about, while the
+// tests keep what they learnt of the structures from one step to the next.
+TEST_F(Movement, PathTestsAgreeWithSamplingEveryPointAsAMatchPlaysOut) {
+    const Fix radii[] = {Fix::Ratio(35, 100), Half};
+    int checks = 0;
+    while (match.Outcome == MatchOutcome::Ongoing && match.Tick < PlayoutTickLimit) {
+        match.Step();
+        if (match.Tick % 40 != 0) continue;
+        for (const Unit* u : match.Units()) {
+            if (match.StructureFootprint(*u) == Fix::Zero) continue;
+            for (int trial = 0; trial < 6; ++trial) {
+                const Fix radius = radii[trial % 2];
+                const SimVec2 from = u->Pos + RandomPoint(rng, -6, 6);
+                const SimVec2 to = from + RandomPoint(rng, -4, 4);
+                ASSERT_EQ(match.BlockedForMovement(from, radius), PlainBlocked(from, radius))
+                    << match.Tick << " " << from.ToString();
+                ASSERT_EQ(match.PathClear(from, to, radius), PlainPathClear(from, to, radius))
+                    << match.Tick << " " << from.ToString() << " " << to.ToString();
+                ++checks;
+            }
+        }
+    }
+    EXPECT_NE(match.Outcome, MatchOutcome::Ongoing);
+    EXPECT_GT(checks, 10000);
 }
 
 TEST_F(Movement, LaneLinesAgreeWithSamplingEveryPoint) {

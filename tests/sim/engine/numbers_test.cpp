@@ -30,6 +30,33 @@ TEST(Fix, RefusesWhatHasNoAnswer) {
     EXPECT_THROW(Fix::Sqrt(Fix::FromRaw(-1)), ArgumentError);
 }
 
+// Every pairing of magnitudes either side of where a quotient stops fitting, against the wide
+// division worked out here.
+TEST(Fix, QuotientsAgreeWithWideDivisionUpToOverflow) {
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Half = std::int64_t{1} << 31;
+    const std::int64_t dividends[] = {
+        0,     1,         -1,        3,           Half - 1,        Half,
+        -Half, -Half - 1, Half << 1, 12345678901, -98765432198765, Max / 3,
+        Max,   Min + 1,   Min};
+    const std::int64_t divisors[] = {
+        1, -1, 2, -3, Half, Half << 1, -(Half << 1), (Half << 1) + 1, 7777777777, Max, Min};
+    for (const std::int64_t a : dividends) {
+        for (const std::int64_t b : divisors) {
+            const __int128 wide = (static_cast<__int128>(a) * (__int128{1} << 32)) / b;
+            SCOPED_TRACE(testing::Message() << a << " / " << b);
+            if (wide != static_cast<std::int64_t>(wide)) {
+                EXPECT_THROW(Fix::FromRaw(a) / Fix::FromRaw(b), ArgumentError);
+            } else {
+                EXPECT_EQ((Fix::FromRaw(a) / Fix::FromRaw(b)).Raw, static_cast<std::int64_t>(wide));
+            }
+        }
+    }
+    constexpr Fix Folded = Fix::FromInt(-7) / Fix::Ratio(3, 2);
+    EXPECT_EQ(Fix::FromInt(-7) / Fix::Ratio(3, 2), Folded);
+}
+
 TEST(Fix, SquareRootIsTheExactFloorAtEveryMagnitude) {
     const auto isFloor = [](std::int64_t raw) {
         const __int128 root = Fix::Sqrt(Fix::FromRaw(raw)).Raw;
