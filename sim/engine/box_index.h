@@ -59,28 +59,43 @@ public:
     // Update: only the things that have changed bands since are touched.
     template <class Things, class BoxOf>
     void Update(const Things& things, BoxOf boxOf) {
-        const std::size_t kept = marked.size();
-        if (things.size() < kept) return Rebuild(things, boxOf);
+        Update(things, boxOf, [](std::size_t) { return false; });
+    }
+
+    // The same, where kept(i) is true only of a thing known to be in the bands it was last indexed
+    // in; its box is not asked for.
+    template <class Things, class BoxOf, class Kept>
+    void Update(const Things& things, BoxOf boxOf, Kept kept) {
+        const std::size_t indexed = marked.size();
+        if (things.size() < indexed) return Rebuild(things, boxOf);
         size = things.size();
         Reserve();
         // A new thing moves in from beyond the last band, where no bit is set.
         marked.resize(size, Bands{lastBand + 1, lastBand + 1, lastBand + 1, lastBand + 1});
-        for (std::size_t i = 0; i < size; ++i) {
-            if (i >= kept && i % BlockSize == 0) blocks[i / BlockSize].fill(Boundary{});
-            const Bands now = BandsOf(boxOf(things[i]));
-            if (now == marked[i]) continue;
-            Block& block = blocks[i / BlockSize];
-            const Bits bit = Bits{1} << (i % BlockSize);
-            for (std::size_t edge = 0; edge < now.size(); ++edge) {
-                Move(block, edge, marked[i][edge], now[edge], bit);
-            }
-            marked[i] = now;
+        for (std::size_t i = 0; i < indexed; ++i) {
+            if (!kept(i)) Remark(i, BandsOf(boxOf(things[i])));
+        }
+        for (std::size_t i = indexed; i < size; ++i) {
+            if (i % BlockSize == 0) blocks[i / BlockSize].fill(Boundary{});
+            Remark(i, BandsOf(boxOf(things[i])));
         }
     }
 
     // Queries then find nothing, but an Update can still follow.
     void Clear() { size = 0; }
     std::size_t Size() const { return size; }
+
+    // The raw coordinates that fall in a band, the border bands reaching far beyond the map.
+    struct Span {
+        std::int64_t low;
+        std::int64_t high;
+    };
+
+    Span SpanOf(int band) const {
+        constexpr std::int64_t Beyond = std::int64_t{1} << 62;
+        return {.low = band <= 0 ? -Beyond : std::int64_t{band} << bandShift,
+                .high = band >= lastBand ? Beyond : (std::int64_t{band + 1} << bandShift) - 1};
+    }
 
     // The band boundaries around a box. Indexes built for the same map size share them.
     struct Cover {
@@ -142,6 +157,16 @@ private:
 
     Bands BandsOf(const Box& box) const {
         return {Band(box.low.X), Band(box.high.X), Band(box.low.Y), Band(box.high.Y)};
+    }
+
+    void Remark(std::size_t i, const Bands& now) {
+        if (now == marked[i]) return;
+        Block& block = blocks[i / BlockSize];
+        const Bits bit = Bits{1} << (i % BlockSize);
+        for (std::size_t edge = 0; edge < now.size(); ++edge) {
+            Move(block, edge, marked[i][edge], now[edge], bit);
+        }
+        marked[i] = now;
     }
 
     void Reserve() { blocks.resize(std::max(blocks.size(), (size + BlockSize - 1) / BlockSize)); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "base/scope_exit.h"
 #include "sim/engine/box_index.h"
@@ -72,7 +73,13 @@ private:
 
         const UnitRegistry::List& members;
         BoxIndex index;
+        // By member: the positions at which its box stays in the bands it was last indexed in.
+        std::vector<Box> stays;
     };
+
+    Box BoxOf(const Unit& u) const { return Box::Around(u.Pos, map.Footprint(u.Type)); }
+    Box StayOf(const BoxIndex& index, const Unit& u) const;
+    void Index(Group& group, bool afresh);
 
     void Index();
     void Forget();
