@@ -118,6 +118,17 @@ public:
         return Any(CoverOf(box), test);
     }
 
+    // Whether Any would test anything at all.
+    bool AnyIn(const Cover& cover) const {
+        Bits found = 0;
+        for (std::size_t first = 0; first < size; first += BlockSize) {
+            const Block& block = blocks[first / BlockSize];
+            found |= block[cover.right].startedX & ~block[cover.left].endedX &
+                     block[cover.top].startedY & ~block[cover.bottom].endedY;
+        }
+        return found != 0;
+    }
+
     template <class Test>
     bool Any(const Cover& cover, Test test) const {
         for (std::size_t first = 0; first < size; first += BlockSize) {

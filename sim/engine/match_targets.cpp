@@ -54,14 +54,15 @@ int ControlSeverity(const Unit& u) {
            (u.BlindTicks > 0 ? 30 : 0) + (u.SlowTicks > 0 ? 10 : 0);
 }
 
-}  // namespace
-
-// A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
-template <class Preferred>
-Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
+// Kept apart from the search that calls it, which seldom does and is the faster for it.
+template <class Preferred, std::size_t Count>
+[[gnu::noinline]] Unit* NearestEnemyAround(const Match& match, const UnitLocator& locator,
+                                           const std::array<TeamSide, Count>& sides,
+                                           const BoxIndex::Cover& cover, const Unit& self,
+                                           Fix rangeSq, Preferred preferred) {
     NearestUnit nearest;
     const auto consider = [&](Unit& u) {
-        const Fix footprint = StructureFootprint(u);
+        const Fix footprint = match.StructureFootprint(u);
         const Fix distanceSq = DistanceSq(u.Pos, self.Pos);
         const bool inRange =
             distanceSq <= rangeSq ||
@@ -70,17 +71,27 @@ Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) co
             nearest.Offer(&u, distanceSq, preferred(u) ? 1 : 0);
         }
     };
-
-    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
-    const TeamSide opponent = Opponent(self.Team);
-    if (self.Team == TeamSide::Neutral) {
-        locator.ForEachNear(std::array{opponent, TeamSide::Team2}, box, consider);
-    } else if (self.Type != UnitType::Minion && !IsStructure(self.Type)) {
-        locator.ForEachNear(std::array{opponent, TeamSide::Neutral}, box, consider);
-    } else {
-        locator.ForEachNear(std::array{opponent}, box, consider);
-    }
+    locator.ForEachNear(sides, cover, consider);
     return nearest.Get();
+}
+
+}  // namespace
+
+// A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
+template <class Preferred>
+Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
+    const BoxIndex::Cover cover =
+        locator.CoverOf(Box::Around(self.Pos, SearchRadius(self, rangeSq)));
+    const auto among = [&](const auto& sides) {
+        if (!locator.AnyoneNear(sides, cover)) return static_cast<Unit*>(nullptr);
+        return NearestEnemyAround(*this, locator, sides, cover, self, rangeSq, preferred);
+    };
+    const TeamSide opponent = Opponent(self.Team);
+    if (self.Team == TeamSide::Neutral) return among(std::array{opponent, TeamSide::Team2});
+    if (self.Type != UnitType::Minion && !IsStructure(self.Type)) {
+        return among(std::array{opponent, TeamSide::Neutral});
+    }
+    return among(std::array{opponent});
 }
 
 Unit* Match::NearestLivingHero(SimVec2 p) const {

@@ -1,6 +1,7 @@
 // Finds the units near a place.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -41,10 +42,22 @@ public:
         });
     }
 
-    // The same for each of the sides in turn, the box measured once.
+    // A search of several sides measures its box once. Most such searches find nobody to test, and
+    // can learn it first in a few look-ups.
+    BoxIndex::Cover CoverOf(const Box& box) const { return groups.front().index.CoverOf(box); }
+
+    template <std::size_t Count>
+    bool AnyoneNear(const std::array<TeamSide, Count>& sides, const BoxIndex::Cover& cover) const {
+        return std::ranges::any_of(sides, [&](TeamSide side) {
+            const Group& group = groups[static_cast<std::size_t>(side)];
+            return group.index.Size() < group.members.size() || group.index.AnyIn(cover);
+        });
+    }
+
+    // The same as ForEachNear for each of the sides in turn.
     template <class Visit, std::size_t Count>
-    void ForEachNear(const std::array<TeamSide, Count>& sides, const Box& box, Visit visit) const {
-        const BoxIndex::Cover cover = groups.front().index.CoverOf(box);
+    void ForEachNear(const std::array<TeamSide, Count>& sides, const BoxIndex::Cover& cover,
+                     Visit visit) const {
         for (const TeamSide side : sides) {
             groups[static_cast<std::size_t>(side)].Any(cover, [&](Unit& u) {
                 visit(u);

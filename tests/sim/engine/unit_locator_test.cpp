@@ -69,7 +69,8 @@ TEST(UnitLocator, KeptFromIndexToIndexFindsWhatAFreshOneFinds) {
             if (rng.Chance(5)) {
                 u->Pos = RandomPlace(rng);
             } else if (rng.Chance(60)) {
-                u->Pos = u->Pos + SimVec2{RandomFix(rng, -1, 1), RandomFix(rng, -1, 1)} * Fix::Ratio(1, 4);
+                u->Pos = u->Pos +
+                         SimVec2{RandomFix(rng, -1, 1), RandomFix(rng, -1, 1)} * Fix::Ratio(1, 4);
             }
         }
         if (rng.Chance(20)) units.RemoveAt(rng.Next(0, static_cast<int>(units.All().size())));
