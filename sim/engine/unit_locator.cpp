@@ -7,23 +7,25 @@ namespace kvr {
 
 UnitLocator::UnitLocator(const MapSpec& map, const UnitRegistry& units)
     : map(map),
-      units(units),
       groups{Group{units.OfSide(TeamSide::Team1), BoxIndex(map.Size.Floor())},
              Group{units.OfSide(TeamSide::Team2), BoxIndex(map.Size.Floor())},
              Group{units.OfSide(TeamSide::Neutral), BoxIndex(map.Size.Floor())},
              Group{units.Solids(), BoxIndex(map.Size.Floor())}} {}
 
 void UnitLocator::Index() {
-    const bool afresh = units.Removals() != indexedRemovals;
-    indexedRemovals = units.Removals();
-    for (Group& group : groups) Index(group, afresh);
+    for (Group& group : groups) Index(group);
 }
 
 // Most units keep their bands from one index to the next, whether they stand or walk, and are
 // passed over after a look at their position.
-void UnitLocator::Index(Group& group, bool afresh) {
+void UnitLocator::Index(Group& group) {
     const auto boxOf = [this](const Unit* u) { return BoxOf(*u); };
-    if (afresh || group.members.size() < group.stays.size()) {
+    // The list keeps its order and its ids are never reused, so the unit last indexed holds its
+    // place unless one of those before it, or itself, has left.
+    const std::size_t indexed = group.stays.size();
+    const bool shifted = group.members.size() < indexed ||
+                         (indexed > 0 && group.members[indexed - 1]->Id != group.lastId);
+    if (shifted) {
         group.index.Rebuild(group.members, boxOf);
         group.stays.clear();
     } else {
@@ -43,6 +45,7 @@ void UnitLocator::Index(Group& group, bool afresh) {
     for (std::size_t i = group.stays.size(); i < group.members.size(); ++i) {
         group.stays.push_back(StayOf(group.index, *group.members[i]));
     }
+    group.lastId = group.members.empty() ? -1 : group.members.back()->Id;
 }
 
 // On each axis the position must keep both edges of the box in their bands.

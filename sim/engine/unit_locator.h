@@ -15,7 +15,8 @@ namespace kvr {
 
 // Anyone may write a unit's position, so an index is trusted only inside WhileStill. At other
 // times a search walks the whole list, with the same result. Each WhileStill brings the index up to
-// date from where the units were at the last one, and builds it afresh only after a removal.
+// date from where the units were at the last one, and builds a list's index afresh only after one
+// of its units was removed.
 class UnitLocator {
 public:
     UnitLocator(const MapSpec& map, const UnitRegistry& units);
@@ -88,19 +89,18 @@ private:
         BoxIndex index;
         // By member: the positions at which its box stays in the bands it was last indexed in.
         std::vector<Box> stays;
+        int lastId = -1;  // of the last member when last indexed
     };
 
     Box BoxOf(const Unit& u) const { return Box::Around(u.Pos, map.Footprint(u.Type)); }
     Box StayOf(const BoxIndex& index, const Unit& u) const;
-    void Index(Group& group, bool afresh);
+    void Index(Group& group);
 
     void Index();
     void Forget();
 
     const MapSpec& map;
-    const UnitRegistry& units;
     std::array<Group, 4> groups;  // the three sides, then the solid bodies
-    std::size_t indexedRemovals = 0;
 };
 
 }  // namespace kvr

@@ -55,11 +55,14 @@ TEST(UnitLocator, KeptFromIndexToIndexFindsWhatAFreshOneFinds) {
     const MapSpec map = SolidBodiesMap();
     UnitRegistry units;
     DetRandom rng(11);
+    // Often beside the last of its side, so that neighbours in a list share bands but not sizes.
     const auto add = [&] {
         const UnitType type = Kinds[rng.Next(0, Kinds.size())];
         const TeamSide side = Sides[rng.Next(0, Sides.size())];
-        units.Add(std::make_unique<Unit>(units.NextId(), type, side, RandomPlace(rng), 100, 1, 10,
-                                         Fix::One, Fix::One, Fix::One));
+        const auto& kin = units.OfSide(side);
+        const SimVec2 pos = !kin.empty() && rng.Chance(50) ? kin.back()->Pos : RandomPlace(rng);
+        units.Add(std::make_unique<Unit>(units.NextId(), type, side, pos, 100, 1, 10, Fix::One,
+                                         Fix::One, Fix::One));
     };
     for (int i = 0; i < 150; ++i) add();
     UnitLocator kept(map, units);
@@ -73,11 +76,14 @@ TEST(UnitLocator, KeptFromIndexToIndexFindsWhatAFreshOneFinds) {
                          SimVec2{RandomFix(rng, -1, 1), RandomFix(rng, -1, 1)} * Fix::Ratio(1, 4);
             }
         }
-        if (rng.Chance(20)) units.RemoveAt(rng.Next(0, static_cast<int>(units.All().size())));
+        if (rng.Chance(60)) {
+            units.RemoveAt(rng.Next(0, static_cast<int>(units.All().size())));
+            units.FreeRemoved();  // a unit born next may take the freed place in memory
+        }
         for (int born = rng.Next(0, 3); born > 0; --born) add();
 
         std::vector<Query> queries;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 60; ++i) {
             const auto side = i % 4 == 3 ? std::nullopt : std::optional(Sides[i % 3]);
             queries.push_back({side, Box::Around(RandomPlace(rng), RandomFix(rng, 0, 9))});
         }
