@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "sim/engine/sim_vec2.h"
@@ -120,13 +121,13 @@ public:
 
     // Whether Any would test anything at all.
     bool AnyIn(const Cover& cover) const {
-        Bits found = 0;
-        for (std::size_t first = 0; first < size; first += BlockSize) {
-            const Block& block = blocks[first / BlockSize];
-            found |= block[cover.right].startedX & ~block[cover.left].endedX &
-                     block[cover.top].startedY & ~block[cover.bottom].endedY;
+        for (const Block& block : std::span(blocks).first((size + BlockSize - 1) / BlockSize)) {
+            if ((block[cover.right].startedX & ~block[cover.left].endedX &
+                 block[cover.top].startedY & ~block[cover.bottom].endedY) != 0) {
+                return true;
+            }
         }
-        return found != 0;
+        return false;
     }
 
     template <class Test>

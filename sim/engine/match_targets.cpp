@@ -48,6 +48,15 @@ Fix SearchRadius(const Unit& self, Fix rangeSq) {
     return rangeSq == self.acquireRangeSq ? self.AcquireRange : Fix::Sqrt(rangeSq);
 }
 
+// The same among the allies of self, only those near it looked at.
+template <class Qualifies, class Rank>
+Unit* PickAlly(const UnitLocator& locator, const Unit& self, Fix rangeSq, Qualifies qualifies,
+               Rank rank) {
+    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
+    const auto nearSelf = [&](auto visit) { locator.ForEachNear(self.Team, box, visit); };
+    return PickAmong(nearSelf, self.Pos, rangeSq, qualifies, rank);
+}
+
 int ControlSeverity(const Unit& u) {
     return (u.StunnedTicks > 0 ? 100 : 0) + (u.TauntTicks > 0 ? 90 : 0) +
            (u.RootTicks > 0 ? 60 : 0) + (u.SilenceTicks > 0 ? 50 : 0) +
@@ -148,19 +157,17 @@ Unit* Match::FindControlledAlly(const Unit& self, Fix rangeSq) const {
     const auto controlled = [&](const Unit& u) {
         return u.Team == self.Team && !IsStructure(u.Type) && ControlSeverity(u) > 0;
     };
-    return Pick(Units(), self.Pos, rangeSq, controlled,
-                [](const Unit& u) { return ControlSeverity(u) + (u.IsHero ? 200 : 0); });
+    return PickAlly(locator, self, rangeSq, controlled,
+                    [](const Unit& u) { return ControlSeverity(u) + (u.IsHero ? 200 : 0); });
 }
 
-// Asked by every healer in every tick, so only the allies near it are looked at.
+// Asked by every healer in every tick.
 Unit* Match::FindWoundedAlly(const Unit& self, Fix rangeSq) const {
     const auto wounded = [&](const Unit& u) {
         return u.Team == self.Team && &u != &self && !IsStructure(u.Type) && u.Hp < u.MaxHp;
     };
-    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
-    const auto nearSelf = [&](auto visit) { locator.ForEachNear(self.Team, box, visit); };
-    return PickAmong(nearSelf, self.Pos, rangeSq, wounded,
-                     [](const Unit& u) { return u.IsHero ? 1 : 0; });
+    return PickAlly(locator, self, rangeSq, wounded,
+                    [](const Unit& u) { return u.IsHero ? 1 : 0; });
 }
 
 Unit* Match::AlvoDeGolpe(const Unit& self, const Ability& ability) const {
