@@ -55,7 +55,9 @@ TEST(BoxIndex, KeptUpToDateFindsWhatARebuiltOneFinds) {
 
         for (int trial = 0; trial < 20; ++trial) {
             const Box query = RandomBox(rng);
-            ASSERT_EQ(Found(kept, query), Found(rebuilt, query)) << round << ' ' << trial;
+            const std::vector<std::size_t> found = Found(kept, query);
+            ASSERT_EQ(found, Found(rebuilt, query)) << round << ' ' << trial;
+            ASSERT_EQ(kept.AnyIn(kept.CoverOf(query)), !found.empty()) << round << ' ' << trial;
         }
         if (round % 7 == 0) kept.Clear();
     }
