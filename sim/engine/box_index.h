@@ -113,6 +113,37 @@ public:
                 .top = Band(box.high.Y) + 1};
     }
 
+    // The positions of p at which a box placed as `box` is around p keeps the bands it has now.
+    Box StayOf(SimVec2 p, const Box& box) const {
+        const Cover cover = CoverOf(box);
+        const auto axis = [&](Fix at, Fix low, Fix high, int lowBand, int highBand) {
+            const std::int64_t below = (at - low).Raw;
+            const std::int64_t above = (high - at).Raw;
+            const Span lowSpan = SpanOf(lowBand);
+            const Span highSpan = SpanOf(highBand);
+            return std::array{Fix::FromRaw(std::max(lowSpan.low + below, highSpan.low - above)),
+                              Fix::FromRaw(std::min(lowSpan.high + below, highSpan.high - above))};
+        };
+        const auto [left, right] = axis(p.X, box.low.X, box.high.X, cover.left, cover.right - 1);
+        const auto [bottom, top] = axis(p.Y, box.low.Y, box.high.Y, cover.bottom, cover.top - 1);
+        return {.low = {left, bottom}, .high = {right, top}};
+    }
+
+    // The cover of the box within a reach of a point, kept while the point stays in its bands.
+    struct KeptCover {
+        Box stay;
+        Fix reach = Fix::FromRaw(-1);
+        Cover cover{};
+    };
+
+    Cover CoverAround(SimVec2 p, Fix reach, KeptCover& kept) const {
+        if (kept.reach != reach || p.X < kept.stay.low.X || p.X > kept.stay.high.X ||
+            p.Y < kept.stay.low.Y || p.Y > kept.stay.high.Y) {
+            Keep(p, reach, kept);
+        }
+        return kept.cover;
+    }
+
     // Tests, in list order, every thing that overlaps the box and some that only come near it.
     template <class Test>
     bool Any(const Box& box, Test test) const {
@@ -169,6 +200,11 @@ private:
 
     Bands BandsOf(const Box& box) const {
         return {Band(box.low.X), Band(box.high.X), Band(box.low.Y), Band(box.high.Y)};
+    }
+
+    [[gnu::noinline]] void Keep(SimVec2 p, Fix reach, KeptCover& kept) const {
+        const Box box = Box::Around(p, reach);
+        kept = {.stay = StayOf(p, box), .reach = reach, .cover = CoverOf(box)};
     }
 
     void Remark(std::size_t i, const Bands& now) {

@@ -48,6 +48,19 @@ Fix SearchRadius(const Unit& self, Fix rangeSq) {
     return rangeSq == self.acquireRangeSq ? self.AcquireRange : Fix::Sqrt(rangeSq);
 }
 
+// The same as the cover of the box around the unit at the search radius; the unit seldom leaves the
+// bands of its last search at the same range.
+[[gnu::always_inline]] inline BoxIndex::Cover SearchCover(const UnitLocator& locator,
+                                                          const Unit& self, Fix rangeSq) {
+    if (rangeSq == self.atkRangeSq) {
+        return locator.CoverAround(self.Pos, self.AtkRange, self.searchCovers[0]);
+    }
+    if (rangeSq == self.acquireRangeSq) {
+        return locator.CoverAround(self.Pos, self.AcquireRange, self.searchCovers[1]);
+    }
+    return locator.CoverOf(Box::Around(self.Pos, Fix::Sqrt(rangeSq)));
+}
+
 // The same among the allies of self, only those near it looked at.
 template <class Qualifies, class Rank>
 Unit* PickAlly(const UnitLocator& locator, const Unit& self, Fix rangeSq, Qualifies qualifies,
@@ -89,8 +102,7 @@ template <class Preferred, std::size_t Count>
 // A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
 template <class Preferred>
 Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
-    const BoxIndex::Cover cover =
-        locator.CoverOf(Box::Around(self.Pos, SearchRadius(self, rangeSq)));
+    const BoxIndex::Cover cover = SearchCover(locator, self, rangeSq);
     const auto among = [&](const auto& sides) {
         if (!locator.AnyoneNear(sides, cover)) return static_cast<Unit*>(nullptr);
         return NearestEnemyAround(*this, locator, sides, cover, self, rangeSq, preferred);

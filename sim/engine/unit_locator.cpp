@@ -37,32 +37,15 @@ void UnitLocator::Index(Group& group) {
                 u.Pos.Y <= stay.high.Y) {
                 return true;
             }
-            stay = StayOf(group.index, u);
+            stay = group.index.StayOf(u.Pos, BoxOf(u));
             return false;
         };
         group.index.Update(group.members, boxOf, stillInBands);
     }
     for (std::size_t i = group.stays.size(); i < group.members.size(); ++i) {
-        group.stays.push_back(StayOf(group.index, *group.members[i]));
+        group.stays.push_back(group.index.StayOf(group.members[i]->Pos, BoxOf(*group.members[i])));
     }
     group.lastId = group.members.empty() ? -1 : group.members.back()->Id;
-}
-
-// On each axis the position must keep both edges of the box in their bands.
-Box UnitLocator::StayOf(const BoxIndex& index, const Unit& u) const {
-    const Box box = BoxOf(u);
-    const BoxIndex::Cover cover = index.CoverOf(box);
-    const auto axis = [&](Fix pos, Fix low, Fix high, int lowBand, int highBand) {
-        const std::int64_t below = (pos - low).Raw;
-        const std::int64_t above = (high - pos).Raw;
-        const BoxIndex::Span lowSpan = index.SpanOf(lowBand);
-        const BoxIndex::Span highSpan = index.SpanOf(highBand);
-        return std::pair{Fix::FromRaw(std::max(lowSpan.low + below, highSpan.low - above)),
-                         Fix::FromRaw(std::min(lowSpan.high + below, highSpan.high - above))};
-    };
-    const auto [left, right] = axis(u.Pos.X, box.low.X, box.high.X, cover.left, cover.right - 1);
-    const auto [bottom, top] = axis(u.Pos.Y, box.low.Y, box.high.Y, cover.bottom, cover.top - 1);
-    return {.low = {left, bottom}, .high = {right, top}};
 }
 
 void UnitLocator::Forget() {

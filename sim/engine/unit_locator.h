@@ -46,6 +46,9 @@ public:
     // A search of several sides measures its box once. Most such searches find nobody to test, and
     // can learn it first in a few look-ups.
     BoxIndex::Cover CoverOf(const Box& box) const { return groups.front().index.CoverOf(box); }
+    BoxIndex::Cover CoverAround(SimVec2 p, Fix reach, BoxIndex::KeptCover& kept) const {
+        return groups.front().index.CoverAround(p, reach, kept);
+    }
 
     template <std::size_t Count>
     bool AnyoneNear(const std::array<TeamSide, Count>& sides, const BoxIndex::Cover& cover) const {
@@ -93,7 +96,6 @@ private:
     };
 
     Box BoxOf(const Unit& u) const { return Box::Around(u.Pos, map.Footprint(u.Type)); }
-    Box StayOf(const BoxIndex& index, const Unit& u) const;
     void Index(Group& group);
 
     void Index();
