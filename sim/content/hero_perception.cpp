@@ -61,8 +61,11 @@ bool IsEngagedAlly(const Match& match, const Unit& hero, const Unit& ally, Fix r
 }  // namespace
 
 bool HeroAI::AnyVisibleEnemyNear(const Match& match, TeamSide team, SimVec2 point, Fix radius) {
-    return First(match.EnemyCandidates(team), [&](const Unit& unit) {
+    const auto visibleWithin = [&](const Unit& unit) {
         return Within(unit.Pos, point, radius) && IsVisibleFoe(match, team, unit);
+    };
+    return std::ranges::any_of(PlayingSides, [&](TeamSide side) {
+        return side != team && match.AnyOfSideNear(side, point, radius, visibleWithin);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "sim/engine/sim_vec2.h"
@@ -59,28 +60,43 @@ public:
     // Update: only the things that have changed bands since are touched.
     template <class Things, class BoxOf>
     void Update(const Things& things, BoxOf boxOf) {
-        const std::size_t kept = marked.size();
-        if (things.size() < kept) return Rebuild(things, boxOf);
+        Update(things, boxOf, [](std::size_t) { return false; });
+    }
+
+    // The same, where kept(i) is true only of a thing known to be in the bands it was last indexed
+    // in; its box is not asked for.
+    template <class Things, class BoxOf, class Kept>
+    void Update(const Things& things, BoxOf boxOf, Kept kept) {
+        const std::size_t indexed = marked.size();
+        if (things.size() < indexed) return Rebuild(things, boxOf);
         size = things.size();
         Reserve();
         // A new thing moves in from beyond the last band, where no bit is set.
         marked.resize(size, Bands{lastBand + 1, lastBand + 1, lastBand + 1, lastBand + 1});
-        for (std::size_t i = 0; i < size; ++i) {
-            if (i >= kept && i % BlockSize == 0) blocks[i / BlockSize].fill(Boundary{});
-            const Bands now = BandsOf(boxOf(things[i]));
-            if (now == marked[i]) continue;
-            Block& block = blocks[i / BlockSize];
-            const Bits bit = Bits{1} << (i % BlockSize);
-            for (std::size_t edge = 0; edge < now.size(); ++edge) {
-                Move(block, edge, marked[i][edge], now[edge], bit);
-            }
-            marked[i] = now;
+        for (std::size_t i = 0; i < indexed; ++i) {
+            if (!kept(i)) Remark(i, BandsOf(boxOf(things[i])));
+        }
+        for (std::size_t i = indexed; i < size; ++i) {
+            if (i % BlockSize == 0) blocks[i / BlockSize].fill(Boundary{});
+            Remark(i, BandsOf(boxOf(things[i])));
         }
     }
 
     // Queries then find nothing, but an Update can still follow.
     void Clear() { size = 0; }
     std::size_t Size() const { return size; }
+
+    // The raw coordinates that fall in a band, the border bands reaching far beyond the map.
+    struct Span {
+        std::int64_t low;
+        std::int64_t high;
+    };
+
+    Span SpanOf(int band) const {
+        constexpr std::int64_t Beyond = std::int64_t{1} << 62;
+        return {.low = band <= 0 ? -Beyond : std::int64_t{band} << bandShift,
+                .high = band >= lastBand ? Beyond : (std::int64_t{band + 1} << bandShift) - 1};
+    }
 
     // The band boundaries around a box. Indexes built for the same map size share them.
     struct Cover {
@@ -97,10 +113,52 @@ public:
                 .top = Band(box.high.Y) + 1};
     }
 
+    // The positions of p at which a box placed as `box` is around p keeps the bands it has now.
+    Box StayOf(SimVec2 p, const Box& box) const {
+        const Cover cover = CoverOf(box);
+        const auto axis = [&](Fix at, Fix low, Fix high, int lowBand, int highBand) {
+            const std::int64_t below = (at - low).Raw;
+            const std::int64_t above = (high - at).Raw;
+            const Span lowSpan = SpanOf(lowBand);
+            const Span highSpan = SpanOf(highBand);
+            return std::array{Fix::FromRaw(std::max(lowSpan.low + below, highSpan.low - above)),
+                              Fix::FromRaw(std::min(lowSpan.high + below, highSpan.high - above))};
+        };
+        const auto [left, right] = axis(p.X, box.low.X, box.high.X, cover.left, cover.right - 1);
+        const auto [bottom, top] = axis(p.Y, box.low.Y, box.high.Y, cover.bottom, cover.top - 1);
+        return {.low = {left, bottom}, .high = {right, top}};
+    }
+
+    // The cover of the box within a reach of a point, kept while the point stays in its bands.
+    struct KeptCover {
+        Box stay;
+        Fix reach = Fix::FromRaw(-1);
+        Cover cover{};
+    };
+
+    Cover CoverAround(SimVec2 p, Fix reach, KeptCover& kept) const {
+        if (kept.reach != reach || p.X < kept.stay.low.X || p.X > kept.stay.high.X ||
+            p.Y < kept.stay.low.Y || p.Y > kept.stay.high.Y) {
+            Keep(p, reach, kept);
+        }
+        return kept.cover;
+    }
+
     // Tests, in list order, every thing that overlaps the box and some that only come near it.
     template <class Test>
     bool Any(const Box& box, Test test) const {
         return Any(CoverOf(box), test);
+    }
+
+    // Whether Any would test anything at all.
+    bool AnyIn(const Cover& cover) const {
+        for (const Block& block : std::span(blocks).first((size + BlockSize - 1) / BlockSize)) {
+            if ((block[cover.right].startedX & ~block[cover.left].endedX &
+                 block[cover.top].startedY & ~block[cover.bottom].endedY) != 0) {
+                return true;
+            }
+        }
+        return false;
     }
 
     template <class Test>
@@ -142,6 +200,21 @@ private:
 
     Bands BandsOf(const Box& box) const {
         return {Band(box.low.X), Band(box.high.X), Band(box.low.Y), Band(box.high.Y)};
+    }
+
+    [[gnu::noinline]] void Keep(SimVec2 p, Fix reach, KeptCover& kept) const {
+        const Box box = Box::Around(p, reach);
+        kept = {.stay = StayOf(p, box), .reach = reach, .cover = CoverOf(box)};
+    }
+
+    void Remark(std::size_t i, const Bands& now) {
+        if (now == marked[i]) return;
+        Block& block = blocks[i / BlockSize];
+        const Bits bit = Bits{1} << (i % BlockSize);
+        for (std::size_t edge = 0; edge < now.size(); ++edge) {
+            Move(block, edge, marked[i][edge], now[edge], bit);
+        }
+        marked[i] = now;
     }
 
     void Reserve() { blocks.resize(std::max(blocks.size(), (size + BlockSize - 1) / BlockSize)); }

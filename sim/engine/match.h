@@ -113,6 +113,11 @@ public:
     const UnitList& Structures() const { return units.Structures(); }
     const UnitList& NeutralBodies() const { return units.NeutralBodies(); }
     const UnitList& EnemyCandidates(TeamSide side) const { return units.EnemyCandidates(side); }
+    // Tests, in creation order, at least every unit of the side within the radius of p.
+    template <class Test>
+    bool AnyOfSideNear(TeamSide side, SimVec2 p, Fix radius, Test test) const {
+        return locator.AnyNear(side, Box::Around(p, radius), test);
+    }
     Unit* FindById(int id) const { return units.Find(id); }
 
     Unit& Add(UnitType type, TeamSide team, SimVec2 pos, int hp, int dmg, int atk, Fix speed,

@@ -52,8 +52,11 @@ void Match::Step() {
     }
     waves.MaybeSpawnWave(*this, terrain);
     if (Tick % DecisionPeriod == 0) {
-        locator.WhileStill([this] { UpdateVision(); });
-        RunHeroAI();
+        // The heroes only make up their minds, so the index serves their questions too.
+        locator.WhileStill([this] {
+            UpdateVision();
+            RunHeroAI();
+        });
     }
     RunUnitPhases();
     ResolveDeaths();

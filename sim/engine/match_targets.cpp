@@ -48,20 +48,43 @@ Fix SearchRadius(const Unit& self, Fix rangeSq) {
     return rangeSq == self.acquireRangeSq ? self.AcquireRange : Fix::Sqrt(rangeSq);
 }
 
+// The same as the cover of the box around the unit at the search radius; the unit seldom leaves the
+// bands of its last search at the same range.
+[[gnu::always_inline]] inline BoxIndex::Cover SearchCover(const UnitLocator& locator,
+                                                          const Unit& self, Fix rangeSq) {
+    if (rangeSq == self.atkRangeSq) {
+        return locator.CoverAround(self.Pos, self.AtkRange, self.searchCovers[0]);
+    }
+    if (rangeSq == self.acquireRangeSq) {
+        return locator.CoverAround(self.Pos, self.AcquireRange, self.searchCovers[1]);
+    }
+    return locator.CoverOf(Box::Around(self.Pos, Fix::Sqrt(rangeSq)));
+}
+
+// The same among the allies of self, only those near it looked at.
+template <class Qualifies, class Rank>
+Unit* PickAlly(const UnitLocator& locator, const Unit& self, Fix rangeSq, Qualifies qualifies,
+               Rank rank) {
+    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
+    const auto nearSelf = [&](auto visit) { locator.ForEachNear(self.Team, box, visit); };
+    return PickAmong(nearSelf, self.Pos, rangeSq, qualifies, rank);
+}
+
 int ControlSeverity(const Unit& u) {
     return (u.StunnedTicks > 0 ? 100 : 0) + (u.TauntTicks > 0 ? 90 : 0) +
            (u.RootTicks > 0 ? 60 : 0) + (u.SilenceTicks > 0 ? 50 : 0) +
            (u.BlindTicks > 0 ? 30 : 0) + (u.SlowTicks > 0 ? 10 : 0);
 }
 
-}  // namespace
-
-// A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
-template <class Preferred>
-Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
+// Kept apart from the search that calls it, which seldom does and is the faster for it.
+template <class Preferred, std::size_t Count>
+[[gnu::noinline]] Unit* NearestEnemyAround(const Match& match, const UnitLocator& locator,
+                                           const std::array<TeamSide, Count>& sides,
+                                           const BoxIndex::Cover& cover, const Unit& self,
+                                           Fix rangeSq, Preferred preferred) {
     NearestUnit nearest;
     const auto consider = [&](Unit& u) {
-        const Fix footprint = StructureFootprint(u);
+        const Fix footprint = match.StructureFootprint(u);
         const Fix distanceSq = DistanceSq(u.Pos, self.Pos);
         const bool inRange =
             distanceSq <= rangeSq ||
@@ -70,17 +93,26 @@ Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) co
             nearest.Offer(&u, distanceSq, preferred(u) ? 1 : 0);
         }
     };
-
-    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
-    const TeamSide opponent = Opponent(self.Team);
-    if (self.Team == TeamSide::Neutral) {
-        locator.ForEachNear(std::array{opponent, TeamSide::Team2}, box, consider);
-    } else if (self.Type != UnitType::Minion && !IsStructure(self.Type)) {
-        locator.ForEachNear(std::array{opponent, TeamSide::Neutral}, box, consider);
-    } else {
-        locator.ForEachNear(std::array{opponent}, box, consider);
-    }
+    locator.ForEachNear(sides, cover, consider);
     return nearest.Get();
+}
+
+}  // namespace
+
+// A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
+template <class Preferred>
+Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
+    const BoxIndex::Cover cover = SearchCover(locator, self, rangeSq);
+    const auto among = [&](const auto& sides) {
+        if (!locator.AnyoneNear(sides, cover)) return static_cast<Unit*>(nullptr);
+        return NearestEnemyAround(*this, locator, sides, cover, self, rangeSq, preferred);
+    };
+    const TeamSide opponent = Opponent(self.Team);
+    if (self.Team == TeamSide::Neutral) return among(std::array{opponent, TeamSide::Team2});
+    if (self.Type != UnitType::Minion && !IsStructure(self.Type)) {
+        return among(std::array{opponent, TeamSide::Neutral});
+    }
+    return among(std::array{opponent});
 }
 
 Unit* Match::NearestLivingHero(SimVec2 p) const {
@@ -137,19 +169,17 @@ Unit* Match::FindControlledAlly(const Unit& self, Fix rangeSq) const {
     const auto controlled = [&](const Unit& u) {
         return u.Team == self.Team && !IsStructure(u.Type) && ControlSeverity(u) > 0;
     };
-    return Pick(Units(), self.Pos, rangeSq, controlled,
-                [](const Unit& u) { return ControlSeverity(u) + (u.IsHero ? 200 : 0); });
+    return PickAlly(locator, self, rangeSq, controlled,
+                    [](const Unit& u) { return ControlSeverity(u) + (u.IsHero ? 200 : 0); });
 }
 
-// Asked by every healer in every tick, so only the allies near it are looked at.
+// Asked by every healer in every tick.
 Unit* Match::FindWoundedAlly(const Unit& self, Fix rangeSq) const {
     const auto wounded = [&](const Unit& u) {
         return u.Team == self.Team && &u != &self && !IsStructure(u.Type) && u.Hp < u.MaxHp;
     };
-    const Box box = Box::Around(self.Pos, SearchRadius(self, rangeSq));
-    const auto nearSelf = [&](auto visit) { locator.ForEachNear(self.Team, box, visit); };
-    return PickAmong(nearSelf, self.Pos, rangeSq, wounded,
-                     [](const Unit& u) { return u.IsHero ? 1 : 0; });
+    return PickAlly(locator, self, rangeSq, wounded,
+                    [](const Unit& u) { return u.IsHero ? 1 : 0; });
 }
 
 Unit* Match::AlvoDeGolpe(const Unit& self, const Ability& ability) const {

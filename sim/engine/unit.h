@@ -15,6 +15,7 @@
 #include "sim/content/hero_personality.h"
 #include "sim/content/personality_phase.h"
 #include "sim/engine/ability.h"
+#include "sim/engine/box_index.h"
 #include "sim/engine/enums.h"
 #include "sim/engine/fix.h"
 #include "sim/engine/sim_vec2.h"
@@ -145,6 +146,8 @@ public:
     const Fix AcquireRange;
     const Fix atkRangeSq;
     const Fix acquireRangeSq;
+    // Where the unit's last searches at those two ranges fell in the unit index; a cache only.
+    mutable std::array<BoxIndex::KeptCover, 2> searchCovers;
     DamageType DmgType = DamageType::Kinetic;
     int HealPower = 0;
 

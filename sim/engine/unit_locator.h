@@ -1,7 +1,9 @@
 // Finds the units near a place.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "base/scope_exit.h"
 #include "sim/engine/box_index.h"
@@ -13,7 +15,8 @@ namespace kvr {
 
 // Anyone may write a unit's position, so an index is trusted only inside WhileStill. At other
 // times a search walks the whole list, with the same result. Each WhileStill brings the index up to
-// date from where the units were at the last one, and builds it afresh only after a removal.
+// date from where the units were at the last one, and builds a list's index afresh only after one
+// of its units was removed.
 class UnitLocator {
 public:
     UnitLocator(const MapSpec& map, const UnitRegistry& units);
@@ -40,10 +43,25 @@ public:
         });
     }
 
-    // The same for each of the sides in turn, the box measured once.
+    // A search of several sides measures its box once. Most such searches find nobody to test, and
+    // can learn it first in a few look-ups.
+    BoxIndex::Cover CoverOf(const Box& box) const { return groups.front().index.CoverOf(box); }
+    BoxIndex::Cover CoverAround(SimVec2 p, Fix reach, BoxIndex::KeptCover& kept) const {
+        return groups.front().index.CoverAround(p, reach, kept);
+    }
+
+    template <std::size_t Count>
+    bool AnyoneNear(const std::array<TeamSide, Count>& sides, const BoxIndex::Cover& cover) const {
+        return std::ranges::any_of(sides, [&](TeamSide side) {
+            const Group& group = groups[static_cast<std::size_t>(side)];
+            return group.index.Size() < group.members.size() || group.index.AnyIn(cover);
+        });
+    }
+
+    // The same as ForEachNear for each of the sides in turn.
     template <class Visit, std::size_t Count>
-    void ForEachNear(const std::array<TeamSide, Count>& sides, const Box& box, Visit visit) const {
-        const BoxIndex::Cover cover = groups.front().index.CoverOf(box);
+    void ForEachNear(const std::array<TeamSide, Count>& sides, const BoxIndex::Cover& cover,
+                     Visit visit) const {
         for (const TeamSide side : sides) {
             groups[static_cast<std::size_t>(side)].Any(cover, [&](Unit& u) {
                 visit(u);
@@ -72,15 +90,19 @@ private:
 
         const UnitRegistry::List& members;
         BoxIndex index;
+        // By member: the positions at which its box stays in the bands it was last indexed in.
+        std::vector<Box> stays;
+        int lastId = -1;  // of the last member when last indexed
     };
+
+    Box BoxOf(const Unit& u) const { return Box::Around(u.Pos, map.Footprint(u.Type)); }
+    void Index(Group& group);
 
     void Index();
     void Forget();
 
     const MapSpec& map;
-    const UnitRegistry& units;
     std::array<Group, 4> groups;  // the three sides, then the solid bodies
-    std::size_t indexedRemovals = 0;
 };
 
 }  // namespace kvr

@@ -1,5 +1,6 @@
 #include "sim/engine/box_index.h"
 
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -55,11 +56,36 @@ TEST(BoxIndex, KeptUpToDateFindsWhatARebuiltOneFinds) {
 
         for (int trial = 0; trial < 20; ++trial) {
             const Box query = RandomBox(rng);
-            ASSERT_EQ(Found(kept, query), Found(rebuilt, query)) << round << ' ' << trial;
+            const std::vector<std::size_t> found = Found(kept, query);
+            ASSERT_EQ(found, Found(rebuilt, query)) << round << ' ' << trial;
+            ASSERT_EQ(kept.AnyIn(kept.CoverOf(query)), !found.empty()) << round << ' ' << trial;
         }
         if (round % 7 == 0) kept.Clear();
     }
     EXPECT_GT(boxes.size(), 64u * 2);
+}
+
+// A point creeps, jumps and changes its reach; the cover kept for it is always the one measured
+// anew.
+TEST(BoxIndex, KeptCoverIsTheCoverOfTheBoxWhereThePointIsNow) {
+    DetRandom rng(3);
+    const BoxIndex index(100);
+    BoxIndex::KeptCover keptCover;
+    SimVec2 p{RandomFix(rng, -20, 120), RandomFix(rng, -20, 120)};
+    Fix reach = RandomFix(rng, 0, 9);
+    for (int step = 0; step < 5000; ++step) {
+        if (rng.Chance(2)) {
+            p = {RandomFix(rng, -20, 120), RandomFix(rng, -20, 120)};
+        } else {
+            p = p + SimVec2{RandomFix(rng, -1, 1), RandomFix(rng, -1, 1)} * Fix::Ratio(1, 8);
+        }
+        if (rng.Chance(3)) reach = RandomFix(rng, 0, 9);
+        const BoxIndex::Cover kept = index.CoverAround(p, reach, keptCover);
+        const BoxIndex::Cover fresh = index.CoverOf(Box::Around(p, reach));
+        ASSERT_EQ(std::tie(kept.left, kept.right, kept.bottom, kept.top),
+                  std::tie(fresh.left, fresh.right, fresh.bottom, fresh.top))
+            << step;
+    }
 }
 
 }  // namespace
