@@ -14,6 +14,15 @@ constexpr auto StepCosts = [] {
     return costs;
 }();
 
+// Direction j ^ 2 undoes direction j.
+static_assert([] {
+    for (std::size_t j = 0; j < GridDirections.size(); ++j) {
+        const GridDirection back = GridDirections[j ^ 2];
+        if (back.dx != -GridDirections[j].dx || back.dy != -GridDirections[j].dy) return false;
+    }
+    return true;
+}());
+
 // The cost of the shortest route across an empty grid. It never overestimates a step, so a closed
 // cell is never reached more cheaply.
 inline int Heuristic(int dx, int dy) {
@@ -75,10 +84,11 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
 }
 
 template <bool Ringed>
-inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
+inline void GridSearch::Reach(int id, int cost, int parent, unsigned direction, int remaining) {
     work->nodes[id] = {.mark = 2 * work->search, .cost = cost, .parent = parent};
     const int tie = tieBreak == TieBreak::LowerId ? 0 : remaining;
-    const std::uint64_t key = std::uint64_t(tie) << 32 | std::uint64_t(id);
+    const std::uint64_t key =
+        std::uint64_t(tie) << 32 | std::uint64_t(id) << DirectionBits | direction;
     if constexpr (!Ringed) {
         work->open.push_back(Open(cost + remaining) << 64 | Open(key));
         std::ranges::push_heap(work->open, std::greater());
@@ -103,12 +113,12 @@ inline void GridSearch::Reach(int id, int cost, int parent, int remaining) {
 void GridSearch::TakeTurn(std::vector<std::uint64_t>& cells) {
     const int closed = 2 * work->search + 1;
     std::erase_if(cells,
-                  [&](std::uint64_t key) { return work->nodes[key & 0xFFFFFFFF].mark == closed; });
+                  [&](std::uint64_t key) { return work->nodes[CellOf(key)].mark == closed; });
     std::ranges::sort(cells, std::greater());
 }
 
 // The least key of the lowest total, or -1 once no open cell is left.
-inline int GridSearch::PopFromRing() {
+inline std::int64_t GridSearch::PopFromRing() {
     unsigned slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
     while (work->ring.slots[slot].empty()) {
         work->ring.occupied &= ~(std::uint64_t{1} << slot);
@@ -120,9 +130,9 @@ inline int GridSearch::PopFromRing() {
         TakeTurn(work->ring.slots[slot]);
     }
     std::vector<std::uint64_t>& cells = work->ring.slots[slot];
-    const auto id = static_cast<int>(cells.back() & 0xFFFFFFFF);
+    const auto key = static_cast<std::int64_t>(cells.back());
     cells.pop_back();
-    return id;
+    return key;
 }
 
 template <bool Ringed>
@@ -134,7 +144,7 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
     // ring.
     const int startRemaining = Heuristic(grid.X(start) - targetX, grid.Y(start) - targetY);
     work->ring.lowest = startRemaining;
-    Reach<Ringed>(start, 0, -1, startRemaining);
+    Reach<Ringed>(start, 0, -1, NoDirection, startRemaining);
     // Marks of earlier searches are all below this one's.
     const int reached = 2 * work->search;
     const int closed = reached + 1;
@@ -143,8 +153,9 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
         offsets[j] = grid.Id(GridDirections[j].dx, GridDirections[j].dy);
     }
     while (true) {
-        const int id = Ringed ? PopFromRing() : work->open.empty() ? -1 : PopFromHeap();
-        if (id < 0) break;
+        const std::int64_t key = Ringed ? PopFromRing() : work->open.empty() ? -1 : PopFromHeap();
+        if (key < 0) break;
+        const int id = CellOf(static_cast<std::uint64_t>(key));
         if (id == target) return RouteTo(target);
 
         // A cell that was reached again at a lower cost left its dearer entry behind.
@@ -154,7 +165,11 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
         const int costHere = node.cost;
         const int dx = grid.X(id) - targetX;
         const int dy = grid.Y(id) - targetY;
-        for (unsigned untried = links[id]; untried != 0; untried &= untried - 1) {
+        // The step back leads to the cell this one was reached from. Closed, it was reached at
+        // most one step's cost ago, so without penalties the step back can never be cheaper.
+        unsigned untried = links[id];
+        if constexpr (Ringed) untried &= ~(1U << (ReachedBy(key) ^ 2U));
+        for (; untried != 0; untried &= untried - 1) {
             const auto j = static_cast<std::size_t>(std::countr_zero(untried));
             const GridDirection step = GridDirections[j];
             const int next = id + offsets[j];
@@ -162,15 +177,16 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
             if constexpr (!Ringed) cost += penalty[next];
             const Node& seen = work->nodes[next];
             if (seen.mark < reached || cost < seen.cost) {
-                Reach<Ringed>(next, cost, id, Heuristic(dx + step.dx, dy + step.dy));
+                Reach<Ringed>(next, cost, id, static_cast<unsigned>(j),
+                              Heuristic(dx + step.dx, dy + step.dy));
             }
         }
     }
     return {};
 }
 
-int GridSearch::PopFromHeap() {
-    return static_cast<int>(PopLeast(work->open) & 0xFFFFFFFF);
+std::int64_t GridSearch::PopFromHeap() {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(PopLeast(work->open)));
 }
 
 std::vector<int> GridSearch::RouteTo(int target) const {

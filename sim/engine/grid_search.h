@@ -35,8 +35,18 @@ private:
         int parent = -1;
     };
 
-    // An open cell's estimated total, its tie-break and its id, packed so as to compare as one.
+    // An open cell's estimated total, its tie-break, its id and the direction of the step that
+    // reached it, packed so as to compare as one. A cell has at most one key of each total, so the
+    // direction never decides an order.
     using Open = unsigned __int128;
+    static constexpr int DirectionBits = 4;
+    static constexpr unsigned NoDirection = 8;  // the start's; its step back masks no link
+    static constexpr int CellOf(std::uint64_t key) {
+        return static_cast<int>(key >> DirectionBits & 0x0FFFFFFF);
+    }
+    static constexpr unsigned ReachedBy(std::int64_t key) {
+        return static_cast<unsigned>(key) & ((1U << DirectionBits) - 1);
+    }
 
     // Without penalties the estimate is consistent and a step adds at most two diagonal steps to
     // an estimated total, so the open cells span fewer totals than the ring has slots. Each slot
@@ -67,9 +77,10 @@ private:
                             std::span<const int> penalty);
     // These two run once for every cell a search reaches or leaves, so they are kept inline.
     template <bool Ringed>
-    [[gnu::always_inline]] void Reach(int id, int cost, int parent, int remaining);
-    [[gnu::always_inline]] int PopFromRing();
-    int PopFromHeap();
+    [[gnu::always_inline]] void Reach(int id, int cost, int parent, unsigned direction,
+                                      int remaining);
+    [[gnu::always_inline]] std::int64_t PopFromRing();
+    std::int64_t PopFromHeap();
     void TakeTurn(std::vector<std::uint64_t>& cells);
     std::vector<int> RouteTo(int target) const;
 
