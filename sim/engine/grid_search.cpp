@@ -14,22 +14,44 @@ constexpr auto StepCosts = [] {
     return costs;
 }();
 
-// Direction j ^ 2 undoes direction j.
-static_assert([] {
+// The direction of a step by (dx, dy), or -1 when it is no single step.
+constexpr int DirectionOf(int dx, int dy) {
     for (std::size_t j = 0; j < GridDirections.size(); ++j) {
-        const GridDirection back = GridDirections[j ^ 2];
-        if (back.dx != -GridDirections[j].dx || back.dy != -GridDirections[j].dy) return false;
+        if (GridDirections[j].dx == dx && GridDirections[j].dy == dy) return static_cast<int>(j);
     }
-    return true;
-}());
+    return -1;
+}
+
+// When a cell is left, every cell it links to costs at most the step there more than it does. A
+// cell reached from it by step j costs that step more, so by the triangle inequality of the step
+// costs nothing the first cell links to, nor the first cell itself, gets cheaper through it.
+// Futile[j][links of the first cell] holds those steps from the cell reached.
+constexpr auto Futile = [] {
+    std::array<std::array<std::uint8_t, 256>, GridDirections.size()> futile{};
+    for (std::size_t j = 0; j < GridDirections.size(); ++j) {
+        for (unsigned links = 0; links < 256; ++links) {
+            unsigned mask = 0;
+            for (std::size_t k = 0; k < GridDirections.size(); ++k) {
+                const int dx = GridDirections[j].dx + GridDirections[k].dx;
+                const int dy = GridDirections[j].dy + GridDirections[k].dy;
+                const int over = DirectionOf(dx, dy);
+                if ((dx == 0 && dy == 0) || (over >= 0 && (links >> over & 1) != 0))
+                    mask |= 1U << k;
+            }
+            futile[j][links] = static_cast<std::uint8_t>(mask);
+        }
+    }
+    return futile;
+}();
 
 // The cost of the shortest route across an empty grid. It never overestimates a step, so a closed
 // cell is never reached more cheaply.
 inline int Heuristic(int dx, int dy) {
     const int x = std::abs(dx);
     const int y = std::abs(dy);
-    const int shorter = std::min(x, y);
-    return StraightStepCost * (std::max(x, y) - shorter) + DiagonalStepCost * shorter;
+    // The straight steps are the longer side less the diagonal ones, which number the shorter.
+    return StraightStepCost * std::max(x, y) +
+           (DiagonalStepCost - StraightStepCost) * std::min(x, y);
 }
 
 // An emptied slot keeps what an ordinary search needs. Otherwise each slot would keep the largest
@@ -77,7 +99,6 @@ std::vector<int> GridSearch::Find(int start, int target, std::span<const std::ui
     if (std::ssize(work->nodes) < grid.Total()) work->nodes.resize(grid.Total());
     work->open.clear();
     for (std::vector<std::uint64_t>& slot : work->ring.slots) EmptySlot(slot);
-    work->ring.occupied = 0;
     ++work->search;
     return penalty.empty() ? Search<true>(start, target, links, penalty)
                            : Search<false>(start, target, links, penalty);
@@ -96,7 +117,6 @@ inline void GridSearch::Reach(int id, int cost, int parent, unsigned direction, 
         const int total = cost + remaining;
         const unsigned slot = static_cast<unsigned>(total) % RingSlots;
         std::vector<std::uint64_t>& cells = work->ring.slots[slot];
-        work->ring.occupied |= std::uint64_t{1} << slot;
         cells.push_back(key);
         if (total != work->ring.lowest) return;
         // A cell of the lowest total was reached from the least cell of its slot. Nearer the
@@ -120,12 +140,14 @@ void GridSearch::TakeTurn(std::vector<std::uint64_t>& cells) {
 // The least key of the lowest total, or -1 once no open cell is left.
 inline std::int64_t GridSearch::PopFromRing() {
     unsigned slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
+    // The lowest total changes far less often than cells are reached, so the next slot in use is
+    // looked for only then.
     while (work->ring.slots[slot].empty()) {
-        work->ring.occupied &= ~(std::uint64_t{1} << slot);
         EmptySlot(work->ring.slots[slot]);
-        if (work->ring.occupied == 0) return -1;
-        work->ring.lowest +=
-            std::countr_zero(std::rotr(work->ring.occupied, static_cast<int>(slot)));
+        int ahead = 1;
+        while (ahead < RingSlots && work->ring.slots[(slot + ahead) % RingSlots].empty()) ++ahead;
+        if (ahead == RingSlots) return -1;
+        work->ring.lowest += ahead;
         slot = static_cast<unsigned>(work->ring.lowest) % RingSlots;
         TakeTurn(work->ring.slots[slot]);
     }
@@ -165,10 +187,13 @@ std::vector<int> GridSearch::Search(int start, int target, std::span<const std::
         const int costHere = node.cost;
         const int dx = grid.X(id) - targetX;
         const int dy = grid.Y(id) - targetY;
-        // The step back leads to the cell this one was reached from. Closed, it was reached at
-        // most one step's cost ago, so without penalties the step back can never be cheaper.
+        // Without penalties, what the cell this one was reached from links to is no cheaper
+        // through this one.
         unsigned untried = links[id];
-        if constexpr (Ringed) untried &= ~(1U << (ReachedBy(key) ^ 2U));
+        if constexpr (Ringed) {
+            const unsigned from = ReachedBy(key);
+            if (from != NoDirection) untried &= ~unsigned{Futile[from][links[node.parent]]};
+        }
         for (; untried != 0; untried &= untried - 1) {
             const auto j = static_cast<std::size_t>(std::countr_zero(untried));
             const GridDirection step = GridDirections[j];

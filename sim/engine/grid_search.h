@@ -40,7 +40,7 @@ private:
     // direction never decides an order.
     using Open = unsigned __int128;
     static constexpr int DirectionBits = 4;
-    static constexpr unsigned NoDirection = 8;  // the start's; its step back masks no link
+    static constexpr unsigned NoDirection = 8;  // the start's, reached from no cell
     static constexpr int CellOf(std::uint64_t key) {
         return static_cast<int>(key >> DirectionBits & 0x0FFFFFFF);
     }
@@ -56,7 +56,6 @@ private:
     static constexpr int RingSlots = 64;
     struct Ring {
         std::array<std::vector<std::uint64_t>, RingSlots> slots;
-        std::uint64_t occupied = 0;
         int lowest = 0;  // no open cell has a smaller total, and this total's slot is sorted
     };
 

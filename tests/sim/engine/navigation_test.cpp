@@ -110,14 +110,16 @@ std::vector<std::uint8_t> RandomLinks(DetRandom& rng, const CellGrid& grid, int 
     return links;
 }
 
-// A search without penalties keeps its open cells in a ring of totals, one with penalties in a
-// single heap. Given penalties of zero, both must find the same routes, ties and all.
+// A search without penalties keeps its open cells in a ring of totals and skips the steps that
+// cannot make a cell cheaper, one with penalties keeps them in a single heap and tries every step.
+// Given penalties of zero, both must find the same routes, ties and all, one-way links included.
 TEST(GridSearch, TheRingOfTotalsOrdersCellsAsTheHeapDoes) {
     DetRandom rng(7);
     const CellGrid grid(40, 1);
     const std::vector<int> noPenalty(grid.Total(), 0);
     for (int round = 0; round < 20; ++round) {
-        const std::vector<std::uint8_t> links = RandomLinks(rng, grid, 5 + round);
+        const std::vector<std::uint8_t> links =
+            RandomLinks(rng, grid, 5 + round, round % 2 == 0 ? 0 : 15);
         for (const auto tieBreak :
              {GridSearch::TieBreak::LowerId, GridSearch::TieBreak::NearerTargetThenLowerId}) {
             GridSearch ringed(grid, tieBreak);
