@@ -104,7 +104,10 @@ bool Match::HasEnemyMinionInZone(const Unit& structure) const {
     const auto inZone = [&](const Unit& u) {
         return u.Type == UnitType::Minion && u.Living() && Within(u.Pos, structure.Pos, reach);
     };
-    return locator.AnyNear(Opponent(structure.Team), Box::Around(structure.Pos, reach), inZone);
+    // A structure stands still, so its cover is kept; a tower's is the one its own search keeps.
+    BoxIndex::KeptCover& kept = structure.searchCovers[structure.AtkRange > Fix::Zero ? 0 : 1];
+    return locator.AnyNear(Opponent(structure.Team),
+                           locator.CoverAround(structure.Pos, reach, kept), inZone);
 }
 
 bool Match::EnemyHeroNear(TeamSide team, SimVec2 pos, Fix radius) const {

@@ -76,15 +76,16 @@ int ControlSeverity(const Unit& u) {
            (u.BlindTicks > 0 ? 30 : 0) + (u.SlowTicks > 0 ? 10 : 0);
 }
 
+}  // namespace
+
 // Kept apart from the search that calls it, which seldom does and is the faster for it.
 template <class Preferred, std::size_t Count>
-[[gnu::noinline]] Unit* NearestEnemyAround(const Match& match, const UnitLocator& locator,
-                                           const std::array<TeamSide, Count>& sides,
-                                           const BoxIndex::Cover& cover, const Unit& self,
-                                           Fix rangeSq, Preferred preferred) {
+[[gnu::noinline]] Unit* Match::NearestEnemyAround(std::array<TeamSide, Count> sides,
+                                                  BoxIndex::Cover cover, const Unit& self,
+                                                  Fix rangeSq, Preferred preferred) const {
     NearestUnit nearest;
     const auto consider = [&](Unit& u) {
-        const Fix footprint = match.StructureFootprint(u);
+        const Fix footprint = StructureFootprint(u);
         const Fix distanceSq = DistanceSq(u.Pos, self.Pos);
         const bool inRange =
             distanceSq <= rangeSq ||
@@ -97,15 +98,13 @@ template <class Preferred, std::size_t Count>
     return nearest.Get();
 }
 
-}  // namespace
-
 // A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
 template <class Preferred>
-Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
-    const BoxIndex::Cover cover = SearchCover(locator, self, rangeSq);
+Unit* Match::NearestEnemyIn(BoxIndex::Cover cover, const Unit& self, Fix rangeSq,
+                            Preferred preferred) const {
     const auto among = [&](const auto& sides) {
         if (!locator.AnyoneNear(sides, cover)) return static_cast<Unit*>(nullptr);
-        return NearestEnemyAround(*this, locator, sides, cover, self, rangeSq, preferred);
+        return NearestEnemyAround(sides, cover, self, rangeSq, preferred);
     };
     const TeamSide opponent = Opponent(self.Team);
     if (self.Team == TeamSide::Neutral) return among(std::array{opponent, TeamSide::Team2});
@@ -113,6 +112,27 @@ Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) co
         return among(std::array{opponent, TeamSide::Neutral});
     }
     return among(std::array{opponent});
+}
+
+template <class Preferred>
+[[gnu::noinline]] Unit* Match::NearestEnemyAfresh(const Unit& self, Fix rangeSq,
+                                                  Preferred preferred) const {
+    return NearestEnemyIn(SearchCover(locator, self, rangeSq), self, rangeSq, preferred);
+}
+
+// Most searches are made from within the bands of the unit's last search at the same range, and
+// end without a call when nobody is in them.
+template <class Preferred>
+Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
+    if (rangeSq == self.atkRangeSq) {
+        if (BoxIndex::Holds(self.searchCovers[0], self.Pos, self.AtkRange)) {
+            return NearestEnemyIn(self.searchCovers[0].cover, self, rangeSq, preferred);
+        }
+    } else if (rangeSq == self.acquireRangeSq &&
+               BoxIndex::Holds(self.searchCovers[1], self.Pos, self.AcquireRange)) {
+        return NearestEnemyIn(self.searchCovers[1].cover, self, rangeSq, preferred);
+    }
+    return NearestEnemyAfresh(self, rangeSq, preferred);
 }
 
 Unit* Match::NearestLivingHero(SimVec2 p) const {
