@@ -100,8 +100,8 @@ template <class Preferred, std::size_t Count>
 
 // A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
 template <class Preferred>
-Unit* Match::NearestEnemyIn(BoxIndex::Cover cover, const Unit& self, Fix rangeSq,
-                            Preferred preferred) const {
+[[gnu::always_inline]] inline Unit* Match::NearestEnemyIn(BoxIndex::Cover cover, const Unit& self,
+                                                          Fix rangeSq, Preferred preferred) const {
     const auto among = [&](const auto& sides) {
         if (!locator.AnyoneNear(sides, cover)) return static_cast<Unit*>(nullptr);
         return NearestEnemyAround(sides, cover, self, rangeSq, preferred);
@@ -124,15 +124,15 @@ template <class Preferred>
 // end without a call when nobody is in them.
 template <class Preferred>
 Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
-    if (rangeSq == self.atkRangeSq) {
-        if (BoxIndex::Holds(self.searchCovers[0], self.Pos, self.AtkRange)) {
-            return NearestEnemyIn(self.searchCovers[0].cover, self, rangeSq, preferred);
-        }
-    } else if (rangeSq == self.acquireRangeSq &&
-               BoxIndex::Holds(self.searchCovers[1], self.Pos, self.AcquireRange)) {
-        return NearestEnemyIn(self.searchCovers[1].cover, self, rangeSq, preferred);
+    const bool atAttackRange = rangeSq == self.atkRangeSq;
+    if (!atAttackRange && rangeSq != self.acquireRangeSq) {
+        return NearestEnemyAfresh(self, rangeSq, preferred);
     }
-    return NearestEnemyAfresh(self, rangeSq, preferred);
+    const BoxIndex::KeptCover& kept = self.searchCovers[atAttackRange ? 0 : 1];
+    if (!BoxIndex::Holds(kept, self.Pos, atAttackRange ? self.AtkRange : self.AcquireRange)) {
+        return NearestEnemyAfresh(self, rangeSq, preferred);
+    }
+    return NearestEnemyIn(kept.cover, self, rangeSq, preferred);
 }
 
 Unit* Match::NearestLivingHero(SimVec2 p) const {
