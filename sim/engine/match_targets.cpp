@@ -32,9 +32,21 @@ Unit* Pick(const Match::UnitList& candidates, SimVec2 from, Fix rangeSq, Qualifi
     return PickAmong(forEach, from, rangeSq, qualifies, rank);
 }
 
+constexpr auto Anyone = [](const Unit&) { return true; };
+constexpr auto NoRank = [](const Unit&) { return 0; };
+
 template <class Qualifies>
 Unit* Pick(const Match::UnitList& candidates, SimVec2 from, Fix rangeSq, Qualifies qualifies) {
-    return Pick(candidates, from, rangeSq, qualifies, [](const Unit&) { return 0; });
+    return Pick(candidates, from, rangeSq, qualifies, NoRank);
+}
+
+// Offers the heroes of the other sides, allies passed over before their distance is measured.
+auto EnemyHeroesOf(const Match::UnitList& heroes, const Unit& self) {
+    return [&heroes, &self](auto visit) {
+        for (Unit* hero : heroes) {
+            if (Match::AreEnemies(*hero, self)) visit(*hero);
+        }
+    };
 }
 
 bool CanStrike(const Unit& attacker, const Unit* target, Fix rangeSq) {
@@ -165,7 +177,7 @@ Unit* Match::FindNearestEnemy(const Unit& self, Fix rangeSq) const {
 }
 
 Unit* Match::FindNearestEnemyHero(const Unit& self, Fix rangeSq) const {
-    return Pick(Heroes(), self.Pos, rangeSq, [&](const Unit& u) { return AreEnemies(u, self); });
+    return PickAmong(EnemyHeroesOf(Heroes(), self), self.Pos, rangeSq, Anyone, NoRank);
 }
 
 Unit* Match::FindShieldTarget(const Unit& self, Fix rangeSq) const {
@@ -181,8 +193,7 @@ Unit* Match::FindControlTarget(const Unit& self, Fix rangeSq) const {
         const bool fleeing = DistanceSq(u.Pos, self.Pos) > DistanceSq(u.PrevPos, self.Pos);
         return (fleeing ? 220 : 100) - hpPct;
     };
-    return Pick(
-        Heroes(), self.Pos, rangeSq, [&](const Unit& u) { return AreEnemies(u, self); }, score);
+    return PickAmong(EnemyHeroesOf(Heroes(), self), self.Pos, rangeSq, Anyone, score);
 }
 
 Unit* Match::FindControlledAlly(const Unit& self, Fix rangeSq) const {
