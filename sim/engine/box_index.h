@@ -137,11 +137,14 @@ public:
     };
 
     Cover CoverAround(SimVec2 p, Fix reach, KeptCover& kept) const {
-        if (kept.reach != reach || p.X < kept.stay.low.X || p.X > kept.stay.high.X ||
-            p.Y < kept.stay.low.Y || p.Y > kept.stay.high.Y) {
-            Keep(p, reach, kept);
-        }
+        if (!Holds(kept, p, reach)) Keep(p, reach, kept);
         return kept.cover;
+    }
+
+    // Whether the kept cover is still the cover of the box within the reach of p.
+    static bool Holds(const KeptCover& kept, SimVec2 p, Fix reach) {
+        return kept.reach == reach && p.X >= kept.stay.low.X && p.X <= kept.stay.high.X &&
+               p.Y >= kept.stay.low.Y && p.Y <= kept.stay.high.Y;
     }
 
     // Tests, in list order, every thing that overlaps the box and some that only come near it.

@@ -254,6 +254,14 @@ private:
     // match_targets.cpp
     template <class Preferred>
     Unit* NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const;
+    template <class Preferred>
+    Unit* NearestEnemyAfresh(const Unit& self, Fix rangeSq, Preferred preferred) const;
+    template <class Preferred>
+    Unit* NearestEnemyIn(BoxIndex::Cover cover, const Unit& self, Fix rangeSq,
+                         Preferred preferred) const;
+    template <class Preferred, std::size_t Count>
+    Unit* NearestEnemyAround(std::array<TeamSide, Count> sides, BoxIndex::Cover cover,
+                             const Unit& self, Fix rangeSq, Preferred preferred) const;
 
     // match_queries.cpp
     void CallForHelp(const Unit& attacker, const Unit& victim);

@@ -1,5 +1,6 @@
 // Questions about the state of play: what stands, who leads, what threatens a spot.
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -104,7 +105,12 @@ bool Match::HasEnemyMinionInZone(const Unit& structure) const {
     const auto inZone = [&](const Unit& u) {
         return u.Type == UnitType::Minion && u.Living() && Within(u.Pos, structure.Pos, reach);
     };
-    return locator.AnyNear(Opponent(structure.Team), Box::Around(structure.Pos, reach), inZone);
+    // A structure stands still, so its cover is kept; a tower's is the one its own search keeps.
+    // Mostly nobody is in it.
+    BoxIndex::KeptCover& kept = structure.searchCovers[structure.AtkRange > Fix::Zero ? 0 : 1];
+    const BoxIndex::Cover cover = locator.CoverAround(structure.Pos, reach, kept);
+    const std::array sides{Opponent(structure.Team)};
+    return locator.AnyoneNear(sides, cover) && locator.AnyNear(sides.front(), cover, inZone);
 }
 
 bool Match::EnemyHeroNear(TeamSide team, SimVec2 pos, Fix radius) const {

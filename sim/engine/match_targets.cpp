@@ -32,9 +32,21 @@ Unit* Pick(const Match::UnitList& candidates, SimVec2 from, Fix rangeSq, Qualifi
     return PickAmong(forEach, from, rangeSq, qualifies, rank);
 }
 
+constexpr auto Anyone = [](const Unit&) { return true; };
+constexpr auto NoRank = [](const Unit&) { return 0; };
+
 template <class Qualifies>
 Unit* Pick(const Match::UnitList& candidates, SimVec2 from, Fix rangeSq, Qualifies qualifies) {
-    return Pick(candidates, from, rangeSq, qualifies, [](const Unit&) { return 0; });
+    return Pick(candidates, from, rangeSq, qualifies, NoRank);
+}
+
+// Offers the heroes of the other sides, allies passed over before their distance is measured.
+auto EnemyHeroesOf(const Match::UnitList& heroes, const Unit& self) {
+    return [&heroes, &self](auto visit) {
+        for (Unit* hero : heroes) {
+            if (Match::AreEnemies(*hero, self)) visit(*hero);
+        }
+    };
 }
 
 bool CanStrike(const Unit& attacker, const Unit* target, Fix rangeSq) {
@@ -76,15 +88,16 @@ int ControlSeverity(const Unit& u) {
            (u.BlindTicks > 0 ? 30 : 0) + (u.SlowTicks > 0 ? 10 : 0);
 }
 
+}  // namespace
+
 // Kept apart from the search that calls it, which seldom does and is the faster for it.
 template <class Preferred, std::size_t Count>
-[[gnu::noinline]] Unit* NearestEnemyAround(const Match& match, const UnitLocator& locator,
-                                           const std::array<TeamSide, Count>& sides,
-                                           const BoxIndex::Cover& cover, const Unit& self,
-                                           Fix rangeSq, Preferred preferred) {
+[[gnu::noinline]] Unit* Match::NearestEnemyAround(std::array<TeamSide, Count> sides,
+                                                  BoxIndex::Cover cover, const Unit& self,
+                                                  Fix rangeSq, Preferred preferred) const {
     NearestUnit nearest;
     const auto consider = [&](Unit& u) {
-        const Fix footprint = match.StructureFootprint(u);
+        const Fix footprint = StructureFootprint(u);
         const Fix distanceSq = DistanceSq(u.Pos, self.Pos);
         const bool inRange =
             distanceSq <= rangeSq ||
@@ -97,15 +110,13 @@ template <class Preferred, std::size_t Count>
     return nearest.Get();
 }
 
-}  // namespace
-
 // A solid body is in range as soon as its edge is. Minions and structures leave monsters alone.
 template <class Preferred>
-Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
-    const BoxIndex::Cover cover = SearchCover(locator, self, rangeSq);
+[[gnu::always_inline]] inline Unit* Match::NearestEnemyIn(BoxIndex::Cover cover, const Unit& self,
+                                                          Fix rangeSq, Preferred preferred) const {
     const auto among = [&](const auto& sides) {
         if (!locator.AnyoneNear(sides, cover)) return static_cast<Unit*>(nullptr);
-        return NearestEnemyAround(*this, locator, sides, cover, self, rangeSq, preferred);
+        return NearestEnemyAround(sides, cover, self, rangeSq, preferred);
     };
     const TeamSide opponent = Opponent(self.Team);
     if (self.Team == TeamSide::Neutral) return among(std::array{opponent, TeamSide::Team2});
@@ -113,6 +124,27 @@ Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) co
         return among(std::array{opponent, TeamSide::Neutral});
     }
     return among(std::array{opponent});
+}
+
+template <class Preferred>
+[[gnu::noinline]] Unit* Match::NearestEnemyAfresh(const Unit& self, Fix rangeSq,
+                                                  Preferred preferred) const {
+    return NearestEnemyIn(SearchCover(locator, self, rangeSq), self, rangeSq, preferred);
+}
+
+// Most searches are made from within the bands of the unit's last search at the same range, and
+// end without a call when nobody is in them.
+template <class Preferred>
+Unit* Match::NearestEnemy(const Unit& self, Fix rangeSq, Preferred preferred) const {
+    const bool atAttackRange = rangeSq == self.atkRangeSq;
+    if (!atAttackRange && rangeSq != self.acquireRangeSq) {
+        return NearestEnemyAfresh(self, rangeSq, preferred);
+    }
+    const BoxIndex::KeptCover& kept = self.searchCovers[atAttackRange ? 0 : 1];
+    if (!BoxIndex::Holds(kept, self.Pos, atAttackRange ? self.AtkRange : self.AcquireRange)) {
+        return NearestEnemyAfresh(self, rangeSq, preferred);
+    }
+    return NearestEnemyIn(kept.cover, self, rangeSq, preferred);
 }
 
 Unit* Match::NearestLivingHero(SimVec2 p) const {
@@ -145,7 +177,7 @@ Unit* Match::FindNearestEnemy(const Unit& self, Fix rangeSq) const {
 }
 
 Unit* Match::FindNearestEnemyHero(const Unit& self, Fix rangeSq) const {
-    return Pick(Heroes(), self.Pos, rangeSq, [&](const Unit& u) { return AreEnemies(u, self); });
+    return PickAmong(EnemyHeroesOf(Heroes(), self), self.Pos, rangeSq, Anyone, NoRank);
 }
 
 Unit* Match::FindShieldTarget(const Unit& self, Fix rangeSq) const {
@@ -161,8 +193,7 @@ Unit* Match::FindControlTarget(const Unit& self, Fix rangeSq) const {
         const bool fleeing = DistanceSq(u.Pos, self.Pos) > DistanceSq(u.PrevPos, self.Pos);
         return (fleeing ? 220 : 100) - hpPct;
     };
-    return Pick(
-        Heroes(), self.Pos, rangeSq, [&](const Unit& u) { return AreEnemies(u, self); }, score);
+    return PickAmong(EnemyHeroesOf(Heroes(), self), self.Pos, rangeSq, Anyone, score);
 }
 
 Unit* Match::FindControlledAlly(const Unit& self, Fix rangeSq) const {

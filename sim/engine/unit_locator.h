@@ -35,6 +35,12 @@ public:
         return groups[static_cast<std::size_t>(side)].Any(box, test);
     }
 
+    // The same within a cover, as CoverOf or CoverAround give it.
+    template <class Test>
+    bool AnyNear(TeamSide side, const BoxIndex::Cover& cover, Test test) const {
+        return groups[static_cast<std::size_t>(side)].Any(cover, test);
+    }
+
     template <class Visit>
     void ForEachNear(TeamSide side, const Box& box, Visit visit) const {
         AnyNear(side, box, [&](Unit& u) {
