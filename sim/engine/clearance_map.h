@@ -45,10 +45,12 @@ public:
     }
 
     Fix At(SimVec2 p) const {
-        const std::int64_t x = p.X.Raw >> Fix::FractionBits;
-        const std::int64_t y = p.Y.Raw >> Fix::FractionBits;
-        if (x < 0 || y < 0 || x >= squares || y >= squares) return Fix::Zero;
-        return Fix::FromRaw(std::int64_t{bounds[x + y * squares]} << Shift);
+        // A negative square turns into a huge one, beyond the map as well.
+        const auto x = static_cast<std::uint64_t>(p.X.Raw >> Fix::FractionBits);
+        const auto y = static_cast<std::uint64_t>(p.Y.Raw >> Fix::FractionBits);
+        const auto size = static_cast<std::uint64_t>(squares);
+        if (x >= size || y >= size) return Fix::Zero;
+        return Fix::FromRaw(std::int64_t{bounds[x + y * size]} << Shift);
     }
 
     // Whether no disc of the radius whose centre lies in the point's square can reach an obstacle.

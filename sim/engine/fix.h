@@ -83,6 +83,12 @@ struct Fix {
         return FromRaw(static_cast<std::int64_t>(quotient));
     }
 
+    // The same as part / whole where 0 <= part <= whole and whole > 0, with no need for checks.
+    static Fix Share(Fix part, Fix whole) {
+        return Wrap(DivideWide(part.Bits() >> (64 - FractionBits), part.Bits() << FractionBits,
+                               whole.Bits()));
+    }
+
     constexpr Fix& operator+=(Fix other) { return *this = *this + other; }
     constexpr Fix& operator-=(Fix other) { return *this = *this - other; }
 

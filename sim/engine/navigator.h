@@ -52,7 +52,9 @@ private:
     bool AnyObjectiveWithin(SimVec2 p, Fix reach, Test test) const;
     bool NeutralAt(SimVec2 p, Fix radius) const;
     bool BlockedBetween(SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
-    bool LastBlockerSurelyBlocks(SimVec2 from, SimVec2 to, Fix step, Fix radius) const;
+    // Part of PathClear, its only caller: most lines of a waypoint walk end here.
+    [[gnu::always_inline]] inline bool LastBlockerSurelyBlocks(SimVec2 from, SimVec2 to, Fix step,
+                                                               Fix radius) const;
 
     const Terrain& terrain;
     const UnitRegistry& units;

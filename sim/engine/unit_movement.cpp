@@ -34,7 +34,10 @@ SimVec2 StepOf(SimVec2 from, SimVec2 target, Fix step) {
     const SimVec2 toTarget = target - from;
     const Fix distanceSq = toTarget.SqrMagnitude();
     if (distanceSq <= step.Squared()) return target;
-    return from + toTarget * (step / Fix::Sqrt(distanceSq));
+    const Fix distance = Fix::Sqrt(distanceSq);
+    if (step <= Fix::Zero) return from + toTarget * (step / distance);
+    // The distance is at least the step, as its square is larger.
+    return from + toTarget * Fix::Share(step, distance);
 }
 
 }  // namespace

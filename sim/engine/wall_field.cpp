@@ -81,11 +81,13 @@ bool WallField::SurelyBlocksBetween(int wall, SimVec2 from, SimVec2 to, Fix step
     if (across == Fix::Zero) return false;
     // offset / across, the crossing's share of the segment, clamped to the segment.
     const bool sameSign = (offset < Fix::Zero) == (across < Fix::Zero);
-    const Fix share =
-        !sameSign || offset == Fix::Zero ? Fix::Zero
-        : (offset < Fix::Zero ? -offset : offset) >= (across < Fix::Zero ? -across : across)
-            ? Fix::One
-            : offset / across;
+    const Fix offsetSize = offset < Fix::Zero ? -offset : offset;
+    const Fix acrossSize = across < Fix::Zero ? -across : across;
+    // Only the most negative raw value has no magnitude; the plain quotient handles it.
+    const Fix share = !sameSign || offset == Fix::Zero ? Fix::Zero
+                      : offsetSize >= acrossSize       ? Fix::One
+                      : offsetSize > Fix::Zero         ? Fix::Share(offsetSize, acrossSize)
+                                                       : offset / across;
     const SimVec2 centre = seg.A + ab * share;
     return SurelySampledNear(from, to, step, centre, seg.HalfWidth + radius - slack[wall]);
 }

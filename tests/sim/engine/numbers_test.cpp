@@ -57,6 +57,25 @@ TEST(Fix, QuotientsAgreeWithWideDivisionUpToOverflow) {
     EXPECT_EQ(Fix::FromInt(-7) / Fix::Ratio(3, 2), Folded);
 }
 
+// The unchecked share of a whole must be the checked quotient, up to the whole itself.
+TEST(Fix, ShareOfAWholeIsItsQuotient) {
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Half = std::int64_t{1} << 31;
+    const std::int64_t magnitudes[] = {0,         1,           2,
+                                       3,         Half - 1,    Half,
+                                       Half + 1,  Half << 1,   (Half << 1) + 1,
+                                       Half << 2, 12345678901, 98765432198,
+                                       Max / 3,   Max - 1,     Max};
+    for (const std::int64_t part : magnitudes) {
+        for (const std::int64_t whole : magnitudes) {
+            if (whole == 0 || part > whole) continue;
+            SCOPED_TRACE(testing::Message() << part << " of " << whole);
+            EXPECT_EQ(Fix::Share(Fix::FromRaw(part), Fix::FromRaw(whole)),
+                      Fix::FromRaw(part) / Fix::FromRaw(whole));
+        }
+    }
+}
+
 TEST(Fix, SquareRootIsTheExactFloorAtEveryMagnitude) {
     const auto isFloor = [](std::int64_t raw) {
         const __int128 root = Fix::Sqrt(Fix::FromRaw(raw)).Raw;
