@@ -27,16 +27,25 @@ constexpr int DirectionOf(int dx, int dy) {
 // costs nothing the first cell links to, nor the first cell itself, gets cheaper through it.
 // Futile[j][links of the first cell] holds those steps from the cell reached.
 constexpr auto Futile = [] {
-    std::array<std::array<std::uint8_t, 256>, GridDirections.size()> futile{};
-    for (std::size_t j = 0; j < GridDirections.size(); ++j) {
+    constexpr int Back = -2;
+    constexpr std::size_t Count = GridDirections.size();
+    // Where step j and then step k lead from the first cell: back to it, one step of it, or
+    // neither.
+    std::array<std::array<int, Count>, Count> over{};
+    for (std::size_t j = 0; j < Count; ++j) {
+        for (std::size_t k = 0; k < Count; ++k) {
+            const int dx = GridDirections[j].dx + GridDirections[k].dx;
+            const int dy = GridDirections[j].dy + GridDirections[k].dy;
+            over[j][k] = dx == 0 && dy == 0 ? Back : DirectionOf(dx, dy);
+        }
+    }
+    std::array<std::array<std::uint8_t, 256>, Count> futile{};
+    for (std::size_t j = 0; j < Count; ++j) {
         for (unsigned links = 0; links < 256; ++links) {
             unsigned mask = 0;
-            for (std::size_t k = 0; k < GridDirections.size(); ++k) {
-                const int dx = GridDirections[j].dx + GridDirections[k].dx;
-                const int dy = GridDirections[j].dy + GridDirections[k].dy;
-                const int over = DirectionOf(dx, dy);
-                if ((dx == 0 && dy == 0) || (over >= 0 && (links >> over & 1) != 0))
-                    mask |= 1U << k;
+            for (std::size_t k = 0; k < Count; ++k) {
+                const int to = over[j][k];
+                if (to == Back || (to >= 0 && (links >> to & 1) != 0)) mask |= 1U << k;
             }
             futile[j][links] = static_cast<std::uint8_t>(mask);
         }
