@@ -169,8 +169,10 @@ TEST_F(BattlefieldTest, TheWatchersBaseIsDrawnBlueFromEitherSeat) {
         for (float turn = -60; turn <= 60; turn += 15) {
             Vec3 at = camera.WorldToViewport(base + OnCircle(inward + turn, 8.25f));
             if (camera.mirrored) at.x = 1 - at.x;
-            const Color32 pixel = picture.At(FloorToInt(at.x * 640), FloorToInt(at.y * 360));
-            blue += pixel.b > pixel.r;
+            const int x = FloorToInt(at.x * 640);
+            const int y = FloorToInt(at.y * 360);
+            if (x < 0 || y < 0 || x >= 640 || y >= 360) continue;
+            blue += picture.At(x, y).b > picture.At(x, y).r;
         }
         return blue;
     };
