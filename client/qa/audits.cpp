@@ -8,11 +8,13 @@
 
 namespace kvr {
 
+bool StartRequestedPlayers() {
+    return LobbyQueuePlayerQA::Boot() && IndustrialPilotCapture::Boot();
+}
+
 void StartRequestedAudits() {
     OperatorDevicePresentationAudit::StartIfRequested();
     OperatorAnimationTrace::StartIfRequested();
-    LobbyQueuePlayerQA::Boot();
-    IndustrialPilotCapture::Boot();
     MMVisualValidationCapture::Bootstrap();
 }
 

@@ -133,6 +133,10 @@ TEST(MapDerivation, RefusesAMapThatCannotBePlayed) {
          },
          "Mapa 'oficina-modular': o esqueleto competitivo exige 3 rotas; vieram 2."},
         {[](auto& def) { def.Rotas.resize(3); }, "rota vazia."},
+        {[](auto& def) { def.Tamanho = 1'000'000; }, "grade de 999999 células por lado"},
+        {[](auto& def) { def.Tamanho = 16'386; },
+         "Mapa 'oficina-modular': tamanho 16386 em células de 1 dá uma grade de 16385 células por "
+         "lado; a busca de caminhos aceita até 16384."},
     };
     for (const auto& [spoil, reason] : cases) {
         MapDefinition def = Workshop();
