@@ -37,9 +37,10 @@ const MapDefinition& WithinTheGridSearch(const MapDefinition& def) {
     const int width = CellGrid(def.Tamanho, cell).width;
     if (width <= GridSearch::MaxWidth) return def;
     throw StateError(fmt::format(
-        "Mapa '{}': tamanho {} em células de {} dá uma grade de {} células por lado; a busca de "
+        "Mapa '{}': tamanho {} em células de {}{} dá uma grade de {} células por lado; a busca de "
         "caminhos aceita até {}.",
-        def.Id, def.Tamanho, cell, width, GridSearch::MaxWidth));
+        def.Id, def.Tamanho, cell, cell == def.Celula ? "" : " (as das rotas)", width,
+        GridSearch::MaxWidth));
 }
 
 PointTest TooNearAWall(const MapDefinition& def, const WallField& walls) {

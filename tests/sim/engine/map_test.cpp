@@ -143,7 +143,7 @@ TEST(MapDerivation, RefusesAMapThatCannotBePlayed) {
              def.Celula = 2;
              def.FonteBase = MapaPontoDto{.X = 12, .Y = 12};
          },
-         "tamanho 16386 em células de 1 dá uma grade de 16385 células por lado"},
+         "tamanho 16386 em células de 1 (as das rotas) dá uma grade de 16385 células por lado"},
     };
     for (const auto& [spoil, reason] : cases) {
         MapDefinition def = Workshop();
