@@ -29,14 +29,18 @@ std::vector<SimVec2> ParesEspelhados(const MapDefinition& def, std::span<const M
     return points;
 }
 
-// Before anything is built: the walls' fields grow with the map.
+// Before anything is built: the walls' fields grow with the map. The finest grid is the widest:
+// the lanes' own, where the fountains stand apart.
 const MapDefinition& WithinTheGridSearch(const MapDefinition& def) {
-    const int width = def.Celula > 0 ? CellGrid(def.Tamanho, def.Celula).width : 0;
+    if (def.Celula <= 0) return def;
+    const int cell = def.FonteBase ? std::min(def.Celula, LaneCellSize) : def.Celula;
+    const int width = CellGrid(def.Tamanho, cell).width;
     if (width <= GridSearch::MaxWidth) return def;
     throw StateError(fmt::format(
-        "Mapa '{}': tamanho {} em células de {} dá uma grade de {} células por lado; a busca de "
+        "Mapa '{}': tamanho {} em células de {}{} dá uma grade de {} células por lado; a busca de "
         "caminhos aceita até {}.",
-        def.Id, def.Tamanho, def.Celula, width, GridSearch::MaxWidth));
+        def.Id, def.Tamanho, cell, cell == def.Celula ? "" : " (as das rotas)", width,
+        GridSearch::MaxWidth));
 }
 
 PointTest TooNearAWall(const MapDefinition& def, const WallField& walls) {
