@@ -10,12 +10,16 @@ namespace kvr {
 namespace {
 
 constexpr float LogicalHeight = 360;
+// The narrowest screen laid out by its height alone, 16:9. A narrower one is fitted to its width,
+// so that the row along the bottom of the match still has the room it needs.
+constexpr float LogicalWidth = 640;
 constexpr float MinimumScale = 0.25f;
 
 }  // namespace
 
 float UIScale::Escala() {
-    const float automatic = std::max(Screen::Height() / LogicalHeight, MinimumScale);
+    const float automatic = std::max(
+        std::min(Screen::Height() / LogicalHeight, Screen::Width() / LogicalWidth), MinimumScale);
     return (EscalaForcada > 0 ? EscalaForcada : automatic) * ConfiguracoesJogo::FatorInterface();
 }
 

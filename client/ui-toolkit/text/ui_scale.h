@@ -1,4 +1,5 @@
-// The logical units of the match overlays: a screen 360 high, times the player's interface size.
+// The logical units of the match overlays: a screen 360 high, or 640 wide where it is narrower
+// than 16:9, times the player's interface size.
 #pragma once
 
 #include "platform/math/vec2.h"
