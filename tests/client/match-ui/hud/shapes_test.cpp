@@ -160,6 +160,26 @@ TEST_P(OverlayShapes, StreamedMatch) {
     Click("configuration-close");
 }
 
+// The longest intention that the recorded match holds: an ally pushing its lane with a wave.
+TEST_P(OverlayShapes, AnIntentionTowardsAWave) {
+    ReplayPlayback stream = test::RecordedMatch::Get().Stream(side);
+    const auto towardsAWave = [&](const ReplayEvento& e) {
+        const ReplayUnidade* actor = stream.TryUnit(e.AtorId);
+        const ReplayUnidade* target = stream.TryUnit(e.AlvoId);
+        return e.Tipo == ReplayEventoTipo::Intencao && actor && target &&
+               actor->Time == SideIndex(side) && target->Tipo == "Minion";
+    };
+    const auto& events = stream.Data().Eventos;
+    const auto found = std::ranges::find_if(events, towardsAWave);
+    ASSERT_NE(found, events.end());
+    const ReplayEvento intention = *found;
+    ShowReplay(std::move(stream), intention.Tique + 1);
+    selected = intention.AtorId;
+    Step();
+    EXPECT_TRUE(Shows(L("onda aliada", "allied wave")));
+    Check("wave");
+}
+
 TEST_P(OverlayShapes, Review) {
     side = TeamSide::Team2;
     ShowReplay(test::RecordedMatch::Get().Stream(side), 0);
@@ -219,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(FourByThreeAndFiveByFour, OverlayShapes,
                                         TamanhoDaInterface::Ampliada)),
                          Describe);
 
-INSTANTIATE_TEST_SUITE_P(WideAndSixteenByTen, OverlayShapes,
+INSTANTIATE_TEST_SUITE_P(SixteenByTenAndWider, OverlayShapes,
                          Combine(ValuesIn(Other), Values(Textos::Idioma::PtBr, Textos::Idioma::En),
                                  Values(TamanhoDaInterface::Padrao)),
                          Describe);
