@@ -17,10 +17,14 @@ constexpr float MinimumScale = 0.25f;
 
 }  // namespace
 
+float UIScale::EscalaAutomatica() {
+    return std::max(std::min(Screen::Height() / LogicalHeight, Screen::Width() / LogicalWidth),
+                    MinimumScale);
+}
+
 float UIScale::Escala() {
-    const float automatic = std::max(
-        std::min(Screen::Height() / LogicalHeight, Screen::Width() / LogicalWidth), MinimumScale);
-    return (EscalaForcada > 0 ? EscalaForcada : automatic) * ConfiguracoesJogo::FatorInterface();
+    return (EscalaForcada > 0 ? EscalaForcada : EscalaAutomatica()) *
+           ConfiguracoesJogo::FatorInterface();
 }
 
 float UIScale::Largura() {
