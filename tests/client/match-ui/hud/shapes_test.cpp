@@ -53,18 +53,17 @@ std::vector<std::string> Faults(std::span<const std::string_view> above) {
     std::vector<std::string> faults;
     // Beneath a modal panel or a veil what lies on the layers below is hidden, and so is the order
     // of its labels and controls: they are compared only where nothing covers them.
-    const auto covered = [&](const gui::ControlRecord& control, const Rect& at) {
-        return frame.Blocked(0, at.Center()) || frame.Blocked(control.layer, at.Center());
-    };
+    const auto covered = [&](const Rect& at) { return frame.Blocked(0, at.Center()); };
     for (const gui::LabelRecord& label : frame.labels) {
         const Rect shown = label.rect.Intersection(label.clip);
         if (label.cut) faults.push_back(fmt::format("cut: {}", label.text));
         if (shown.width <= 0 || shown.height <= 0) continue;
         if (!Within(shown, window)) faults.push_back(fmt::format("outside: {}", label.text));
+        if (covered(shown)) continue;
         for (const gui::ControlRecord& control : frame.controls) {
             if (control.id.kind == gui::ControlKind::ScrollView || Named(above, control)) continue;
             const Rect under = control.Visible();
-            if (Overlap(shown, under) && !Within(shown, under) && !covered(control, shown)) {
+            if (Overlap(shown, under) && !Within(shown, under)) {
                 faults.push_back(fmt::format("over {}: {}", Name(control), label.text));
             }
         }
@@ -224,8 +223,8 @@ TEST_P(OverlayShapes, Results) {
 }
 
 constexpr Shape Square[] = {{960, 720}, {1024, 768}, {1280, 960}, {1280, 1024}};
-constexpr Shape Other[] = {{960, 540},   {1366, 768},  {1920, 1080}, {1280, 800},
-                           {1920, 1200}, {2400, 1080}, {2560, 1080}, {3440, 1440}};
+// The fit leaves 16:9 and wider alone, which the other layout tests pin; one of each is enough.
+constexpr Shape Other[] = {{960, 540}, {1280, 800}, {1920, 1200}, {2560, 1080}};
 
 std::string Describe(const TestParamInfo<Setting>& info) {
     const auto& [shape, language, size] = info.param;
