@@ -5,6 +5,8 @@
 #include "client/build-editing/build_library_visual_ui.h"
 #include "client/build-editing/item_queue_visual_ui.h"
 #include "client/core/driver/match_driver.h"
+#include "client/menus/amigos_ui.h"
+#include "client/menus/configuracoes_ui.h"
 
 namespace kvr {
 namespace {
@@ -32,6 +34,10 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
                           {"amigos", &driver.amigos},
                           {"avisoDePartida", &driver.avisoDePartida},
                           {"catalogo", &driver.catalogo},
+                          {"construtor", &driver.construtor},
+                          {"confirmarSaidaPartida", &driver.confirmarSaidaPartida},
+                          {"menuPartidaAberto", &driver.menuPartidaAberto},
+                          {"privacy", &driver.privacy},
                           {"configuracoes", &driver.configuracoes},
                           {"conta", &driver.conta},
                           {"editorDeBuild", &driver.editorDeBuild},
@@ -64,6 +70,14 @@ std::any QaAccess::Find(BuildLibraryVisualUI& library, std::string_view name) {
 
 std::any QaAccess::Find(ItemQueueVisualUI& queue, std::string_view name) {
     return Pick(name, {{"draftBuild", &queue.draftBuild}});
+}
+
+int& QaAccess::SettingsCategory(ConfiguracoesUI& settings) {
+    return settings.categoria;
+}
+
+void QaAccess::FriendsTab(AmigosUI& friends, int tab) {
+    friends.aba = static_cast<AmigosUI::Aba>(tab);
 }
 
 std::function<void()> QaAccess::Operation(MatchDriver& driver, std::string_view name) {

@@ -1,0 +1,134 @@
+#include "client/qa/layout-audit/audit_screens.h"
+
+#include "client/build-editing/build_library_visual_ui.h"
+#include "client/build-editing/item_queue_visual_ui.h"
+#include "client/core/driver/match_driver.h"
+#include "client/qa/player-tests/driver_screens.h"
+#include "client/qa/qa_access.h"
+#include "platform/canvas/stage.h"
+
+namespace kvr {
+namespace {
+
+using Stage = AuditScreen::Stage;
+
+constexpr int MatchSeed = 6;
+
+template <class T>
+T& Field(MatchDriver& driver, std::string_view name) {
+    return QaAccess::Member<T>(driver, name, "MatchDriver.");
+}
+
+Routine IdleProfile() {
+    for (;;) co_await NextFrame();
+}
+
+enum class Profile { Ready, Syncing, Failed };
+
+void Lobby(MatchDriver& driver, Profile profile) {
+    Field<bool>(driver, "perfilInicialPronto") = profile == Profile::Ready;
+    Field<bool>(driver, "forcarPerfilIndisponivelParaCaptura") = profile != Profile::Ready;
+    Field<std::string>(driver, "falhaDoPerfilInicial") =
+        profile == Profile::Failed ? "QA network unavailable" : "";
+    if (profile == Profile::Syncing) {
+        RoutineHandle& sync = Field<RoutineHandle>(driver, "rotinaDePerfilInicial");
+        Field<RoutineGroup>(driver, "routines").Start(IdleProfile(), sync);
+    }
+}
+
+void Catalogue(MatchDriver& driver, int tab) {
+    driver.AbrirCatalogoParaCaptura();
+    driver.AbaDoCatalogoParaCaptura(tab);
+}
+
+void Editor(MatchDriver& driver, int tab) {
+    driver.AbrirEditorParaCaptura("Top");
+    driver.PrepararFaseParaCaptura();
+    driver.AbaDoEditorParaCaptura(tab);
+}
+
+void Settings(MatchDriver& driver, int category) {
+    driver.AbrirConfiguracoesParaCaptura();
+    QaAccess::SettingsCategory(Field<ConfiguracoesUI>(driver, "configuracoes")) = category;
+}
+
+void Friends(MatchDriver& driver, int tab) {
+    driver.AbrirAmigosParaCaptura();
+    QaAccess::FriendsTab(Field<AmigosUI>(driver, "amigos"), tab);
+}
+
+#define KVR_OPEN(body) [](MatchDriver& driver) { body; }
+
+constexpr AuditScreen Screens[] = {
+    {"lobby", "lobby", Stage::Menus, KVR_OPEN(Lobby(driver, Profile::Ready))},
+    {"lobby-synchronising", "lobby", Stage::Menus, KVR_OPEN(Lobby(driver, Profile::Syncing))},
+    {"lobby-failed", "lobby", Stage::Menus, KVR_OPEN(Lobby(driver, Profile::Failed))},
+    {"first-match", "onboarding", Stage::Menus, KVR_OPEN(driver.MostrarOnboardingParaCaptura())},
+    {"squad", "equipe", Stage::Menus, KVR_OPEN(driver.AbrirEquipeParaCaptura())},
+    {"catalogue-operators", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 0))},
+    {"catalogue-kit", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 0);
+                                                          driver.RolarCatalogoParaCaptura(true))},
+    {"catalogue-items", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 1))},
+    {"catalogue-modules", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 2))},
+    {"catalogue-protocols", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 3))},
+    {"season", "temporada", Stage::Menus, KVR_OPEN(driver.AbrirTemporadaParaCaptura())},
+    {"friends", "amigos", Stage::Menus, KVR_OPEN(Friends(driver, 0))},
+    {"friends-requests", "amigos", Stage::Menus, KVR_OPEN(Friends(driver, 1))},
+    {"friends-search", "amigos", Stage::Menus, KVR_OPEN(Friends(driver, 2))},
+    {"account", "conta", Stage::Menus, KVR_OPEN(driver.AbrirContaParaCaptura())},
+    {"settings-resolution", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 0))},
+    {"settings-interface", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 1))},
+    {"settings-hud", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 2))},
+    {"settings-frame-rate", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 3))},
+    {"settings-language", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 4))},
+    {"settings-audio", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 5))},
+    {"settings-window", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 6))},
+    {"mode-chooser", "modos", Stage::Menus, KVR_OPEN(driver.AbrirModosParaCaptura())},
+    {"editor-operator", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 0))},
+    {"editor-modules", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 1))},
+    {"editor-module-detail", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 1);
+                                                               driver.MostrarModuloParaCaptura())},
+    {"editor-items", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 2))},
+    {"editor-item-detail", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 2);
+                                                             driver.MostrarItemParaCaptura())},
+    {"editor-personality", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 3))},
+    {"editor-phases", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 4))},
+    {"editor-strategy", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 5))},
+    {"editor-protocol", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 6))},
+    {"hero-codex", "codex", Stage::Menus, KVR_OPEN(driver.AbrirCodexParaCaptura())},
+    {"match", "partida-local", Stage::Match, KVR_OPEN(static_cast<void>(driver))},
+    {"match-menu", "partida-local", Stage::Match,
+     KVR_OPEN(Field<bool>(driver, "menuPartidaAberto") = true)},
+    {"match-leave", "partida-local", Stage::Match,
+     KVR_OPEN(Field<bool>(driver, "confirmarSaidaPartida") = true)},
+};
+
+#undef KVR_OPEN
+
+}  // namespace
+
+std::span<const AuditScreen> AuditScreens() {
+    return Screens;
+}
+
+void CloseAuditedScreens(MatchDriver& driver) {
+    for (ItemQueueVisualUI* queue : canvas::Stage::FindAll<ItemQueueVisualUI>()) queue->Close();
+    if (BuildLibraryVisualUI* library = FindLibrary()) library->Close();
+    ClosePreparationScreens(driver);
+    CloseSocialScreens(driver);
+    Field<HeroCodexUI>(driver, "construtor").Fechar();
+    Field<RoutineHandle>(driver, "rotinaDePerfilInicial").Stop();
+    Field<bool>(driver, "onboardingAberto") = false;
+    Field<bool>(driver, "emMenu") = true;
+    Field<bool>(driver, "menuPartidaAberto") = false;
+    Field<bool>(driver, "confirmarSaidaPartida") = false;
+    Lobby(driver, Profile::Ready);
+}
+
+void StartAuditedMatch(MatchDriver& driver) {
+    CloseAuditedScreens(driver);
+    driver.IniciarPartidaParaCaptura(MatchSeed);
+    driver.AvancarAteAcontecimentoParaCaptura();
+}
+
+}  // namespace kvr

@@ -1,0 +1,30 @@
+// The screens that the layout audit walks, and how each is brought on without a server.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kvr {
+
+class MatchDriver;
+
+struct AuditScreen {
+    enum class Stage { Menus, Match };
+
+    std::string_view name;
+    std::string_view surface;  // what the driver must report having drawn
+    Stage stage = Stage::Menus;
+    void (*open)(MatchDriver&) = nullptr;
+    double settleSeconds = 0.5;  // for the screen's own animation to end
+};
+
+// In the order of the walk: the menus first, then what lies over a match.
+std::span<const AuditScreen> AuditScreens();
+
+// Leaves the menus as the lobby with nothing open.
+void CloseAuditedScreens(MatchDriver& driver);
+
+// The match that the match's screens lie over, run to a moment with events in its feed.
+void StartAuditedMatch(MatchDriver& driver);
+
+}  // namespace kvr
