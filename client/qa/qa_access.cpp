@@ -29,6 +29,7 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
     return Pick(name, {
                           {"perfilInicialPronto", &driver.perfilInicialPronto},
                           {"reciboDaPartida", &driver.reciboDaPartida},
+                          {"resultadoRemoto", &driver.resultadoRemoto},
                           {"recompensaRegistrada", &driver.recompensaRegistrada},
                           {"statusDaPartida", &driver.statusDaPartida},
                           {"amigos", &driver.amigos},
@@ -41,6 +42,7 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
                           {"configuracoes", &driver.configuracoes},
                           {"conta", &driver.conta},
                           {"editorDeBuild", &driver.editorDeBuild},
+                          {"entradaPartida", &driver.entradaPartida},
                           {"emMenu", &driver.emMenu},
                           {"equipe", &driver.equipe},
                           {"falhaDoPerfilInicial", &driver.falhaDoPerfilInicial},

@@ -3,8 +3,14 @@
 #include "client/build-editing/build_library_visual_ui.h"
 #include "client/build-editing/item_queue_visual_ui.h"
 #include "client/core/driver/match_driver.h"
+#include "client/core/stores/perfil_store.h"
+#include "client/core/stores/privacy_store.h"
+#include "client/match-ui/hud/match_hud.h"
+#include "client/qa/evidence.h"
+#include "client/qa/photograph.h"
 #include "client/qa/player-tests/driver_screens.h"
 #include "client/qa/qa_access.h"
+#include "platform/canvas/controls.h"
 #include "platform/canvas/stage.h"
 
 namespace kvr {
@@ -57,17 +63,97 @@ void Friends(MatchDriver& driver, int tab) {
     QaAccess::FriendsTab(Field<AmigosUI>(driver, "amigos"), tab);
 }
 
+EntradaPartidaUI& Entry(MatchDriver& driver) {
+    EntradaPartidaUI& entry = Field<EntradaPartidaUI>(driver, "entradaPartida");
+    entry.Iniciar(PerfilStore::Atual(), ModoPartida::Casual);
+    return entry;
+}
+
+void Preparation(MatchDriver& driver) {
+    EntradaPartidaUI& entry = Entry(driver);
+    entry.Confirmar();
+    entry.Preparar(0.5f);
+}
+
+void RemoteResult(MatchDriver& driver) {
+    Field<std::optional<api::Result>>(driver, "resultadoRemoto") =
+        api::Result{.matchId = "qa-layout",
+                    .playerSide = 1,
+                    .winnerTeam = 1,
+                    .result = "victory",
+                    .durationTicks = 30 * 60 * 14,
+                    .mode = "casual"};
+}
+
+BuildLibraryVisualUI& Library(MatchDriver& driver) {
+    BuildLibraryVisualUI* library = OpenLibraryOfTopLane(driver, "the library has no entry");
+    Require(library != nullptr, "the build library did not open");
+    return *library;
+}
+
+void Click(const Handle<canvas::Button>& button, std::string_view name) {
+    Require(button && button->onClick, std::string("no button ").append(name));
+    button->onClick();
+}
+
+Routine NameDialog(MatchDriver* driver) {
+    co_await NextFrame();
+    Click(Library(*driver).CreateButton, "to create a build");
+}
+
+// Only a build of the player's own can be deleted, or have its queue edited.
+Routine CreateBuild(BuildLibraryVisualUI* library) {
+    Click(library->CreateButton, "to create a build");
+    co_await RenderBoundary();
+    library->NameInput->text = "QA";
+    Click(library->NameConfirmButton, "to confirm the name");
+    co_await RenderBoundary();
+}
+
+Routine DeleteDialog(MatchDriver* driver) {
+    co_await NextFrame();
+    BuildLibraryVisualUI& library = Library(*driver);
+    co_await CreateBuild(&library);
+    Click(library.DeleteButton, "to delete a build");
+}
+
+// A build of the player's own, whose queue holds the first two items of the catalogue.
+Routine QueueWithEntries(MatchDriver* driver) {
+    co_await NextFrame();
+    BuildLibraryVisualUI& library = Library(*driver);
+    co_await CreateBuild(&library);
+    const BuildLibraryItemQueueBridge* bridge = FindQueueBridge(library);
+    Require(bridge && bridge->Queue, "the library has no item queue");
+    Click(bridge->OpenButton, "to open the queue");
+    co_await RenderBoundary();
+    for (std::size_t row = 0; row < 2; ++row) {
+        std::size_t index = row;
+        for (const canvas::Node* node : bridge->Queue->CatalogRoot->Children()) {
+            const auto* button = node->Get<canvas::Button>();
+            if (!button || button == bridge->Queue->CatalogTemplate.Get() || !node->Active()) {
+                continue;
+            }
+            if (index-- > 0) continue;
+            if (auto* add = node->Get<canvas::Button>("QuickAddButton")) add->onClick();
+            break;
+        }
+        co_await RenderBoundary();
+    }
+}
+
 #define KVR_OPEN(body) [](MatchDriver& driver) { body; }
 
 constexpr AuditScreen Screens[] = {
+    {"consent", "privacidade", Stage::Menus,
+     KVR_OPEN(static_cast<void>(driver); PrivacyStore::Forget())},
     {"lobby", "lobby", Stage::Menus, KVR_OPEN(Lobby(driver, Profile::Ready))},
     {"lobby-synchronising", "lobby", Stage::Menus, KVR_OPEN(Lobby(driver, Profile::Syncing))},
     {"lobby-failed", "lobby", Stage::Menus, KVR_OPEN(Lobby(driver, Profile::Failed))},
     {"first-match", "onboarding", Stage::Menus, KVR_OPEN(driver.MostrarOnboardingParaCaptura())},
     {"squad", "equipe", Stage::Menus, KVR_OPEN(driver.AbrirEquipeParaCaptura())},
     {"catalogue-operators", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 0))},
-    {"catalogue-kit", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 0);
-                                                          driver.RolarCatalogoParaCaptura(true))},
+    {"catalogue-kit", "catalogo", Stage::Menus,
+     KVR_OPEN(Catalogue(driver, 0); driver.RolarCatalogoParaCaptura(true))},
     {"catalogue-items", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 1))},
     {"catalogue-modules", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 2))},
     {"catalogue-protocols", "catalogo", Stage::Menus, KVR_OPEN(Catalogue(driver, 3))},
@@ -86,21 +172,36 @@ constexpr AuditScreen Screens[] = {
     {"mode-chooser", "modos", Stage::Menus, KVR_OPEN(driver.AbrirModosParaCaptura())},
     {"editor-operator", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 0))},
     {"editor-modules", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 1))},
-    {"editor-module-detail", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 1);
-                                                               driver.MostrarModuloParaCaptura())},
+    {"editor-module-detail", "editor", Stage::Menus,
+     KVR_OPEN(Editor(driver, 1); driver.MostrarModuloParaCaptura())},
     {"editor-items", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 2))},
-    {"editor-item-detail", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 2);
-                                                             driver.MostrarItemParaCaptura())},
+    {"editor-item-detail", "editor", Stage::Menus,
+     KVR_OPEN(Editor(driver, 2); driver.MostrarItemParaCaptura())},
     {"editor-personality", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 3))},
     {"editor-phases", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 4))},
     {"editor-strategy", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 5))},
     {"editor-protocol", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 6))},
+    {"library", "biblioteca", Stage::Menus, KVR_OPEN(Library(driver))},
+    {"library-name", "biblioteca", Stage::Menus, KVR_OPEN(static_cast<void>(driver)), NameDialog},
+    {"library-delete", "biblioteca", Stage::Menus, KVR_OPEN(static_cast<void>(driver)),
+     DeleteDialog},
+    {"item-queue", "biblioteca", Stage::Menus, KVR_OPEN(static_cast<void>(driver)),
+     QueueWithEntries},
     {"hero-codex", "codex", Stage::Menus, KVR_OPEN(driver.AbrirCodexParaCaptura())},
-    {"match", "partida-local", Stage::Match, KVR_OPEN(static_cast<void>(driver))},
+    {"search", "entrada", Stage::Menus, KVR_OPEN(Entry(driver))},
+    {"match-preparation", "entrada", Stage::Menus, KVR_OPEN(Preparation(driver))},
+    {"result-server", "resultado-remoto", Stage::Menus, KVR_OPEN(RemoteResult(driver))},
+    // Long enough for the release banner to go.
+    {"match", "partida-local", Stage::Match, KVR_OPEN(static_cast<void>(driver)), nullptr, 1.5},
+    {"match-scoreboard", "partida-local", Stage::Match,
+     KVR_OPEN(static_cast<void>(driver); MatchHudUI::AbrirPlacarParaCaptura())},
     {"match-menu", "partida-local", Stage::Match,
      KVR_OPEN(Field<bool>(driver, "menuPartidaAberto") = true)},
     {"match-leave", "partida-local", Stage::Match,
      KVR_OPEN(Field<bool>(driver, "confirmarSaidaPartida") = true)},
+    // Last, for it ends the match.
+    {"result-local", "partida-local", Stage::Match,
+     KVR_OPEN(driver.AvancarAteResultadoParaCaptura())},
 };
 
 #undef KVR_OPEN
@@ -112,6 +213,9 @@ std::span<const AuditScreen> AuditScreens() {
 }
 
 void CloseAuditedScreens(MatchDriver& driver) {
+    if (!PrivacyStore::Accepted()) PrivacyStore::Accept(PrivacyStore::AdultBand);
+    Field<EntradaPartidaUI>(driver, "entradaPartida").Encerrar();
+    Field<std::optional<api::Result>>(driver, "resultadoRemoto").reset();
     for (ItemQueueVisualUI* queue : canvas::Stage::FindAll<ItemQueueVisualUI>()) queue->Close();
     if (BuildLibraryVisualUI* library = FindLibrary()) library->Close();
     ClosePreparationScreens(driver);

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/app/routine.h"
+
 namespace kvr {
 
 class MatchDriver;
@@ -15,7 +17,8 @@ struct AuditScreen {
     std::string_view surface;  // what the driver must report having drawn
     Stage stage = Stage::Menus;
     void (*open)(MatchDriver&) = nullptr;
-    double settleSeconds = 0.5;  // for the screen's own animation to end
+    Routine (*then)(MatchDriver* driver) = nullptr;  // for what takes frames, such as canvas clicks
+    double settleSeconds = 0.5;                      // for the screen's own animation to end
 };
 
 // In the order of the walk: the menus first, then what lies over a match.
@@ -24,7 +27,8 @@ std::span<const AuditScreen> AuditScreens();
 // Leaves the menus as the lobby with nothing open.
 void CloseAuditedScreens(MatchDriver& driver);
 
-// The match that the match's screens lie over, run to a moment with events in its feed.
+// The match that the match's screens lie over, run to a moment with events in its feed, with an
+// operator's card open.
 void StartAuditedMatch(MatchDriver& driver);
 
 }  // namespace kvr

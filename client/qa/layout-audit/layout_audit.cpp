@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "client/core/driver/match_driver.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/match-ui/hud/match_hud.h"
 #include "client/qa/capture_folder.h"
 #include "client/qa/evidence.h"
 #include "client/qa/json_report.h"
@@ -29,9 +30,9 @@ namespace {
 constexpr std::string_view Tag = "[layout-audit]";
 
 constexpr LayoutAudit::Shape AllShapes[] = {
-    {960, 540},         {1366, 768},        {1920, 1080},       {1280, 800},
-    {1920, 1200},       {960, 720, true},   {1024, 768, true},  {1280, 960, true},
-    {1280, 1024, true}, {2400, 1080},       {2560, 1080},       {3440, 1440},
+    {960, 540},         {1366, 768},      {1920, 1080},      {1280, 800},
+    {1920, 1200},       {960, 720, true}, {1024, 768, true}, {1280, 960, true},
+    {1280, 1024, true}, {2400, 1080},     {2560, 1080},      {3440, 1440},
 };
 
 constexpr std::string_view Languages[] = {"pt", "en"};
@@ -65,10 +66,46 @@ std::optional<std::vector<std::string>> ListAfter(std::string_view key) {
 bool Chosen(const std::optional<std::vector<std::string>>& list, std::string_view name) {
     if (!list) return true;
     return std::ranges::any_of(*list, [&](const std::string& entry) {
-        return entry == name || (entry.ends_with('*') &&
-                                 name.starts_with(std::string_view(entry).substr(
-                                     0, entry.size() - 1)));
+        return entry == name ||
+               (entry.ends_with('*') &&
+                name.starts_with(std::string_view(entry).substr(0, entry.size() - 1)));
     });
+}
+
+JsonReport RectJson(const Rect& r) {
+    return JsonReport::array({r.x, r.y, r.width, r.height});
+}
+
+// What the checks read, for whoever mends a screen and wants to see why a fault was found.
+std::string RecordsOf(const gui::FrameRecord& frame) {
+    JsonReport records;
+    records["labels"] = ArrayOf(frame.labels, [](const gui::LabelRecord& label) {
+        return JsonReport{{"text", label.text},         {"rect", RectJson(label.rect)},
+                          {"ink", RectJson(label.ink)}, {"clip", RectJson(label.clip)},
+                          {"pixels", label.pixels},     {"cut", label.cut},
+                          {"layer", label.layer},       {"scrollView", label.scrollView},
+                          {"order", label.order},       {"tooltip", label.tooltip}};
+    });
+    records["panels"] = ArrayOf(frame.panels, [](const gui::PanelRecord& panel) {
+        return JsonReport{{"plate", panel.kind == gui::PanelRecord::Kind::Plate},
+                          {"rect", RectJson(panel.rect)},
+                          {"clip", RectJson(panel.clip)},
+                          {"layer", panel.layer},
+                          {"scrollView", panel.scrollView},
+                          {"order", panel.order}};
+    });
+    records["controls"] = ArrayOf(frame.controls, [](const gui::ControlRecord& control) {
+        return JsonReport{{"name", control.id.name},
+                          {"scrollView", control.id.kind == gui::ControlKind::ScrollView},
+                          {"rect", RectJson(control.rect)},
+                          {"clip", RectJson(control.clip)},
+                          {"content", RectJson(control.content)},
+                          {"enabled", control.enabled},
+                          {"layer", control.layer},
+                          {"inScrollView", control.scrollView},
+                          {"order", control.order}};
+    });
+    return Pretty(records);
 }
 
 Routine Frames(int count) {
@@ -195,6 +232,7 @@ Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
                            std::string_view language) {
     if (screen.stage == AuditScreen::Stage::Menus) CloseAuditedScreens(*driver);
     screen.open(*driver);
+    if (screen.then) co_await screen.then(driver);
     bool settled = false;
     for (const Shape& shape : choice.shapes) {
         Screen::SetResolution(shape.width, shape.height);
@@ -207,20 +245,24 @@ Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
         }
     }
     if (screen.stage == AuditScreen::Stage::Match) {
+        MatchHudUI::FecharPaineis();
         for (const char* flag : {"menuPartidaAberto", "confirmarSaidaPartida"}) {
             QaAccess::Member<bool>(*driver, flag, "MatchDriver.") = false;
         }
     }
 }
 
-Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape,
-                           std::string_view language, TamanhoDaInterface size) {
+Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::string_view language,
+                           TamanhoDaInterface size) {
     Image picture;
     co_await Photograph(picture);
     const std::string_view sizeName = NameOf(size);
     const std::string file =
-        fmt::format("{}/{}-{}-{}-{}.png", folder, screen.name, shape.Name(), language, sizeName);
-    SavePng(picture, file);
+        fmt::format("{}/{}-{}-{}-{}", folder, screen.name, shape.Name(), language, sizeName);
+    SavePng(picture, file + ".png");
+    if (HasSwitch("-qa-layout-records")) {
+        WriteEvidenceFile(file + ".json", RecordsOf(gui::LastFrame()), Existing::Replace);
+    }
 
     const std::string_view surface = driver->UltimaSuperficieRenderizadaParaQA();
     if (surface != screen.surface || !ScreenMeasures({shape.width, shape.height})) {

@@ -19,6 +19,9 @@ using gui::PanelRecord;
 // Rounding to whole pixels moves an edge by one; two is what an eye begins to see.
 constexpr float Slack = 2;
 
+// A picture as large as this share of the window both ways is a veil or the ground of a window.
+constexpr float VeilShare = 0.9f;
+
 // A scroll view may end with a margin; a blank this share of its height is a gap.
 constexpr float BlankShare = 0.3f;
 
@@ -59,7 +62,7 @@ bool PartOf(const Rect& panel, const ControlRecord& control) {
 }
 
 bool Seen(const LabelRecord& label) {
-    return !label.ink.Empty() && !label.Visible().Empty();
+    return !label.text.empty() && !label.ink.Empty() && !label.Visible().Empty();
 }
 
 // Whether the frame's scroll views cut it: content that scrolls is meant to be cut.
@@ -83,7 +86,16 @@ bool ElidedMidWord(const LabelRecord& label) {
 class Audit {
 public:
     Audit(const FrameRecord& frame, const Rect& window, const LayoutFloors& floors)
-        : frame(frame), window(window), floors(floors) {}
+        : frame(frame), window(window), floors(floors) {
+        for (const PanelRecord& panel : frame.panels) {
+            const Rect seen = panel.Visible();
+            if (panel.kind == PanelRecord::Kind::Picture &&
+                seen.width >= VeilShare * window.width &&
+                seen.height >= VeilShare * window.height) {
+                veils.push_back(panel.order);
+            }
+        }
+    }
 
     std::vector<LayoutFault> Run() {
         for (const LabelRecord& label : frame.labels) CheckText(label);
@@ -105,8 +117,11 @@ private:
         if (label.cut) {
             Fault("text cut by its box", Quoted(label));
         } else if (!Inside(label.ink, label.rect, overhang)) {
-            Fault("text runs out of its box", fmt::format("{} (box {})", Quoted(label),
-                                                            Box(label.rect)));
+            Fault("text runs out of its box",
+                  fmt::format("{} (box {})", Quoted(label), Box(label.rect)));
+        }
+        if (!Inside(label.ink, label.clip, overhang) && ScrollsTooLittle(label)) {
+            Fault("text cut by a box that scrolls by less than a line", Quoted(label));
         }
         if (!Scrolls(label.scrollView) && !Inside(label.ink, label.clip, overhang)) {
             Fault(Inside(label.clip, window) && !Inside(window, label.clip)
@@ -133,16 +148,15 @@ private:
                 const LabelRecord& a = labels[i];
                 const LabelRecord& b = labels[j];
                 const float slack = std::max(Slack, 0.2f * std::min(a.pixels, b.pixels));
-                if (a.layer != b.layer || a.text == b.text || !Seen(b) ||
+                if (!Together(a, b) || a.text == b.text || !Seen(b) ||
                     !Cross(a.Visible(), b.Visible(), slack)) {
                     continue;
                 }
                 Fault("texts overlap", fmt::format("{} and {}", Quoted(a), Quoted(b)));
             }
             for (const PanelRecord& panel : frame.panels) {
-                if (panel.kind != PanelRecord::Kind::Plate || panel.layer != labels[i].layer ||
-                    panel.order < labels[i].order ||
-                    !Cross(labels[i].Visible(), panel.Visible())) {
+                if (panel.kind != PanelRecord::Kind::Plate || !Together(panel, labels[i]) ||
+                    panel.order < labels[i].order || !Cross(labels[i].Visible(), panel.Visible())) {
                     continue;
                 }
                 Fault("text covered by a panel",
@@ -159,7 +173,7 @@ private:
             for (std::size_t j = i + 1; j < panels.size(); ++j) {
                 const PanelRecord& under = panels[i];
                 const PanelRecord& over = panels[j];
-                if (over.kind != PanelRecord::Kind::Plate || over.layer != under.layer ||
+                if (over.kind != PanelRecord::Kind::Plate || !Together(over, under) ||
                     !Cross(under.Visible(), over.Visible()) ||
                     Inside(over.Visible(), under.Visible()) || OneControl(under, over)) {
                     continue;
@@ -168,6 +182,15 @@ private:
                       fmt::format("{} over {}", Box(over.Visible()), Box(under.Visible())));
             }
         }
+    }
+
+    // Nobody scrolls to read less than a line more: such a view is a box too small for its text.
+    bool ScrollsTooLittle(const LabelRecord& label) const {
+        if (!Scrolls(label.scrollView)) return false;
+        const ControlRecord& view = frame.controls[label.scrollView];
+        const Vec2 hidden = view.content.Size() - view.rect.Size();
+        const float line = 1.5f * label.pixels;
+        return (hidden.y > Slack && hidden.y < line) || (hidden.x > Slack && hidden.x < line);
     }
 
     bool OneControl(const PanelRecord& a, const PanelRecord& b) const {
@@ -182,20 +205,21 @@ private:
             const ControlRecord& a = controls[i];
             // Cut by a panel within the window, it is hidden rather than out of reach.
             if (!Scrolls(a.scrollView) && !Inside(a.rect, window) && Inside(window, a.clip)) {
-                Fault(IsControl(a) ? "control outside the window" : "scroll view outside the window",
-                      fmt::format("{} at {}", a.id.name, Box(a.rect)));
+                Fault(
+                    IsControl(a) ? "control outside the window" : "scroll view outside the window",
+                    fmt::format("{} at {}", a.id.name, Box(a.rect)));
             }
             if (!IsControl(a) || a.Visible().Empty()) continue;
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 const ControlRecord& b = controls[j];
-                if (!IsControl(b) || a.layer != b.layer || !Cross(a.Visible(), b.Visible()) ||
+                if (!IsControl(b) || !Together(a, b) || !Cross(a.Visible(), b.Visible()) ||
                     Inside(a.Visible(), b.Visible()) || Inside(b.Visible(), a.Visible())) {
                     continue;
                 }
                 Fault("controls overlap", fmt::format("{} and {}", Named(a), Named(b)));
             }
             for (const PanelRecord& panel : frame.panels) {
-                if (panel.kind != PanelRecord::Kind::Plate || panel.layer != a.layer ||
+                if (panel.kind != PanelRecord::Kind::Plate || !Together(panel, a) ||
                     panel.order < a.order || !Cross(a.Visible(), panel.Visible()) ||
                     PartOf(panel.Visible(), a) || Inside(a.Visible(), panel.Visible())) {
                     continue;
@@ -247,8 +271,20 @@ private:
                           last ? Quoted(*last) : std::string("nothing"), Named(view), lowest));
     }
 
+    // What lies on a veil or window drawn over the whole screen is apart from what lies beneath.
+    int Sheet(int layer, int order) const {
+        const auto under = std::ranges::count_if(veils, [&](int veil) { return veil <= order; });
+        return layer * 1000 + static_cast<int>(under);
+    }
+
+    template <class A, class B>
+    bool Together(const A& a, const B& b) const {
+        return Sheet(a.layer, a.order) == Sheet(b.layer, b.order);
+    }
+
     const FrameRecord& frame;
     const Rect window;
+    std::vector<int> veils;
     const LayoutFloors floors;
     std::vector<LayoutFault> faults;
 };

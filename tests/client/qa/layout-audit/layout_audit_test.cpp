@@ -1,0 +1,69 @@
+#include <fmt/core.h>
+
+#include "client/qa/layout-audit/audit_screens.h"
+#include "client/qa/layout-audit/layout_audit.h"
+#include "platform/io/files.h"
+#include "tests/client/qa/tool_test.h"
+
+namespace kvr::test {
+namespace {
+
+using namespace ::testing;
+
+class LayoutAuditRun : public ToolTest {};
+
+// The screens that the audit must see, each in the state that shows most of it.
+constexpr std::string_view Expected[] = {
+    "consent",           "first-match",         "lobby",
+    "lobby-synchronising", "lobby-failed",      "squad",
+    "catalogue-operators", "catalogue-kit",     "catalogue-items",
+    "catalogue-modules", "catalogue-protocols", "season",
+    "friends",           "friends-requests",    "friends-search",
+    "account",           "settings-resolution", "settings-interface",
+    "settings-hud",      "settings-frame-rate", "settings-language",
+    "settings-audio",    "settings-window",     "mode-chooser",
+    "search",            "match-preparation",   "editor-operator",
+    "editor-modules",    "editor-module-detail", "editor-items",
+    "editor-item-detail", "editor-personality", "editor-phases",
+    "editor-strategy",   "editor-protocol",     "library",
+    "library-name",      "library-delete",      "item-queue",
+    "hero-codex",        "result-server",       "match",
+    "match-scoreboard",  "match-menu",          "match-leave",
+    "result-local",
+};
+
+// Each screen reports the surface that the driver drew, and a wrong one ends the run with 5.
+TEST_F(LayoutAuditRun, TheWalkReachesEveryListedScreen) {
+    const int code = Run({"-qa-layout-audit", "-qa-layout-shapes=1280x800",
+                          "-qa-layout-languages=en", "-qa-layout-sizes=padrao"});
+    ASSERT_THAT(code, AnyOf(0, LayoutAudit::FaultExit));
+
+    const JsonReport report = JsonOf(output + "/layout-audit.json");
+    std::vector<std::string> screens = report["screens"];
+    EXPECT_THAT(screens, UnorderedElementsAreArray(Expected));
+    EXPECT_EQ(report["checks"], screens.size());
+    EXPECT_THAT(report["shapes"], ElementsAre("1280x800"));
+    EXPECT_EQ(code == 0, report["faults"].empty());
+    for (const std::string& screen : screens) {
+        EXPECT_TRUE(FileExists(fmt::format("{}/{}-1280x800-en-padrao.png", output, screen)))
+            << screen;
+    }
+}
+
+TEST_F(LayoutAuditRun, AChoiceOfScreensAndShapesNarrowsTheWalk) {
+    ASSERT_THAT(Run({"-qa-layout-audit", "-qa-layout-shapes=960x720,2560x1080",
+                     "-qa-layout-screens=settings-*,lobby", "-qa-layout-languages=pt"}),
+                AnyOf(0, LayoutAudit::FaultExit));
+    const JsonReport report = JsonOf(output + "/layout-audit.json");
+    EXPECT_THAT(report["screens"], Contains("lobby"));
+    EXPECT_THAT(report["screens"], Each(AnyOf(StartsWith("settings-"), Eq("lobby"))));
+    // The narrow shape at all three interface sizes, the wide one at the standard size.
+    EXPECT_EQ(report["checks"], report["screens"].size() * 4);
+
+    EXPECT_EQ(Run({"-qa-layout-audit", "-qa-layout-screens=no-such-screen"}),
+              LayoutAudit::FailureExit);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("choice of shapes, languages, screens")));
+}
+
+}  // namespace
+}  // namespace kvr::test
