@@ -259,7 +259,7 @@ Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::s
     const std::string_view sizeName = NameOf(size);
     const std::string file =
         fmt::format("{}/{}-{}-{}-{}", folder, screen.name, shape.Name(), language, sizeName);
-    SavePng(picture, file + ".png");
+    SavePng(picture, file + ".png", PngEffort::Quick);
     if (HasSwitch("-qa-layout-records")) {
         WriteEvidenceFile(file + ".json", RecordsOf(gui::LastFrame()), Existing::Replace);
     }

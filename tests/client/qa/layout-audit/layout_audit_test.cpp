@@ -1,8 +1,10 @@
+#include "client/qa/layout-audit/layout_audit.h"
+
 #include <fmt/core.h>
 
 #include "client/qa/layout-audit/audit_screens.h"
-#include "client/qa/layout-audit/layout_audit.h"
 #include "platform/io/files.h"
+#include "platform/io/image.h"
 #include "tests/client/qa/tool_test.h"
 
 namespace kvr::test {
@@ -10,25 +12,71 @@ namespace {
 
 using namespace ::testing;
 
+// The audit writes thousands of pictures, packed quickly; they must read back exactly.
+TEST(LayoutAuditPictures, AQuickPngHoldsEveryPixel) {
+    Image image(37, 5);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 50),
+                              static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x + y)};
+        }
+    }
+    const std::optional<Image> back = DecodeImage(EncodePng(image, PngEffort::Quick));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, image.width);
+    EXPECT_EQ(back->height, image.height);
+    EXPECT_TRUE(back->pixels == image.pixels);
+}
+
 class LayoutAuditRun : public ToolTest {};
 
 // The screens that the audit must see, each in the state that shows most of it.
 constexpr std::string_view Expected[] = {
-    "consent",           "first-match",         "lobby",
-    "lobby-synchronising", "lobby-failed",      "squad",
-    "catalogue-operators", "catalogue-kit",     "catalogue-items",
-    "catalogue-modules", "catalogue-protocols", "season",
-    "friends",           "friends-requests",    "friends-search",
-    "account",           "settings-resolution", "settings-interface",
-    "settings-hud",      "settings-frame-rate", "settings-language",
-    "settings-audio",    "settings-window",     "mode-chooser",
-    "search",            "match-preparation",   "editor-operator",
-    "editor-modules",    "editor-module-detail", "editor-items",
-    "editor-item-detail", "editor-personality", "editor-phases",
-    "editor-strategy",   "editor-protocol",     "library",
-    "library-name",      "library-delete",      "item-queue",
-    "hero-codex",        "result-server",       "match",
-    "match-scoreboard",  "match-menu",          "match-leave",
+    "consent",
+    "first-match",
+    "lobby",
+    "lobby-synchronising",
+    "lobby-failed",
+    "squad",
+    "catalogue-operators",
+    "catalogue-kit",
+    "catalogue-items",
+    "catalogue-modules",
+    "catalogue-protocols",
+    "season",
+    "friends",
+    "friends-requests",
+    "friends-search",
+    "account",
+    "settings-resolution",
+    "settings-interface",
+    "settings-hud",
+    "settings-frame-rate",
+    "settings-language",
+    "settings-audio",
+    "settings-window",
+    "mode-chooser",
+    "search",
+    "match-preparation",
+    "editor-operator",
+    "editor-modules",
+    "editor-module-detail",
+    "editor-items",
+    "editor-item-detail",
+    "editor-personality",
+    "editor-phases",
+    "editor-strategy",
+    "editor-protocol",
+    "library",
+    "library-name",
+    "library-delete",
+    "item-queue",
+    "hero-codex",
+    "result-server",
+    "match",
+    "match-scoreboard",
+    "match-menu",
+    "match-leave",
     "result-local",
 };
 

@@ -1,9 +1,10 @@
+#include "client/qa/layout-audit/layout_checks.h"
+
 #include <algorithm>
 #include <functional>
 
 #include <gmock/gmock.h>
 
-#include "client/qa/layout-audit/layout_checks.h"
 #include "client/ui-toolkit/command-deck/deck_controls.h"
 #include "client/ui-toolkit/industrial/industrial_imgui.h"
 #include "platform/app/screen.h"
@@ -21,7 +22,8 @@ class LayoutChecks : public test::GuiTest {
 protected:
     std::vector<LayoutFault> FaultsOf(std::function<void()> draw) {
         Show(std::move(draw));
-        return CheckLayout(gui::LastFrame(), {0, 0, float(Screen::Width()), float(Screen::Height())});
+        return CheckLayout(gui::LastFrame(),
+                           {0, 0, float(Screen::Width()), float(Screen::Height())});
     }
 
     static void Text(const Rect& rect, std::string_view text, int size = 20,
@@ -89,7 +91,10 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
     const auto text = [](const Rect& r, std::string_view s, int size = 20,
                          std::string_view tip = {}) { gui::Label(r, s, {.size = size}, tip); };
     const Case cases[] = {
-        {"text cut by its box", [&](Vec2&) { text({10, 10, 60, 24}, "A LABEL PAST ITS BOX"); }},
+        {"text cut by its box",
+         [&](Vec2&) {
+             text({10, 10, 60, 24}, "A LABEL PAST ITS BOX");
+         }},
         {"text runs out of its box",
          [](Vec2&) {
              gui::Label({10, 10, 60, 24}, "A LABEL PAST ITS BOX", {.size = 20, .clip = false});
@@ -100,9 +105,14 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
              text({0, 0, 200, 30}, "CUT BY ITS GROUP");
              gui::EndGroup();
          }},
-        {"text below the smallest size", [&](Vec2&) { text({10, 10, 200, 20}, "TINY", 7); }},
+        {"text below the smallest size",
+         [&](Vec2&) {
+             text({10, 10, 200, 20}, "TINY", 7);
+         }},
         {"text elided in the middle of a word",
-         [&](Vec2&) { text({10, 10, 200, 24}, "Brec…", 20, "Brecha"); }},
+         [&](Vec2&) {
+             text({10, 10, 200, 24}, "Brec…", 20, "Brecha");
+         }},
         {"texts overlap",
          [&](Vec2&) {
              text({10, 10, 200, 30}, "FIRST TEXT");
@@ -129,7 +139,9 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
              IndustrialIMGUI::Panel({150, 60, 200, 200});
          }},
         {"control outside the window",
-         [](Vec2&) { gui::Button({1250, 10, 80, 40}, {.name = "beyond"}); }},
+         [](Vec2&) {
+             gui::Button({1250, 10, 80, 40}, {.name = "beyond"});
+         }},
         {"a section with nothing beneath",
          [&](Vec2& scroll) {
              // The heading is drawn; what belongs under it was left out, though the view scrolls.
