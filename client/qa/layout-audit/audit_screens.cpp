@@ -10,8 +10,10 @@
 #include "client/qa/photograph.h"
 #include "client/qa/player-tests/driver_screens.h"
 #include "client/qa/qa_access.h"
+#include "platform/app/input.h"
 #include "platform/canvas/controls.h"
 #include "platform/canvas/stage.h"
+#include "platform/gui/frame_record.h"
 
 namespace kvr {
 namespace {
@@ -141,6 +143,32 @@ Routine QueueWithEntries(MatchDriver* driver) {
     }
 }
 
+// Clicked as a player would, for a screen that keeps how far it has paged to itself.
+Routine ClickControl(std::string name) {
+    co_await RenderBoundary();
+    const gui::ControlRecord* control = gui::LastFrame().Find(name);
+    Require(control != nullptr, "no control " + name);
+    const Vec2 centre = control->Visible().Center();
+    for (const InputEvent::Kind kind :
+         {InputEvent::Kind::Move, InputEvent::Kind::Press, InputEvent::Kind::Release}) {
+        Input::Push({.kind = kind, .position = centre});
+        co_await NextFrame();
+    }
+    // Away, so that no tooltip shows in the picture.
+    Input::Push({.kind = InputEvent::Kind::Move, .position = {-100, -100}});
+    co_await NextFrame();
+}
+
+// The operator's detail a page on, where its kit lies in a short window.
+Routine NextDetailPage(MatchDriver*) {
+    co_await ClickControl("editor-operator-detail-next");
+}
+
+// The build that an operator plays with, opened from its intents.
+Routine OpenConfiguration(MatchDriver*) {
+    co_await ClickControl("hud-configuration");
+}
+
 #define KVR_OPEN(body) [](MatchDriver& driver) { body; }
 
 constexpr AuditScreen Screens[] = {
@@ -171,6 +199,7 @@ constexpr AuditScreen Screens[] = {
     {"settings-window", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 6))},
     {"mode-chooser", "modos", Stage::Menus, KVR_OPEN(driver.AbrirModosParaCaptura())},
     {"editor-operator", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 0))},
+    {"editor-operator-kit", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 0)), NextDetailPage},
     {"editor-modules", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 1))},
     {"editor-module-detail", "editor", Stage::Menus,
      KVR_OPEN(Editor(driver, 1); driver.MostrarModuloParaCaptura())},
@@ -199,6 +228,8 @@ constexpr AuditScreen Screens[] = {
      KVR_OPEN(Field<bool>(driver, "menuPartidaAberto") = true)},
     {"match-leave", "partida-local", Stage::Match,
      KVR_OPEN(Field<bool>(driver, "confirmarSaidaPartida") = true)},
+    {"replay-configuration", "partida-local", Stage::Match, KVR_OPEN(static_cast<void>(driver)),
+     OpenConfiguration},
     // Last, for it ends the match.
     {"result-local", "partida-local", Stage::Match,
      KVR_OPEN(driver.AvancarAteResultadoParaCaptura())},

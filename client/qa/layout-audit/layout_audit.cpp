@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "client/core/driver/match_driver.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/match-ui/hud/configuration_panel.h"
 #include "client/match-ui/hud/match_hud.h"
 #include "client/qa/capture_folder.h"
 #include "client/qa/evidence.h"
@@ -230,6 +231,10 @@ Routine LayoutAudit::Walk(const Choice& choice) {
 
 Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
                            std::string_view language) {
+    // What a screen does in its first frames, such as paging, it does in the first window.
+    const Shape& first = choice.shapes.front();
+    Screen::SetResolution(first.width, first.height);
+    ConfiguracoesJogo::InMemory().Interface = choice.SizesAt(first).front();
     if (screen.stage == AuditScreen::Stage::Menus) CloseAuditedScreens(*driver);
     screen.open(*driver);
     if (screen.then) co_await screen.then(driver);
@@ -246,6 +251,7 @@ Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
     }
     if (screen.stage == AuditScreen::Stage::Match) {
         MatchHudUI::FecharPaineis();
+        ReplayConfiguracaoUI::Fechar();
         for (const char* flag : {"menuPartidaAberto", "confirmarSaidaPartida"}) {
             QaAccess::Member<bool>(*driver, flag, "MatchDriver.") = false;
         }

@@ -113,13 +113,10 @@ private:
 
     void CheckText(const LabelRecord& label) {
         if (!Seen(label)) return;
-        const float overhang = std::max(Slack, 0.3f * label.pixels);
-        if (label.cut) {
-            Fault("text cut by its box", Quoted(label));
-        } else if (!Inside(label.ink, label.rect, overhang)) {
-            Fault("text runs out of its box",
-                  fmt::format("{} (box {})", Quoted(label), Box(label.rect)));
-        }
+        // A fifth of a letter may be the tail of a descender or the top of an accent.
+        const float overhang = std::max(Slack, 0.2f * label.pixels);
+        // A text that may overflow its box is a fault only where it meets something else.
+        if (label.cut) Fault("text cut by its box", Quoted(label));
         if (!Inside(label.ink, label.clip, overhang) && ScrollsTooLittle(label)) {
             Fault("text cut by a box that scrolls by less than a line", Quoted(label));
         }

@@ -67,6 +67,8 @@ TEST_F(LayoutChecks, AWholeScreenHasNoFault) {
         Text({41, 301, 200, 20}, "OUTLINED");
         // Elided between words, with the whole text for a tooltip.
         Text({40, 330, 200, 20}, "PUSH LANE…", 20, "PUSH LANE ALLIED WAVE");
+        // A text that may overflow its box, into room where nothing else lies.
+        gui::Label({40, 360, 60, 24}, "ROOM TO SPARE", {.size = 20, .clip = false});
         List(scroll);
     });
     EXPECT_THAT(faults, IsEmpty());
@@ -94,10 +96,6 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
         {"text cut by its box",
          [&](Vec2&) {
              text({10, 10, 60, 24}, "A LABEL PAST ITS BOX");
-         }},
-        {"text runs out of its box",
-         [](Vec2&) {
-             gui::Label({10, 10, 60, 24}, "A LABEL PAST ITS BOX", {.size = 20, .clip = false});
          }},
         {"text cut by the panel around it",
          [&](Vec2&) {
