@@ -28,7 +28,10 @@ std::any Pick(std::string_view name, std::initializer_list<Named> table) {
 std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
     return Pick(name, {
                           {"perfilInicialPronto", &driver.perfilInicialPronto},
+                          {"inicioRelogioReplay", &driver.inicioRelogioReplay},
+                          {"origemRelogioReplay", &driver.origemRelogioReplay},
                           {"reciboDaPartida", &driver.reciboDaPartida},
+                          {"replayPlayback", &driver.replayPlayback},
                           {"resultadoRemoto", &driver.resultadoRemoto},
                           {"recompensaRegistrada", &driver.recompensaRegistrada},
                           {"statusDaPartida", &driver.statusDaPartida},
@@ -85,6 +88,7 @@ void QaAccess::FriendsTab(AmigosUI& friends, int tab) {
 std::function<void()> QaAccess::Operation(MatchDriver& driver, std::string_view name) {
     if (name == "AbrirBibliotecaVisual") return [&driver] { driver.AbrirBibliotecaVisual(); };
     if (name == "LimparPartida") return [&driver] { driver.LimparPartida(); };
+    if (name == "IniciarRevisaoReplay") return [&driver] { driver.IniciarRevisaoReplay(); };
     return {};
 }
 

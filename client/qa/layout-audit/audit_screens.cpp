@@ -6,11 +6,13 @@
 #include "client/core/stores/perfil_store.h"
 #include "client/core/stores/privacy_store.h"
 #include "client/match-ui/hud/match_hud.h"
+#include "client/match-ui/hud/replay_hud.h"
 #include "client/qa/evidence.h"
 #include "client/qa/photograph.h"
 #include "client/qa/player-tests/driver_screens.h"
 #include "client/qa/qa_access.h"
 #include "platform/app/input.h"
+#include "platform/app/time.h"
 #include "platform/canvas/controls.h"
 #include "platform/canvas/stage.h"
 #include "platform/gui/frame_record.h"
@@ -169,6 +171,22 @@ Routine OpenConfiguration(MatchDriver*) {
     co_await ClickControl("hud-configuration");
 }
 
+// The replay's clock runs from there on, as it would have had the player watched until then.
+void HoldReplayAt(MatchDriver& driver, int tick) {
+    ReplayPlayback& playback = *Field<std::unique_ptr<ReplayPlayback>>(driver, "replayPlayback");
+    playback.SeekForQa(tick);
+    Field<int>(driver, "origemRelogioReplay") = tick;
+    Field<double>(driver, "inicioRelogioReplay") = Time::Real();
+}
+
+int Halfway(MatchDriver& driver) {
+    return driver.Playback()->Data().DuracaoTiques / 2;
+}
+
+void ReplayAtItsEnd(MatchDriver& driver) {
+    HoldReplayAt(driver, driver.Playback()->Data().DuracaoTiques);
+}
+
 #define KVR_OPEN(body) [](MatchDriver& driver) { body; }
 
 constexpr AuditScreen Screens[] = {
@@ -220,8 +238,7 @@ constexpr AuditScreen Screens[] = {
     {"search", "entrada", Stage::Menus, KVR_OPEN(Entry(driver))},
     {"match-preparation", "entrada", Stage::Menus, KVR_OPEN(Preparation(driver))},
     {"result-server", "resultado-remoto", Stage::Menus, KVR_OPEN(RemoteResult(driver))},
-    // Long enough for the release banner to go.
-    {"match", "partida-local", Stage::Match, KVR_OPEN(static_cast<void>(driver)), nullptr, 1.5},
+    {"match", "partida-local", Stage::Match, KVR_OPEN(static_cast<void>(driver))},
     {"match-scoreboard", "partida-local", Stage::Match,
      KVR_OPEN(static_cast<void>(driver); MatchHudUI::AbrirPlacarParaCaptura())},
     {"match-menu", "partida-local", Stage::Match,
@@ -233,6 +250,14 @@ constexpr AuditScreen Screens[] = {
     // Last, for it ends the match.
     {"result-local", "partida-local", Stage::Match,
      KVR_OPEN(driver.AvancarAteResultadoParaCaptura())},
+    {"replay", "replay", Stage::Replay, KVR_OPEN(HoldReplayAt(driver, Halfway(driver)))},
+    {"replay-scoreboard", "replay", Stage::Replay,
+     KVR_OPEN(static_cast<void>(driver); ReplayHudUI::AbrirPlacarParaCaptura())},
+    {"replay-menu", "replay", Stage::Replay,
+     KVR_OPEN(Field<bool>(driver, "menuPartidaAberto") = true)},
+    {"result-replay", "replay", Stage::Replay, KVR_OPEN(ReplayAtItsEnd(driver))},
+    {"review", "replay", Stage::Replay,
+     KVR_OPEN(QaAccess::Operation(driver, "IniciarRevisaoReplay")())},
 };
 
 #undef KVR_OPEN
@@ -264,6 +289,23 @@ void StartAuditedMatch(MatchDriver& driver) {
     CloseAuditedScreens(driver);
     driver.IniciarPartidaParaCaptura(MatchSeed);
     driver.AvancarAteAcontecimentoParaCaptura();
+}
+
+Routine StartAuditedReplay(MatchDriver* driver) {
+    constexpr double PatienceSeconds = 240;
+    CloseAuditedScreens(*driver);
+    QaAccess::Operation(*driver, "LimparPartida")();
+    const Stopwatch waited;  // the server plays in real time
+    while (!driver->PerfilInicialProntoParaCaptura() && waited.Seconds() < PatienceSeconds) {
+        co_await NextFrame();
+    }
+    driver->IniciarTreinoParaCaptura();
+    while (!driver->ReplayTransmitidoParaCaptura() && waited.Seconds() < PatienceSeconds) {
+        driver->AcelerarTransmissaoParaCaptura();
+        co_await NextFrame();
+    }
+    Require(driver->ReplayTransmitidoParaCaptura(), "the server's match did not come whole");
+    HoldReplayAt(*driver, Halfway(*driver));
 }
 
 }  // namespace kvr

@@ -10,6 +10,7 @@
 #include "client/core/stores/catalogo_store.h"
 #include "client/match-ui/hud/configuration_panel.h"
 #include "client/match-ui/hud/match_hud.h"
+#include "client/match-ui/hud/replay_hud.h"
 #include "client/qa/capture_folder.h"
 #include "client/qa/evidence.h"
 #include "client/qa/json_report.h"
@@ -46,6 +47,9 @@ struct SizeName {
 constexpr SizeName Sizes[] = {{"compacta", TamanhoDaInterface::Compacta},
                               {"padrao", TamanhoDaInterface::Padrao},
                               {"ampliada", TamanhoDaInterface::Ampliada}};
+
+// A match opens with a banner over its display for a little longer than this.
+constexpr double BannerSeconds = 1.5;
 
 // A new window shape is laid out again over a frame or two; canvas windows rebuild on the next.
 constexpr int FramesAfterResize = 3;
@@ -109,6 +113,11 @@ std::string RecordsOf(const gui::FrameRecord& frame) {
     return Pretty(records);
 }
 
+// The screens over a match that the server played are walked only with a server.
+bool ServerConfigured() {
+    return !Process::Environment("KVR_SERVER_URL").value_or("").empty();
+}
+
 Routine Frames(int count) {
     for (int frame = 0; frame < count; ++frame) co_await NextFrame();
 }
@@ -141,6 +150,7 @@ struct LayoutAudit::Choice {
         }
         const auto screens = ListAfter("-qa-layout-screens");
         for (const AuditScreen& screen : AuditScreens()) {
+            if (screen.stage == AuditScreen::Stage::Replay && !ServerConfigured()) continue;
             if (Chosen(screens, screen.name)) choice.screens.push_back(&screen);
         }
         if (const auto sizes = ListAfter("-qa-layout-sizes")) {
@@ -217,15 +227,19 @@ Routine LayoutAudit::Walk(const Choice& choice) {
         languagesWalked.emplace_back(language);
         QaAccess::Language() = language == "en" ? Textos::Idioma::En : Textos::Idioma::PtBr;
         CatalogoStore::Carregar();
-        bool matchStarted = false;
+        AuditScreen::Stage stage = AuditScreen::Stage::Menus;
         for (const AuditScreen* screen : choice.screens) {
-            if (screen->stage == AuditScreen::Stage::Match && !matchStarted) {
+            if (screen->stage != stage && screen->stage == AuditScreen::Stage::Match) {
                 StartAuditedMatch(*driver);
-                matchStarted = true;
+                co_await RealSeconds(BannerSeconds);
+            } else if (screen->stage != stage && screen->stage == AuditScreen::Stage::Replay) {
+                co_await StartAuditedReplay(driver);
+                co_await RealSeconds(BannerSeconds);
             }
+            stage = screen->stage;
             co_await Visit(*screen, choice, language);
         }
-        if (matchStarted) QaAccess::Operation(*driver, "LimparPartida")();
+        QaAccess::Operation(*driver, "LimparPartida")();
     }
 }
 
@@ -249,8 +263,9 @@ Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
             co_await Judge(screen, shape, language, size);
         }
     }
-    if (screen.stage == AuditScreen::Stage::Match) {
+    if (screen.stage != AuditScreen::Stage::Menus) {
         MatchHudUI::FecharPaineis();
+        ReplayHudUI::FecharPlacarParaCaptura();
         ReplayConfiguracaoUI::Fechar();
         for (const char* flag : {"menuPartidaAberto", "confirmarSaidaPartida"}) {
             QaAccess::Member<bool>(*driver, flag, "MatchDriver.") = false;

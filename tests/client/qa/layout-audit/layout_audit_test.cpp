@@ -5,7 +5,7 @@
 #include "client/qa/layout-audit/audit_screens.h"
 #include "platform/io/files.h"
 #include "platform/io/image.h"
-#include "tests/client/qa/tool_test.h"
+#include "tests/client/qa/tours/tour_test.h"
 
 namespace kvr::test {
 namespace {
@@ -28,7 +28,7 @@ TEST(LayoutAuditPictures, AQuickPngHoldsEveryPixel) {
     EXPECT_TRUE(back->pixels == image.pixels);
 }
 
-class LayoutAuditRun : public ToolTest {};
+class LayoutAuditRun : public TourTest {};
 
 // The screens that the audit must see, each in the state that shows most of it.
 constexpr std::string_view Expected[] = {
@@ -59,6 +59,7 @@ constexpr std::string_view Expected[] = {
     "search",
     "match-preparation",
     "editor-operator",
+    "editor-operator-kit",
     "editor-modules",
     "editor-module-detail",
     "editor-items",
@@ -77,13 +78,22 @@ constexpr std::string_view Expected[] = {
     "match-scoreboard",
     "match-menu",
     "match-leave",
+    "replay-configuration",
     "result-local",
+    "replay",
+    "replay-scoreboard",
+    "replay-menu",
+    "result-replay",
+    "review",
 };
 
-// Each screen reports the surface that the driver drew, and a wrong one ends the run with 5.
+// Each screen reports the surface that the driver drew, and a wrong one ends the run with 5. The
+// last few lie over a match that the server played.
 TEST_F(LayoutAuditRun, TheWalkReachesEveryListedScreen) {
-    const int code = Run({"-qa-layout-audit", "-qa-layout-shapes=1280x800",
-                          "-qa-layout-languages=en", "-qa-layout-sizes=padrao"});
+    StartServer();
+    const int code = RunTour({"-qa-layout-audit", "-qa-layout-shapes=1280x800",
+                              "-qa-layout-languages=en", "-qa-layout-sizes=padrao"},
+                             /*frameSeconds=*/0.25);
     ASSERT_THAT(code, AnyOf(0, LayoutAudit::FaultExit));
 
     const JsonReport report = JsonOf(output + "/layout-audit.json");
@@ -98,13 +108,15 @@ TEST_F(LayoutAuditRun, TheWalkReachesEveryListedScreen) {
     }
 }
 
+// Without a server, the screens over its matches are left out.
 TEST_F(LayoutAuditRun, AChoiceOfScreensAndShapesNarrowsTheWalk) {
     ASSERT_THAT(Run({"-qa-layout-audit", "-qa-layout-shapes=960x720,2560x1080",
-                     "-qa-layout-screens=settings-*,lobby", "-qa-layout-languages=pt"}),
+                     "-qa-layout-screens=settings-*,lobby,replay", "-qa-layout-languages=pt"}),
                 AnyOf(0, LayoutAudit::FaultExit));
     const JsonReport report = JsonOf(output + "/layout-audit.json");
     EXPECT_THAT(report["screens"], Contains("lobby"));
     EXPECT_THAT(report["screens"], Each(AnyOf(StartsWith("settings-"), Eq("lobby"))));
+    EXPECT_THAT(report["screens"], Not(Contains("replay")));
     // The narrow shape at all three interface sizes, the wide one at the standard size.
     EXPECT_EQ(report["checks"], report["screens"].size() * 4);
 
