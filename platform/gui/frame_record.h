@@ -61,6 +61,7 @@ struct PanelRecord {
     int layer = 0;
     int scrollView = -1;
     int order = 0;
+    float opacity = 1;  // of a picture's tint; its texture may have holes of its own
 
     Rect Visible() const { return rect.Intersection(clip); }
 };

@@ -41,7 +41,8 @@ void RecordPicture(const Rect& rect, Color color) {
                                   .clip = Clip(),
                                   .layer = pass.layer,
                                   .scrollView = pass.regions.back().scrollView,
-                                  .order = NextOrder()});
+                                  .order = NextOrder(),
+                                  .opacity = color.a});
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr float Slack = 2;
 
 // A picture as large as this share of the window both ways is a veil or the ground of a window.
 constexpr float VeilShare = 0.9f;
+// The ground of a window is opaque; a veil only darkens what lies beneath.
+constexpr float OpaqueVeil = 0.95f;
 
 // A scroll view may end with a margin; a blank this share of its height is a gap.
 constexpr float BlankShare = 0.3f;
@@ -93,6 +95,7 @@ public:
                 seen.width >= VeilShare * window.width &&
                 seen.height >= VeilShare * window.height) {
                 veils.push_back(panel.order);
+                if (panel.opacity >= OpaqueVeil) lastGround = std::max(lastGround, panel.order);
             }
         }
     }
@@ -112,7 +115,7 @@ private:
     }
 
     void CheckText(const LabelRecord& label) {
-        if (!Seen(label)) return;
+        if (!Seen(label) || Hidden(label.order)) return;
         // A fifth of a letter may be the tail of a descender or the top of an accent.
         const float overhang = std::max(Slack, 0.2f * label.pixels);
         // A text that may overflow its box is a fault only where it meets something else.
@@ -126,7 +129,8 @@ private:
                       : "text cut at the window's edge",
                   Quoted(label));
         }
-        if (label.pixels < floors.textPixels) {
+        // The floor itself, times a scale, may come out a hair below it.
+        if (label.pixels < floors.textPixels - 0.05f) {
             Fault("text below the smallest size",
                   fmt::format("{} ({:.1f} px)", Quoted(label), label.pixels));
         }
@@ -145,7 +149,7 @@ private:
                 const LabelRecord& a = labels[i];
                 const LabelRecord& b = labels[j];
                 const float slack = std::max(Slack, 0.2f * std::min(a.pixels, b.pixels));
-                if (!Together(a, b) || a.text == b.text || !Seen(b) ||
+                if (!Together(a, b) || AnyHidden(a, b) || a.text == b.text || !Seen(b) ||
                     !Cross(a.Visible(), b.Visible(), slack)) {
                     continue;
                 }
@@ -153,7 +157,8 @@ private:
             }
             for (const PanelRecord& panel : frame.panels) {
                 if (panel.kind != PanelRecord::Kind::Plate || !Together(panel, labels[i]) ||
-                    panel.order < labels[i].order || !Cross(labels[i].Visible(), panel.Visible())) {
+                    AnyHidden(panel, labels[i]) || panel.order < labels[i].order ||
+                    !Cross(labels[i].Visible(), panel.Visible())) {
                     continue;
                 }
                 Fault("text covered by a panel",
@@ -171,7 +176,7 @@ private:
                 const PanelRecord& under = panels[i];
                 const PanelRecord& over = panels[j];
                 if (over.kind != PanelRecord::Kind::Plate || !Together(over, under) ||
-                    !Cross(under.Visible(), over.Visible()) ||
+                    AnyHidden(over, under) || !Cross(under.Visible(), over.Visible()) ||
                     Inside(over.Visible(), under.Visible()) || OneControl(under, over)) {
                     continue;
                 }
@@ -200,6 +205,7 @@ private:
         const std::vector<ControlRecord>& controls = frame.controls;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const ControlRecord& a = controls[i];
+            if (Hidden(a.order)) continue;
             // Cut by a panel within the window, it is hidden rather than out of reach.
             if (!Scrolls(a.scrollView) && !Inside(a.rect, window) && Inside(window, a.clip)) {
                 Fault(
@@ -209,16 +215,18 @@ private:
             if (!IsControl(a) || a.Visible().Empty()) continue;
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 const ControlRecord& b = controls[j];
-                if (!IsControl(b) || !Together(a, b) || !Cross(a.Visible(), b.Visible()) ||
-                    Inside(a.Visible(), b.Visible()) || Inside(b.Visible(), a.Visible())) {
+                if (!IsControl(b) || !Together(a, b) || Hidden(b.order) ||
+                    !Cross(a.Visible(), b.Visible()) || Inside(a.Visible(), b.Visible()) ||
+                    Inside(b.Visible(), a.Visible())) {
                     continue;
                 }
                 Fault("controls overlap", fmt::format("{} and {}", Named(a), Named(b)));
             }
             for (const PanelRecord& panel : frame.panels) {
                 if (panel.kind != PanelRecord::Kind::Plate || !Together(panel, a) ||
-                    panel.order < a.order || !Cross(a.Visible(), panel.Visible()) ||
-                    PartOf(panel.Visible(), a) || Inside(a.Visible(), panel.Visible())) {
+                    Hidden(panel.order) || panel.order < a.order ||
+                    !Cross(a.Visible(), panel.Visible()) || PartOf(panel.Visible(), a) ||
+                    Inside(a.Visible(), panel.Visible())) {
                     continue;
                 }
                 Fault("control covered by a panel",
@@ -239,7 +247,7 @@ private:
         const ControlRecord& view = frame.controls[index];
         const Rect shown = view.Visible();
         if (view.id.kind != ControlKind::ScrollView || !view.enabled || shown.Empty() ||
-            view.content.Bottom() <= view.rect.Bottom() + Slack) {
+            Hidden(view.order) || view.content.Bottom() <= view.rect.Bottom() + Slack) {
             return;
         }
         float lowest = shown.y;
@@ -268,6 +276,14 @@ private:
                           last ? Quoted(*last) : std::string("nothing"), Named(view), lowest));
     }
 
+    // Under the ground of a window drawn later over the whole screen, nothing shows.
+    bool Hidden(int order) const { return order < lastGround; }
+
+    template <class... Records>
+    bool AnyHidden(const Records&... records) const {
+        return (Hidden(records.order) || ...);
+    }
+
     // What lies on a veil or window drawn over the whole screen is apart from what lies beneath.
     int Sheet(int layer, int order) const {
         const auto under = std::ranges::count_if(veils, [&](int veil) { return veil <= order; });
@@ -282,6 +298,7 @@ private:
     const FrameRecord& frame;
     const Rect window;
     std::vector<int> veils;
+    int lastGround = -1;
     const LayoutFloors floors;
     std::vector<LayoutFault> faults;
 };

@@ -79,6 +79,20 @@ TEST_F(LayoutChecks, AWholeScreenHasNoFault) {
     }));
 }
 
+// The ground of a window hides the screen beneath it; a veil only darkens it.
+TEST_F(LayoutChecks, WhatAWindowCoversIsNotSeen) {
+    for (const float opacity : {1.0f, 0.6f}) {
+        const auto faults = FaultsOf([&] {
+            Panel({10, 10, 300, 80});
+            Panel({200, 40, 300, 80});
+            gui::Fill({0, 0, 1280, 720}, Color::Black().WithAlpha(opacity));
+            Panel({100, 100, 400, 300});
+            Text({120, 120, 360, 30}, "ON A WINDOW");
+        });
+        EXPECT_EQ(faults.size(), opacity < 1 ? 1u : 0u) << opacity;
+    }
+}
+
 TEST_F(LayoutChecks, AScrollViewScrolledToItsEndIsNotEmpty) {
     scroll = {0, 9999};
     EXPECT_THAT(FaultsOf([this] { List(scroll); }), IsEmpty());
