@@ -17,8 +17,9 @@ struct LayoutFault {
 };
 
 struct LayoutFloors {
-    // No text is read at arm's length below this many pixels.
-    float textPixels = 10;
+    // The overlay kit's smallest type, six units, at the smallest window of 960 x 540: nothing is
+    // read below it at arm's length.
+    float textPixels = 9;
 };
 
 // The window is the screen in pixels, from the top left.
