@@ -1,7 +1,6 @@
 #include "client/qa/layout-audit/layout_checks.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
