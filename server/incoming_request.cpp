@@ -52,8 +52,8 @@ IncomingRequest::Progress IncomingRequest::Add(std::string_view bytes) {
         if (progress != Progress::Partial || bodyStart == 0) return progress;
     }
     if (chunked) return progress = ReadChunks();
-    return progress = received.size() - bodyStart >= declaredLength ? Progress::Whole
-                                                                     : Progress::Partial;
+    return progress =
+               received.size() - bodyStart >= declaredLength ? Progress::Whole : Progress::Partial;
 }
 
 IncomingRequest::Progress IncomingRequest::Refuse(HttpStatus status) {
@@ -83,7 +83,8 @@ IncomingRequest::Progress IncomingRequest::ReadHead() {
         const std::string_view value = TrimBlanks(line.substr(colon + 1));
         if (name == "content-length") {
             const std::optional<std::uint64_t> declared = ParseDigits(value, 10);
-            if (!declared || (length && *length != *declared)) return Refuse(HttpStatus::BadRequest);
+            if (!declared || (length && *length != *declared))
+                return Refuse(HttpStatus::BadRequest);
             length = declared;
         } else if (name == "transfer-encoding") {
             // Only a chunked body tells where it ends.
@@ -104,7 +105,8 @@ IncomingRequest::Progress IncomingRequest::ReadHead() {
     if (chunked) return Progress::Partial;
     declaredLength = length.value_or(0);
     if (declaredLength > limits.bodyBytes) return Refuse(HttpStatus::TooLarge);
-    if (length) head.append("Content-Length: ").append(std::to_string(declaredLength)).append(LineEnd);
+    if (length)
+        head.append("Content-Length: ").append(std::to_string(declaredLength)).append(LineEnd);
     return Progress::Partial;
 }
 
@@ -122,7 +124,7 @@ IncomingRequest::Progress IncomingRequest::ReadChunks() {
         const std::size_t lineEnd = received.find(LineEnd, position);
         if (lineEnd == std::string::npos) {
             return received.size() - position > MaxChunkLineBytes ? Refuse(HttpStatus::BadRequest)
-                                                                   : Progress::Partial;
+                                                                  : Progress::Partial;
         }
         const std::string_view line(received.data() + position, lineEnd - position);
         position = lineEnd + LineEnd.size();

@@ -80,9 +80,12 @@ void SettleMatches(const Context& context) {
     DropOldReplays(context);
 }
 
+// A finished match is told until the next one, with its receipt while that lasts.
 Reply ReadActiveMatch(const Call& call) {
-    const auto row =
-        call.db.Find("SELECT id FROM seats WHERE account = ? AND NOT reported", call.account);
+    const auto row = call.db.Find(
+        "SELECT id FROM seats WHERE account = ? AND (NOT reported OR state = 'completed') "
+        "ORDER BY id DESC LIMIT 1",
+        call.account);
     if (!row)
         return Json::Object({{"active", false}, {"completed", false}, {"interrupted", false}});
 
@@ -120,7 +123,10 @@ Reply ReadResult(const Call& call) {
     if (seat.state != SeatState::Completed) {
         throw Refusal(HttpStatus::Conflict, "A partida ainda não terminou.");
     }
-    MarkReported(call.db, seat);
+    call.db.Run(
+        "UPDATE seats SET reported = 1, result_read_at = coalesce(result_read_at, ?) "
+        "WHERE id = ?",
+        call.now, seat.id);
     return ResultJson(call, seat);
 }
 

@@ -46,7 +46,7 @@ TEST_F(Matches, SegmentsAreReleasedByTheClockAndTheResultOnlyAfterTheLast) {
     EXPECT_HAS(player.Result().Ok(),
                {{"matchId", player.matchId},
                 {"reward", {{"fragments", 0}, {"progression", {{"matchesPlayed", 0}}}}}});
-    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+    EXPECT_HAS(player.Get("/match/active").Ok(), (ended));
 
     now += server::HourMs;
     EXPECT_EQ(player.Segment(0).status, 401);
@@ -103,15 +103,21 @@ TEST_F(Matches, AReceiptIsHandedBackUnchangedAndLapsesWithItsMatch) {
     EXPECT_EQ(resumed.Status().status, 200);
     EXPECT_EQ(player.Status().status, 200);
 
-    // Read: it serves a repeated request for a while after the end, not for the whole replay.
+    // Read late: it serves a repeated request for a while after the first read, however late
+    // that was, and not for the whole replay.
     player.AwaitReady();
-    now += 2 * SegmentMs;
+    now += 2 * SegmentMs + 2 * server::ResultRereadMs;
     player.Result().Ok();
+    now += server::ResultRereadMs - 1;
     EXPECT_EQ(player.Result().status, 200);
-    now += server::ResultRereadMs;
+    EXPECT_HAS(player.Get("/match/active").Ok(),
+               {{"completed", true}, {"accessToken", receipt["accessToken"]}});
+    now += 1;
     EXPECT_EQ(player.Result().status, 401);
     EXPECT_EQ(resumed.Status().status, 401);
-    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
+    EXPECT_HAS(
+        player.Get("/match/active").Ok(),
+        {{"completed", true}, {"accessToken", ""}, {"result", {{"matchId", player.matchId}}}});
 
     // Unread: until the replay is gone, and then the active match still tells the result.
     player.Join("training").Ok();
