@@ -121,6 +121,14 @@ IncomingRequest::Progress IncomingRequest::ReadChunks() {
             chunkState = Chunked::DataEnd;
             continue;
         }
+        if (chunkState == Chunked::DataEnd) {
+            const std::string_view end = std::string_view(received).substr(position, 2);
+            if (!LineEnd.starts_with(end)) return Refuse(HttpStatus::BadRequest);
+            if (end.size() < LineEnd.size()) return Progress::Partial;
+            position += LineEnd.size();
+            chunkState = Chunked::Size;
+            continue;
+        }
         const std::size_t lineEnd = received.find(LineEnd, position);
         if (lineEnd == std::string::npos) {
             return received.size() - position > MaxChunkLineBytes ? Refuse(HttpStatus::BadRequest)
@@ -128,10 +136,7 @@ IncomingRequest::Progress IncomingRequest::ReadChunks() {
         }
         const std::string_view line(received.data() + position, lineEnd - position);
         position = lineEnd + LineEnd.size();
-        if (chunkState == Chunked::DataEnd) {
-            if (!line.empty()) return Refuse(HttpStatus::BadRequest);
-            chunkState = Chunked::Size;
-        } else if (chunkState == Chunked::Trailer) {
+        if (chunkState == Chunked::Trailer) {
             // Its fields are of no use here, and are not handed on.
             if (line.empty()) {
                 head.append("Content-Length: ").append(std::to_string(body.size())).append(LineEnd);
