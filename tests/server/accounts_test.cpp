@@ -102,7 +102,7 @@ TEST_F(Accounts, ARefusedGuestRequestCostsNoNewAccount) {
     for (const Json& body :
          {Json({{"ageBand", "child"}}), Json({{"termsVersion", std::string(33, 'v')}}),
           Json({{"resumeToken", 7}})}) {
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 30; ++i) {
             EXPECT_EQ(Send(Url(), "POST", "/api/session/guest", body.dump()).status, 400) << body;
         }
     }
