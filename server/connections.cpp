@@ -185,7 +185,7 @@ void Connections::Watch() {
             const auto entry = watched.find(socket);
             if (socket != wake && entry != watched.end()) Read(socket, entry->second);
         }
-        while (watchedBytes > MaxWaitingBytes) ForgetOldest();
+        while (watchedBytes > MaxWaitingBytes && !watched.empty()) ForgetOldest();
 
         const Deadline now = Clock::now();
         std::vector<int> late;

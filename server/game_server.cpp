@@ -1,5 +1,8 @@
 #include "server/game_server.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
@@ -125,9 +128,7 @@ public:
                                   .bodyBytes = MaxBodyBytes,
                                   .requestBytes = MaxRequestBytes}},
                       [this](int socket, const std::string& request, Deadline deadline) {
-                          ReceivedRequest stream(request, socket, deadline);
-                          bool closedByPeer = false;
-                          process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
+                          Serve(socket, request, deadline);
                       }) {
         new_task_queue = [] { return new HandOver; };
         set_tcp_nodelay(true);
@@ -168,6 +169,13 @@ private:
     bool process_and_close_socket(socket_t socket) override {
         connections.Admit(socket);
         return true;
+    }
+
+    // One request for each connection: no idle one is left open to wait for another.
+    void Serve(socket_t socket, const std::string& request, Deadline deadline) {
+        ReceivedRequest stream(request, socket, deadline);
+        bool closedByPeer = false;
+        process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
     }
 
     Reply Answer(const httplib::Request& request, const httplib::ContentReader* reader) {

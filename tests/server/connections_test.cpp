@@ -85,9 +85,10 @@ TEST_F(Connections, OddClientsHoldNoRequestThread) {
     const std::string shortChunk =
         "PUT /api/profile HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nffff\r\n{}"
         "\r\n0\r\n\r\n";
-    const std::string longBody = "PUT /api/profile HTTP/1.1\r\nHost: x\r\nContent-Length: 100000"
-                                 "\r\n\r\n" +
-                                 std::string(70000, ' ');
+    const std::string longBody =
+        "PUT /api/profile HTTP/1.1\r\nHost: x\r\nContent-Length: 100000"
+        "\r\n\r\n" +
+        std::string(70000, ' ');
     const std::string badLength = Guest + "Content-Length: -1\r\n\r\n{}";
 
     std::vector<int> continued;
