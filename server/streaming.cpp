@@ -80,12 +80,11 @@ void SettleMatches(const Context& context) {
     DropOldReplays(context);
 }
 
-// A finished match is told until the next one, with its receipt while that lasts.
+// A finished match is told until its result has been read, which the receipt then serves for a
+// while: the game takes any match told here at its start for one to return to.
 Reply ReadActiveMatch(const Call& call) {
-    const auto row = call.db.Find(
-        "SELECT id FROM seats WHERE account = ? AND (NOT reported OR state = 'completed') "
-        "ORDER BY id DESC LIMIT 1",
-        call.account);
+    const auto row =
+        call.db.Find("SELECT id FROM seats WHERE account = ? AND NOT reported", call.account);
     if (!row)
         return Json::Object({{"active", false}, {"completed", false}, {"interrupted", false}});
 

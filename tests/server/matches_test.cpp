@@ -46,7 +46,7 @@ TEST_F(Matches, SegmentsAreReleasedByTheClockAndTheResultOnlyAfterTheLast) {
     EXPECT_HAS(player.Result().Ok(),
                {{"matchId", player.matchId},
                 {"reward", {{"fragments", 0}, {"progression", {{"matchesPlayed", 0}}}}}});
-    EXPECT_HAS(player.Get("/match/active").Ok(), (ended));
+    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
 
     now += server::HourMs;
     EXPECT_EQ(player.Segment(0).status, 401);
@@ -110,14 +110,11 @@ TEST_F(Matches, AReceiptIsHandedBackUnchangedAndLapsesWithItsMatch) {
     player.Result().Ok();
     now += server::ResultRereadMs - 1;
     EXPECT_EQ(player.Result().status, 200);
-    EXPECT_HAS(player.Get("/match/active").Ok(),
-               {{"completed", true}, {"accessToken", receipt["accessToken"]}});
+    EXPECT_EQ(resumed.Status().status, 200);
     now += 1;
     EXPECT_EQ(player.Result().status, 401);
     EXPECT_EQ(resumed.Status().status, 401);
-    EXPECT_HAS(
-        player.Get("/match/active").Ok(),
-        {{"completed", true}, {"accessToken", ""}, {"result", {{"matchId", player.matchId}}}});
+    EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
 
     // Unread: until the replay is gone, and then the active match still tells the result.
     player.Join("training").Ok();
