@@ -40,15 +40,18 @@ AccountId CreateAccount(Database& db, const std::string& credential) {
     return id;
 }
 
-void RecordConsent(const Call& call, const AccountId& account) {
-    const std::string terms = OptionalText(call, "termsVersion");
-    const std::string band = OptionalText(call, "ageBand");
-    if (terms.size() > MaxTermsVersionLength ||
-        (band != "adult" && band != "16-17" && band != "")) {
+struct Consent {
+    std::string terms;
+    std::string band;
+};
+
+Consent ReadConsent(const Call& call) {
+    Consent consent{OptionalText(call, "termsVersion"), OptionalText(call, "ageBand")};
+    if (consent.terms.size() > MaxTermsVersionLength ||
+        (consent.band != "adult" && consent.band != "16-17" && consent.band != "")) {
         throw Refusal(HttpStatus::BadRequest, "Versão dos termos ou faixa etária inválida.");
     }
-    call.db.Run("UPDATE accounts SET terms_version = ?, adult = ? WHERE id = ?", terms,
-                band == "adult", account);
+    return consent;
 }
 
 // The client refuses any other record, so storing one would lock the player out of the profile.
@@ -63,8 +66,10 @@ bool IsCanonicalProfile(const std::string& base64) {
 
 Reply OpenSession(const Call& call) {
     std::string credential = OptionalText(call, "resumeToken");
+    const Consent consent = ReadConsent(call);
     const auto known =
         call.db.Find("SELECT id FROM accounts WHERE credential_hash = ?", Sha256Hex(credential));
+    // Last of what may refuse, so that a refused request spends none of the allowance.
     if (!known) {
         if (!call.newAccounts->Take(call.now)) {
             throw Refusal(HttpStatus::TooManyRequests,
@@ -73,7 +78,8 @@ Reply OpenSession(const Call& call) {
         credential = NewSecret();
     }
     const AccountId account = known ? known->Text("id") : CreateAccount(call.db, credential);
-    RecordConsent(call, account);
+    call.db.Run("UPDATE accounts SET terms_version = ?, adult = ? WHERE id = ?", consent.terms,
+                consent.band == "adult", account);
 
     return Json::Object({{"playerId", account},
                          {"accessToken", IssueSessionToken(call, account)},

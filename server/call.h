@@ -62,7 +62,9 @@ struct Reply {
     Reply(const Json& json, HttpStatus code = HttpStatus::Ok) : status(code), body(json.Text()) {}
     Reply(std::string content, const char* type) : body(std::move(content)), contentType(type) {}
     Reply(const Refusal& refusal)
-        : Reply(Json::Object({{"error", refusal.what()}}), refusal.status) {}
+        : Reply(Json::Object({{"error", refusal.what()}}), refusal.status) {
+        retryAfterSeconds = refusal.retryAfterSeconds;
+    }
 
     // For an endpoint that only confirms.
     static Reply Done() { return Json::Object({}); }
@@ -70,6 +72,7 @@ struct Reply {
     HttpStatus status = HttpStatus::Ok;
     std::string body;
     const char* contentType = "application/json";
+    int retryAfterSeconds = 1;  // of a 429
 };
 
 }  // namespace kvr::server

@@ -35,6 +35,7 @@ Reply Accept(const Call& call, const Row& challenge) {
         throw Refusal(HttpStatus::Conflict, "Um dos jogadores já está em outra partida.");
     }
     const std::string team = FieldedTeam(call, RosterFor(challenge.Flag("laboratory")));
+    RequirePlace(call, ModoPartida::Desafio);
     const SeatId hostSeat = TakeSeat(call, host, ModoPartida::Desafio, challenge.Text("host_team"));
     const SeatId ownSeat = TakeSeat(call, call.account, ModoPartida::Desafio, team);
     call.db.Run("UPDATE challenges SET match = ? WHERE id = ?", FormMatch(call, hostSeat, ownSeat),

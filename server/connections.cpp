@@ -1,52 +1,37 @@
 #include "server/connections.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <string_view>
 
+#include <fmt/core.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "base/error.h"
-#include "base/numbers.h"
-#include "base/text.h"
+#include "server/json.h"
 
 namespace kvr::server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// As much as is looked at before a request is served. Well past any head; a longer body is read by
-// its request thread, within what is left of its time.
-constexpr std::size_t LookedAtBytes = 64 * 1024;
+// Each connection holds a file, and what it has sent so far. Beyond either bound the oldest that
+// still waits for its request is closed first; one that finds every place taken by requests that
+// have arrived is refused.
+constexpr std::size_t MaxHeld = 512;
+constexpr std::size_t MaxWaitingBytes = 64 << 20;
 
-// Each one holds a file; the oldest go first beyond these.
-constexpr std::size_t MaxWaiting = 512;
+constexpr std::size_t ReadBytes = 64 * 1024;
 
-// The head and the body are there, or the rest will not come by waiting here: the client waits to
-// be told to go on. A chunked body counts as there at its last chunk.
-bool Arrived(std::string_view received) {
-    const std::size_t headEnd = received.find("\r\n\r\n");
-    if (headEnd == std::string_view::npos) return false;
-    std::string head(received.substr(0, headEnd + 2));
-    std::ranges::transform(head, head.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    if (head.find("\r\nexpect:") != std::string::npos) return true;
-    if (head.find("\r\ntransfer-encoding:") != std::string::npos) {
-        return received.find("\r\n0\r\n\r\n", headEnd) != std::string_view::npos;
+const char* ReasonPhrase(HttpStatus status) {
+    switch (status) {
+        case HttpStatus::TooLarge: return "Payload Too Large";
+        case HttpStatus::Unavailable: return "Service Unavailable";
+        default: return "Bad Request";
     }
-    constexpr std::string_view LengthField = "\r\ncontent-length:";
-    const std::size_t field = head.find(LengthField);
-    if (field == std::string::npos) return true;
-    const std::size_t value = field + LengthField.size();
-    const std::optional<std::int64_t> length =
-        ParseInt64(Trim(std::string_view(head).substr(value, head.find("\r\n", value) - value)));
-    if (!length || *length < 0) return true;  // for the library to refuse
-    return static_cast<std::int64_t>(received.size() - (headEnd + 4)) >= *length;
 }
 
 void Close(int socket) {
@@ -54,10 +39,25 @@ void Close(int socket) {
     ::close(socket);
 }
 
+// Small enough to go at once into the socket's empty buffer.
+void SendNow(int socket, std::string_view bytes) {
+    [[maybe_unused]] const ssize_t sent =
+        ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+void SendRefusal(int socket, const Refusal& refusal) {
+    const std::string body = Json::Object({{"error", refusal.what()}}).Text();
+    const bool busy = refusal.status == HttpStatus::Unavailable;
+    SendNow(socket, fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\n"
+                                "Content-Length: {}\r\nConnection: close\r\n{}\r\n{}",
+                                static_cast<int>(refusal.status), ReasonPhrase(refusal.status),
+                                body.size(), busy ? "Retry-After: 1\r\n" : "", body));
+}
+
 }  // namespace
 
-Connections::Connections(std::size_t threads, std::chrono::milliseconds time, Serve served)
-    : requestTime(time),
+Connections::Connections(const Settings& chosen, Serve served)
+    : settings(chosen),
       serve(std::move(served)),
       poller(epoll_create1(EPOLL_CLOEXEC)),
       wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -65,7 +65,7 @@ Connections::Connections(std::size_t threads, std::chrono::milliseconds time, Se
     epoll_event event{.events = EPOLLIN, .data = {.fd = wake}};
     epoll_ctl(poller, EPOLL_CTL_ADD, wake, &event);
     watcher = std::thread([this] { Watch(); });
-    for (std::size_t i = 0; i < threads; ++i) workers.emplace_back([this] { Work(); });
+    for (std::size_t i = 0; i < settings.threads; ++i) workers.emplace_back([this] { Work(); });
 }
 
 // Every connection is closed, also one being answered: its thread then finds it gone.
@@ -80,7 +80,7 @@ Connections::~Connections() {
     [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
     watcher.join();
     for (std::thread& worker : workers) worker.join();
-    for (const int socket : complete) Close(socket);
+    for (const auto& [socket, request] : complete) Close(socket);
     ::close(wake);
     ::close(poller);
 }
@@ -91,35 +91,88 @@ void Connections::Admit(int socket) {
         Close(socket);
         return;
     }
-    if (watched.size() >= MaxWaiting) {
-        const auto oldest =
-            std::ranges::min_element(watched, {}, [](const auto& entry) { return entry.second; });
-        Forget(oldest->first);
-        watched.erase(oldest);
+    if (watched.size() + complete.size() + served.size() >= MaxHeld) {
+        if (watched.empty()) {
+            SendRefusal(socket, Refusal(HttpStatus::Unavailable,
+                                        "O servidor está ocupado. Tente novamente em instantes."));
+            Close(socket);
+            return;
+        }
+        ForgetOldest();
     }
-    watched.emplace(socket, Clock::now() + requestTime);
-    // Edge-triggered: what has arrived stays unread until the request is complete.
+    watched.emplace(socket, Waiting{.deadline = Clock::now() + settings.requestTime,
+                                    .request = IncomingRequest(settings.limits)});
+    // Edge-triggered: each event is read to its end.
     epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.fd = socket}};
     epoll_ctl(poller, EPOLL_CTL_ADD, socket, &event);
 }
 
 void Connections::Forget(int socket) {
+    const auto entry = watched.find(socket);
+    watchedBytes -= entry->second.request.Size();
+    watched.erase(entry);
     epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
     Close(socket);
 }
 
+void Connections::ForgetOldest() {
+    // Not through views::values, which clang 14 cannot compile with libstdc++ 12.
+    Forget(std::ranges::min_element(watched, {}, [](const auto& entry) {
+               return entry.second.deadline;
+           })->first);
+}
+
+void Connections::Read(int socket, Waiting& waiting) {
+    static thread_local std::string buffer(ReadBytes, '\0');
+    IncomingRequest& request = waiting.request;
+    bool whole = false;
+    bool ended = false;  // by the client, or by an error
+    while (!whole && !ended) {
+        const ssize_t size = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        ended = size <= 0;
+        if (ended || waiting.refused) continue;
+
+        const std::size_t before = request.Size();
+        const auto progress = request.Add({buffer.data(), static_cast<std::size_t>(size)});
+        watchedBytes += request.Size() - before;
+        whole = progress == IncomingRequest::Progress::Whole;
+        if (progress == IncomingRequest::Progress::Refused) {
+            const HttpStatus status = request.Refusal();
+            SendRefusal(socket,
+                        Refusal(status, status == HttpStatus::TooLarge ? "Pedido grande demais."
+                                                                       : "Pedido inválido."));
+            // Read on to the client's end, so that it gets the answer rather than a reset.
+            ::shutdown(socket, SHUT_WR);
+            waiting.refused = true;
+        }
+    }
+
+    if (whole) {
+        watchedBytes -= request.Size();
+        complete.emplace_back(socket, request.Take());
+        watched.erase(socket);
+        epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
+        arrived.notify_one();
+    } else if (ended) {
+        Forget(socket);
+    } else if (request.AwaitsContinue() && !waiting.continued) {
+        SendNow(socket, "HTTP/1.1 100 Continue\r\n\r\n");
+        waiting.continued = true;
+    }
+}
+
 void Connections::Watch() {
     std::array<epoll_event, 64> events{};
-    std::string received(LookedAtBytes, '\0');
     std::unique_lock lock(mutex);
     while (!stopping) {
         int waitMs = -1;
         if (!watched.empty()) {
-            // Not through views::values, which clang 14 cannot compile with libstdc++ 12.
             const auto first = std::ranges::min_element(
-                watched, {}, [](const auto& entry) { return entry.second; });
+                watched, {}, [](const auto& entry) { return entry.second.deadline; });
             const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(first->second - Clock::now());
+                std::chrono::ceil<std::chrono::milliseconds>(first->second.deadline - Clock::now());
             waitMs = static_cast<int>(std::max<long long>(left.count(), 0));
         }
         lock.unlock();
@@ -130,34 +183,18 @@ void Connections::Watch() {
         for (int i = 0; i < count; ++i) {
             const int socket = events[i].data.fd;
             const auto entry = watched.find(socket);
-            if (socket == wake || entry == watched.end()) continue;
-            const ssize_t size =
-                ::recv(socket, received.data(), received.size(), MSG_PEEK | MSG_DONTWAIT);
-            if (size < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-            const bool whole =
-                size > 0 && (Arrived({received.data(), static_cast<std::size_t>(size)}) ||
-                             static_cast<std::size_t>(size) == received.size());
-            const bool hungUp = size <= 0 || (events[i].events & (EPOLLRDHUP | EPOLLERR)) != 0;
-            if (!whole && !hungUp) continue;
-            if (whole) {
-                epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
-                complete.push_back(socket);
-                arrived.notify_one();
-            } else {
-                Forget(socket);
-            }
-            watched.erase(entry);
+            if (socket != wake && entry != watched.end()) Read(socket, entry->second);
         }
+        while (watchedBytes > MaxWaitingBytes && !watched.empty()) ForgetOldest();
 
         const Deadline now = Clock::now();
-        std::erase_if(watched, [&](const auto& entry) {
-            if (entry.second > now) return false;
-            Forget(entry.first);
-            return true;
-        });
+        std::vector<int> late;
+        for (const auto& [socket, waiting] : watched) {
+            if (waiting.deadline <= now) late.push_back(socket);
+        }
+        for (const int socket : late) Forget(socket);
     }
-    for (const auto& [socket, deadline] : watched) Forget(socket);
-    watched.clear();
+    while (!watched.empty()) Forget(watched.begin()->first);
 }
 
 void Connections::Work() {
@@ -165,11 +202,11 @@ void Connections::Work() {
     while (true) {
         arrived.wait(lock, [&] { return stopping || !complete.empty(); });
         if (stopping) return;
-        const int socket = complete.front();
+        auto [socket, request] = std::move(complete.front());
         complete.pop_front();
         served.insert(socket);
         lock.unlock();
-        serve(socket, Clock::now() + requestTime);
+        serve(socket, request, Clock::now() + settings.requestTime);
         lock.lock();
         served.erase(socket);
         Close(socket);

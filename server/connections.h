@@ -8,22 +8,31 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
+
+#include "server/incoming_request.h"
 
 namespace kvr::server {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
-// A connection waits here, costing no request thread, until its request has arrived (its head, and
-// as much of its body as is looked at); only then does one of the request threads serve it. One
-// whose request is not there in time is closed unanswered. The thread has the same time again for
-// what is left to read, however long the request waited for it.
+// A connection waits here, costing no request thread, until its whole request has arrived, head and
+// body; only then does one of the request threads answer it, and that thread never waits for a
+// byte. One whose request is not there in time is closed unanswered, and one that is malformed or
+// too large is refused at once. Everything held counts against one bound.
 class Connections {
 public:
-    // Reads the rest of one request by the deadline, and answers it; the socket is closed after.
-    using Serve = std::function<void(int socket, Deadline deadline)>;
+    // Answers one whole request, by the deadline; the socket is closed after.
+    using Serve = std::function<void(int socket, const std::string& request, Deadline deadline)>;
 
-    Connections(std::size_t threads, std::chrono::milliseconds requestTime, Serve serve);
+    struct Settings {
+        std::size_t threads;
+        std::chrono::milliseconds requestTime;  // for the whole request, and then for the answer
+        RequestLimits limits;
+    };
+
+    Connections(const Settings& settings, Serve serve);
     ~Connections();
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
@@ -32,11 +41,20 @@ public:
     void Admit(int socket);
 
 private:
+    struct Waiting {
+        Deadline deadline;
+        IncomingRequest request;
+        bool continued = false;  // told to go on with its body
+        bool refused = false;    // answered already; what it still sends is read and dropped
+    };
+
     void Watch();
+    void Read(int socket, Waiting& waiting);
     void Work();
     void Forget(int socket);
+    void ForgetOldest();
 
-    const std::chrono::milliseconds requestTime;
+    const Settings settings;
     const Serve serve;
     const int poller;  // epoll
     const int wake;    // an eventfd that the stop writes to
@@ -44,8 +62,9 @@ private:
     std::mutex mutex;
     std::condition_variable arrived;
     bool stopping = false;
-    std::map<int, Deadline> watched;  // by the watcher alone
-    std::deque<int> complete;
+    std::map<int, Waiting> watched;
+    std::size_t watchedBytes = 0;
+    std::deque<std::pair<int, std::string>> complete;
     std::set<int> served;  // by a request thread now
 
     std::thread watcher;

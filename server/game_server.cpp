@@ -1,7 +1,11 @@
 #include "server/game_server.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include "base/text.h"
 #include "server/connections.h"
@@ -15,39 +19,56 @@ constexpr const char* Host = "127.0.0.1";
 // The largest profile is some 350 KiB in Base64.
 constexpr std::size_t MaxBodyBytes = 512 * 1024;
 constexpr std::size_t MaxRequestBytes = 4 * MaxBodyBytes;  // as sent, with headers and framing
+constexpr std::size_t HeadBytes = 64 * 1024;
 constexpr std::size_t RequestThreads = 16;
-// For a request's head and body, from its connection on. Ours are sent at once, from this computer.
+// For a request's head and body, from its connection on, and then for its answer. Ours are sent at
+// once, from this computer.
 constexpr std::chrono::seconds RequestTime(5);
 
 // Not ".*", which misses a path with a line break; the library would then read that body uncapped.
 constexpr const char* AnyPath = R"([\s\S]*)";
 
-// The library keeps any number of headers, and reads a line whole before it judges its length. Its
-// time-out applies to each read alone, so that a byte now and then would keep a request open.
-class CappedStream : public httplib::Stream {
+// The request as the watcher gathered it, and the socket for the answer.
+class ReceivedRequest : public httplib::Stream {
 public:
-    CappedStream(httplib::Stream& connection, Deadline end) : inner(connection), deadline(end) {}
+    ReceivedRequest(const std::string& request, socket_t client, Deadline end)
+        : bytes(request), connection(client), deadline(end) {}
+
+    bool is_readable() const override { return position < bytes.size(); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* data, std::size_t size) override {
-        const bool allowed =
-            received < MaxRequestBytes && std::chrono::steady_clock::now() < deadline;
-        const ssize_t count = allowed ? inner.read(data, size) : -1;
-        if (count > 0) received += static_cast<std::size_t>(count);
-        return count;
+        const std::size_t count = std::min(size, bytes.size() - position);
+        std::memcpy(data, bytes.data() + position, count);
+        position += count;
+        return static_cast<ssize_t>(count);
     }
 
-    ssize_t write(const char* data, std::size_t size) override { return inner.write(data, size); }
-    bool is_readable() const override { return inner.is_readable(); }
-    bool is_writable() const override { return inner.is_writable(); }
-    socket_t socket() const override { return inner.socket(); }
+    // Not the library's, which takes a client that has closed its side after its request for one
+    // that has gone, and then answers nothing.
+    ssize_t write(const char* data, std::size_t size) override {
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd writable{.fd = connection, .events = POLLOUT};
+            if (left.count() <= 0 || ::poll(&writable, 1, static_cast<int>(left.count())) <= 0) {
+                return -1;
+            }
+            const ssize_t sent = ::send(connection, data, size, MSG_NOSIGNAL);
+            if (sent >= 0 || (errno != EINTR && errno != EAGAIN)) return sent;
+        }
+    }
+
+    socket_t socket() const override { return connection; }
     // Nothing here asks for the addresses: both are this computer's.
     void get_remote_ip_and_port(std::string&, int&) const override {}
     void get_local_ip_and_port(std::string&, int&) const override {}
 
 private:
-    httplib::Stream& inner;
+    const std::string& bytes;
+    std::size_t position = 0;
+    const socket_t connection;
     const Deadline deadline;
-    std::size_t received = 0;
 };
 
 // The listener's hand-over to the connections, at once and on its own thread.
@@ -88,6 +109,9 @@ void Send(const Reply& reply, const httplib::Request& request, httplib::Response
     // Answers go whole: the library would cut them to any range asked for, and throws on some.
     const_cast<httplib::Request&>(request).ranges.clear();
     response.status = static_cast<int>(reply.status);
+    if (reply.status == HttpStatus::TooManyRequests) {
+        response.set_header("Retry-After", std::to_string(reply.retryAfterSeconds));
+    }
     response.set_content(reply.body, reply.contentType);
 }
 
@@ -98,8 +122,14 @@ public:
     Http(World& served, MatchWorkers& matchWorkers)
         : world(served),
           workers(matchWorkers),
-          connections(RequestThreads, RequestTime,
-                      [this](int socket, Deadline deadline) { Serve(socket, deadline); }) {
+          connections({.threads = RequestThreads,
+                       .requestTime = RequestTime,
+                       .limits = {.headBytes = HeadBytes,
+                                  .bodyBytes = MaxBodyBytes,
+                                  .requestBytes = MaxRequestBytes}},
+                      [this](int socket, const std::string& request, Deadline deadline) {
+                          Serve(socket, request, deadline);
+                      }) {
         new_task_queue = [] { return new HandOver; };
         set_tcp_nodelay(true);
         set_payload_max_length(MaxBodyBytes);
@@ -142,17 +172,10 @@ private:
     }
 
     // One request for each connection: no idle one is left open to wait for another.
-    void Serve(socket_t socket, Deadline deadline) {
-        const auto left = std::chrono::ceil<std::chrono::microseconds>(
-            deadline - std::chrono::steady_clock::now());
-        const auto serve = [&](httplib::Stream& connection) {
-            CappedStream stream(connection, deadline);
-            bool closedByPeer = false;
-            return process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
-        };
-        httplib::detail::process_client_socket(socket, left.count() / 1'000'000,
-                                               left.count() % 1'000'000, write_timeout_sec_,
-                                               write_timeout_usec_, serve);
+    void Serve(socket_t socket, const std::string& request, Deadline deadline) {
+        ReceivedRequest stream(request, socket, deadline);
+        bool closedByPeer = false;
+        process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
     }
 
     Reply Answer(const httplib::Request& request, const httplib::ContentReader* reader) {

@@ -8,6 +8,9 @@
 namespace kvr::server {
 namespace {
 
+// A match lasts minutes, and a place is freed whenever one ends.
+constexpr int RetryFullSeconds = 5;
+
 int NewSeed() {
     const Bytes bytes = RandomBytes(sizeof(std::uint32_t));
     return static_cast<int>(ByteReader(bytes).ReadUInt32() >> 1);
@@ -42,6 +45,7 @@ Reply Join(const Call& call, ModoPartida mode) {
         FieldedTeam(call, mode == ModoPartida::Treino ? Roster::Any : Roster::Earned);
     const auto rival = call.db.Find("SELECT id FROM seats WHERE state = 'waiting' AND mode = ?",
                                     ModoPartidaRules::Codigo(mode));
+    if (!rival) RequirePlace(call, mode);  // with a rival it takes the place of the rival's seat
     const SeatId seat = TakeSeat(call, call.account, mode, team);
     if (rival) {
         FormMatch(call, rival->Long("id"), seat);
@@ -66,21 +70,33 @@ Reply LeaveQueue(const Call& call) {
     return Reply::Done();
 }
 
+void RequirePlace(const Context& context, ModoPartida mode) {
+    // Training and challenges cost nothing, and need no stranger for a rival, so that they could
+    // fill the server by themselves.
+    const int maxMatches = context.options.maxMatches;
+    const int freePlaces = maxMatches - maxMatches / 2;
+    // A waiting seat holds the place of the match that it will be, with a rival or with a bot.
+    const Row taken = context.db.Get(
+        "SELECT count(DISTINCT match) + count(*) FILTER (WHERE match IS NULL) AS matches,"
+        "  count(DISTINCT CASE WHEN mode IN (?, ?) THEN match END) AS free "
+        "FROM active_seats",
+        ModoPartidaRules::Codigo(ModoPartida::Treino),
+        ModoPartidaRules::Codigo(ModoPartida::Desafio));
+    if (taken.Int("matches") >= maxMatches) {
+        throw Refusal(HttpStatus::TooManyRequests,
+                      "O servidor está cheio. Tente novamente em instantes.", RetryFullSeconds);
+    }
+    const bool free = mode == ModoPartida::Treino || mode == ModoPartida::Desafio;
+    if (free && taken.Int("free") >= freePlaces) {
+        throw Refusal(HttpStatus::TooManyRequests,
+                      "As vagas de treino e desafio estão ocupadas. A partida casual continua "
+                      "aberta.",
+                      RetryFullSeconds);
+    }
+}
+
 SeatId TakeSeat(const Context& context, const AccountId& account, ModoPartida mode,
                 const std::string& team) {
-    // Training costs nothing and needs no rival, so that it could fill the server by itself.
-    const int maxMatches = context.options.maxMatches;
-    const int trainingPlaces = maxMatches - maxMatches / 2;
-    const Row running = context.db.Get(
-        "SELECT count(DISTINCT match) AS matches,"
-        "  count(DISTINCT CASE WHEN mode = ? THEN match END) AS training "
-        "FROM active_seats",
-        ModoPartidaRules::Codigo(ModoPartida::Treino));
-    if (running.Int("matches") >= maxMatches ||
-        (mode == ModoPartida::Treino && running.Int("training") >= trainingPlaces)) {
-        throw Refusal(HttpStatus::TooManyRequests,
-                      "O servidor está cheio. Tente novamente em instantes.");
-    }
     context.db.Run("UPDATE seats SET reported = 1 WHERE account = ?", account);
     return context.db
         .Get("INSERT INTO seats (account, mode, team, due_at) VALUES (?, ?, ?, ?) RETURNING id",

@@ -9,7 +9,10 @@ Reply JoinQueue(const Call& call);
 Reply JoinTraining(const Call& call);
 Reply LeaveQueue(const Call& call);
 
-// For an account that has no active seat. Refuses when the server is full.
+// Refuses a new match of the mode when the server is full, or its free half for a free match.
+void RequirePlace(const Context& context, ModoPartida mode);
+
+// For an account that has no active seat; the place has been made sure of.
 SeatId TakeSeat(const Context& context, const AccountId& account, ModoPartida mode,
                 const std::string& team);
 

@@ -19,14 +19,18 @@ enum class HttpStatus {
     TooLarge = 413,
     TooManyRequests = 429,
     InternalError = 500,
+    Unavailable = 503,
 };
 
-// The sentence may be shown to the player.
+// The sentence may be shown to the player. A refusal for want of room (429) says how many seconds
+// to wait before asking again.
 class Refusal : public Error {
 public:
-    Refusal(HttpStatus code, const std::string& sentence) : Error(sentence), status(code) {}
+    Refusal(HttpStatus code, const std::string& sentence, int retryAfter = 1)
+        : Error(sentence), status(code), retryAfterSeconds(retryAfter) {}
 
     HttpStatus status;
+    int retryAfterSeconds;
 };
 
 }  // namespace kvr::server

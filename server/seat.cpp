@@ -51,7 +51,7 @@ Json RewardJson(const Context& context, const Seat& seat) {
 Seat Seat::Load(Database& db, SeatId id) {
     const Row row = db.Get(
         "SELECT account, mode, state, due_at, match, side, rival_rating, kills, fragments, xp,"
-        "  rating_delta, reported, ready_at, segments, duration, winner,"
+        "  rating_delta, reported, result_read_at, ready_at, segments, duration, winner,"
         "  EXISTS (SELECT 1 FROM segments WHERE seat = ?1) AS has_replay "
         "FROM seats LEFT JOIN matches ON matches.id = match WHERE seats.id = ?1",
         id);
@@ -71,7 +71,8 @@ Seat Seat::Load(Database& db, SeatId id) {
               .fragments = row.Int("fragments"),
               .xp = row.Int("xp"),
               .ratingDelta = row.Int("rating_delta"),
-              .reported = row.Flag("reported")};
+              .reported = row.Flag("reported"),
+              .resultReadAt = row.Long("result_read_at")};
     ModoPartidaRules::TentarLer(row.Text("mode"), seat.mode);
     return seat;
 }
@@ -90,7 +91,7 @@ bool Seat::ReceiptsLapsed(UnixMs now) const {
     if (state == SeatState::Interrupted) return reported;
     if (state != SeatState::Completed) return false;
     const bool replayGone = dueAt == 0;  // see DropOldReplays
-    return replayGone || (reported && now >= dueAt - ReplayKeptMs + ResultRereadMs);
+    return replayGone || (resultReadAt != 0 && now >= resultReadAt + ResultRereadMs);
 }
 
 std::optional<SeatId> ActiveSeat(Database& db, const AccountId& account) {

@@ -17,8 +17,8 @@ inline constexpr UnixMs SegmentMs = 5000;
 // How long a match's replay is kept after its end: the client plays some seconds behind the last
 // release, and may have to reconnect meanwhile. The match's receipts lapse with it.
 inline constexpr UnixMs ReplayKeptMs = 10 * MinuteMs;
-// How long after its end a match whose result has been read still takes its receipts, so that a
-// request whose answer was lost can be repeated.
+// How long after its result was first read a match still takes its receipts, so that a request
+// whose answer was lost can be repeated.
 inline constexpr UnixMs ResultRereadMs = 2 * MinuteMs;
 
 enum class SeatState { Waiting, Preparing, Streaming, Completed, Interrupted };
@@ -46,12 +46,13 @@ struct Seat {
     int xp = 0;
     int ratingDelta = 0;
     bool reported = false;
+    UnixMs resultReadAt = 0;  // 0 while unread
 
     static Seat Load(Database& db, SeatId id);
 
     MatchResult Result() const;
     int ReleasedSegments(const Context& context) const;
-    // Once the match is over: when its replay is gone, or a while after it once the player knows.
+    // Once the match is over: when its replay is gone, or a while after its result was first read.
     bool ReceiptsLapsed(UnixMs now) const;
 };
 

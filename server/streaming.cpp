@@ -80,6 +80,8 @@ void SettleMatches(const Context& context) {
     DropOldReplays(context);
 }
 
+// A finished match is told until its result has been read, which the receipt then serves for a
+// while: the game takes any match told here at its start for one to return to.
 Reply ReadActiveMatch(const Call& call) {
     const auto row =
         call.db.Find("SELECT id FROM seats WHERE account = ? AND NOT reported", call.account);
@@ -120,7 +122,10 @@ Reply ReadResult(const Call& call) {
     if (seat.state != SeatState::Completed) {
         throw Refusal(HttpStatus::Conflict, "A partida ainda não terminou.");
     }
-    MarkReported(call.db, seat);
+    call.db.Run(
+        "UPDATE seats SET reported = 1, result_read_at = coalesce(result_read_at, ?) "
+        "WHERE id = ?",
+        call.now, seat.id);
     return ResultJson(call, seat);
 }
 

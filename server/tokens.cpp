@@ -38,9 +38,20 @@ std::string IssueSessionToken(const Context& context, const AccountId& account) 
     context.db.Run("INSERT INTO sessions VALUES (?, ?, ?)", Sha256Hex(token), account,
                    context.now + SessionLifetimeMs);
     context.db.Run(
+        "INSERT OR REPLACE INTO replaced_sessions "
+        "SELECT token_hash, account, expires_at FROM sessions WHERE account = ?1 "
+        "AND expires_at > ?2 AND rowid NOT IN ("
+        "  SELECT rowid FROM sessions WHERE account = ?1 ORDER BY expires_at DESC, rowid DESC "
+        "  LIMIT ?3)",
+        account, context.now, SessionsKept);
+    context.db.Run(
         "DELETE FROM sessions WHERE account = ?1 AND (expires_at <= ?2 OR rowid NOT IN ("
         "  SELECT rowid FROM sessions WHERE account = ?1 ORDER BY expires_at DESC, rowid DESC "
         "  LIMIT ?3))",
+        account, context.now, SessionsKept);
+    context.db.Run(
+        "DELETE FROM replaced_sessions WHERE account = ?1 AND (expires_at <= ?2 OR rowid NOT IN ("
+        "  SELECT rowid FROM replaced_sessions WHERE account = ?1 ORDER BY rowid DESC LIMIT ?3))",
         account, context.now, SessionsKept);
     return token;
 }
@@ -61,7 +72,15 @@ void AuthoriseSession(Call& call, const std::string& token) {
     const auto session =
         call.db.Find("SELECT account FROM sessions WHERE token_hash = ? AND expires_at > ?",
                      Sha256Hex(token), call.now);
-    if (!session) throw Refusal(HttpStatus::Unauthorized, "Sessão inválida ou expirada.");
+    if (!session) {
+        const bool replaced =
+            call.db
+                .Find("SELECT 1 FROM replaced_sessions WHERE token_hash = ? AND expires_at > ?",
+                      Sha256Hex(token), call.now)
+                .has_value();
+        throw Refusal(HttpStatus::Unauthorized, replaced ? "A conta foi aberta em outro aparelho."
+                                                         : "Sessão inválida ou expirada.");
+    }
     call.account = session->Text("account");
     call.sessionToken = token;
 }

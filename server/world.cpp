@@ -29,8 +29,14 @@ std::string_view ServerFile(std::string_view name) {
 }
 
 World::World(Options settings)
-    : options(std::move(settings)),
-      db(DatabasePath(options.dataFolder), ServerFile("schema.sql")) {}
+    : options(std::move(settings)), db(DatabasePath(options.dataFolder), ServerFile("schema.sql")) {
+    // A database made before the column was added.
+    db.Transact([&] {
+        if (!db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'")) {
+            db.Run("ALTER TABLE seats ADD COLUMN result_read_at INTEGER");
+        }
+    });
+}
 
 void World::Transact(const std::function<void(const Context&)>& action) {
     const std::lock_guard lock(mutex);

@@ -29,6 +29,15 @@ CREATE TABLE IF NOT EXISTS sessions (
 );
 CREATE INDEX IF NOT EXISTS sessions_of_account ON sessions (account);
 
+-- The newest sessions that a newer one of their account has ended, until they would have expired:
+-- a request with one is told why it is refused.
+CREATE TABLE IF NOT EXISTS replaced_sessions (
+    token_hash TEXT PRIMARY KEY,
+    account    TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS replaced_sessions_of_account ON replaced_sessions (account);
+
 CREATE TABLE IF NOT EXISTS profiles (
     account TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
     version INTEGER NOT NULL,
@@ -84,7 +93,8 @@ CREATE TABLE IF NOT EXISTS seats (
     fragments    INTEGER NOT NULL DEFAULT 0,
     xp           INTEGER NOT NULL DEFAULT 0,
     rating_delta INTEGER NOT NULL DEFAULT 0,
-    reported     INTEGER NOT NULL DEFAULT 0  -- the player has been told how it ended
+    reported     INTEGER NOT NULL DEFAULT 0,  -- the player has been told how it ended
+    result_read_at INTEGER  -- when its result was first read
 );
 CREATE INDEX IF NOT EXISTS seats_of_account ON seats (account);
 CREATE INDEX IF NOT EXISTS seats_of_match ON seats (match);

@@ -82,13 +82,31 @@ TEST_F(Accounts, AnAccountKeepsOnlyItsNewestSessions) {
     const auto profileWith = [&](const std::string& authorization) {
         return Send(Url(), "GET", "/api/profile", "", {{"Authorization", authorization}}).status;
     };
+    const auto refusalOf = [&](const std::string& token) {
+        return Json::parse(
+            Send(Url(), "GET", "/api/profile", "", {{"Authorization", "Bearer " + token}}).body);
+    };
     EXPECT_EQ(profileWith("Bearer " + tokens[0]), 401);
+    EXPECT_EQ(refusalOf(tokens[0]), Json({{"error", "A conta foi aberta em outro aparelho."}}));
+    EXPECT_EQ(refusalOf(std::string(64, 'a')), Json({{"error", "Sessão inválida ou expirada."}}));
     for (std::size_t i = 1; i < tokens.size(); ++i)
         EXPECT_EQ(profileWith("Bearer " + tokens[i]), 200);
     for (const char* scheme : {"bearer ", "BEARER ", "bEaReR "}) {
         EXPECT_EQ(profileWith(scheme + tokens.back()), 200) << scheme;
     }
     EXPECT_EQ(profileWith("Bearer" + tokens.back()), 401);
+}
+
+// None of them spends any of the allowance for new accounts, which is 50 at once.
+TEST_F(Accounts, ARefusedGuestRequestCostsNoNewAccount) {
+    for (const Json& body :
+         {Json({{"ageBand", "child"}}), Json({{"termsVersion", std::string(33, 'v')}}),
+          Json({{"resumeToken", 7}})}) {
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_EQ(Send(Url(), "POST", "/api/session/guest", body.dump()).status, 400) << body;
+        }
+    }
+    EXPECT_NO_THROW(NewPlayer());
 }
 
 TEST_F(Accounts, AProfileIsSavedOnlyOnItsCurrentVersionAndInCanonicalForm) {

@@ -143,5 +143,21 @@ TEST_F(Friends, AnAcceptedChallengeGivesEachSideItsOwnReceiptAndNoReward) {
     EXPECT_TRUE(List(bia, "challenges").empty());
 }
 
+// Challenges earn nothing, like training, and share its half of the places.
+TEST_F(Friends, AChallengeTakesOneOfTheFreePlaces) {
+    options.maxMatches = 2;
+    Restart();
+    ana = NewPlayer();
+    bia = NewPlayer();
+    ana.Befriend(bia);
+    const Json id = Challenge(bia, true).Ok()["challengeId"];
+    NewPlayer().Join("training").Ok();
+    const Answer refused = Respond(bia, "challenges", id, true);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(Json::parse(refused.body).at("error"),
+              "As vagas de treino e desafio estão ocupadas. A partida casual continua aberta.");
+    EXPECT_HAS(NewPlayer().Join("casual").Ok(), {{"status", "waiting"}});
+}
+
 }  // namespace
 }  // namespace kvr::test

@@ -103,12 +103,15 @@ TEST_F(Matches, AReceiptIsHandedBackUnchangedAndLapsesWithItsMatch) {
     EXPECT_EQ(resumed.Status().status, 200);
     EXPECT_EQ(player.Status().status, 200);
 
-    // Read: it serves a repeated request for a while after the end, not for the whole replay.
+    // Read late: it serves a repeated request for a while after the first read, however late
+    // that was, and not for the whole replay.
     player.AwaitReady();
-    now += 2 * SegmentMs;
+    now += 2 * SegmentMs + 2 * server::ResultRereadMs;
     player.Result().Ok();
+    now += server::ResultRereadMs - 1;
     EXPECT_EQ(player.Result().status, 200);
-    now += server::ResultRereadMs;
+    EXPECT_EQ(resumed.Status().status, 200);
+    now += 1;
     EXPECT_EQ(player.Result().status, 401);
     EXPECT_EQ(resumed.Status().status, 401);
     EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
@@ -150,13 +153,33 @@ TEST_F(Matches, ACrowdOfNewGuestsLeavesRoomForEveryoneElse) {
     EXPECT_NO_THROW(NewPlayer());
 }
 
+const Json FreeHalfTaken = {
+    {"error", "As vagas de treino e desafio estão ocupadas. A partida casual continua aberta."}};
+const Json Full = {{"error", "O servidor está cheio. Tente novamente em instantes."}};
+
 TEST_F(Matches, TrainingTakesAtMostHalfOfThePlacesAndLeavesTheRestToTheOtherModes) {
     options.maxMatches = 4;
     Restart();
     for (int i = 0; i < 2; ++i) NewPlayer().Join("training").Ok();
-    EXPECT_EQ(NewPlayer().Join("training").status, 429);
+    const Answer refused = NewPlayer().Join("training");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(Json::parse(refused.body), FreeHalfTaken);
     NewPlayer().Join("casual").Ok();
     EXPECT_HAS(NewPlayer().Join("casual").Ok(), {{"status", "preparing"}});  // with each other
+}
+
+// A waiting seat holds the place of the match that it becomes; a rival who joins it takes none.
+TEST_F(Matches, WaitingSeatsHoldTheirPlacesSoThatTheBoundHoldsExactly) {
+    options.maxMatches = 1;
+    Restart();
+    EXPECT_HAS(NewPlayer().Join("casual").Ok(), {{"status", "waiting"}});
+    const Answer training = NewPlayer().Join("training");
+    EXPECT_EQ(training.status, 429);
+    EXPECT_EQ(Json::parse(training.body), Full);
+    EXPECT_HAS(NewPlayer().Join("casual").Ok(), {{"status", "preparing"}});
+    const Answer another = NewPlayer().Join("casual");
+    EXPECT_EQ(another.status, 429);
+    EXPECT_EQ(Json::parse(another.body), Full);
 }
 
 TEST_F(Matches, ATokenOpensNothingOfAnotherPlayer) {

@@ -1,0 +1,196 @@
+// Clients that are odd rather than slow: what they send, how they frame it, how they close.
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "base/text.h"
+#include "server/world.h"
+#include "tests/server/server_test.h"
+
+namespace kvr::test {
+namespace {
+
+using std::chrono::steady_clock;
+
+class Connections : public ServerTest {
+protected:
+    // A raw connection; reads give up after `patience`.
+    int Connect(std::chrono::seconds patience = std::chrono::seconds(10)) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval limit{.tv_sec = patience.count(), .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const int port = std::stoi(Url().substr(Url().rfind(':') + 1));
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        opened.push_back(socket);
+        return socket;
+    }
+
+    static void Write(int socket, std::string_view bytes) {
+        EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+
+    // Everything up to the server's close, or to the end of the patience.
+    static std::string ReadAll(int socket) {
+        std::string answer;
+        char buffer[4096];
+        for (ssize_t size = 0; (size = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+            answer.append(buffer, static_cast<std::size_t>(size));
+        }
+        return answer;
+    }
+
+    // The status of the final answer, past any "100 Continue"; 0 for none.
+    static int StatusOf(std::string_view answer) {
+        constexpr std::string_view Interim = "HTTP/1.1 100 Continue\r\n\r\n";
+        while (answer.starts_with(Interim)) answer.remove_prefix(Interim.size());
+        return answer.starts_with("HTTP/1.1 ") ? std::stoi(std::string(answer.substr(9, 3))) : 0;
+    }
+
+    std::string Exchange(std::string_view request, bool halfClose = false) {
+        const int socket = Connect();
+        Write(socket, request);
+        if (halfClose) ::shutdown(socket, SHUT_WR);
+        return ReadAll(socket);
+    }
+
+    // Counted with the server stopped, which holds its database alone.
+    int Accounts() {
+        running.reset();
+        server::Database db(folder.Path() + "/karvu.sqlite3", server::ServerFile("schema.sql"));
+        return db.Get("SELECT count(*) AS n FROM accounts").Int("n");
+    }
+
+    ~Connections() override {
+        for (const int socket : opened) ::close(socket);
+    }
+
+    std::vector<int> opened;
+};
+
+const std::string Guest = "POST /api/session/guest HTTP/1.1\r\nHost: x\r\n";
+
+// None of them holds a request thread, and the honest ones among them are answered when their
+// request is whole.
+TEST_F(Connections, OddClientsHoldNoRequestThread) {
+    constexpr int EachKind = 25;  // together more than there are request threads, four times over
+    const std::string waitingToGoOn = Guest + "Content-Length: 2\r\nExpect: 100-continue\r\n\r\n";
+    const std::string shortChunk =
+        "PUT /api/profile HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nffff\r\n{}"
+        "\r\n0\r\n\r\n";
+    const std::string longBody =
+        "PUT /api/profile HTTP/1.1\r\nHost: x\r\nContent-Length: 100000"
+        "\r\n\r\n" +
+        std::string(70000, ' ');
+    const std::string badLength = Guest + "Content-Length: -1\r\n\r\n{}";
+
+    std::vector<int> continued;
+    std::vector<int> trickling;
+    std::vector<int> refused;
+    for (int i = 0; i < EachKind; ++i) {
+        Write(continued.emplace_back(Connect()), waitingToGoOn);
+        Write(Connect(), shortChunk);
+        Write(trickling.emplace_back(Connect()), longBody);
+        Write(refused.emplace_back(Connect()), badLength);
+    }
+    std::jthread trickle([&](std::stop_token stop) {
+        for (int beat = 0; beat < 12 && !stop.stop_requested(); ++beat) {
+            for (const int socket : trickling) ::send(socket, " ", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    });
+
+    for (int i = 0; i < 5; ++i) {
+        const auto start = steady_clock::now();
+        EXPECT_EQ(Send(Url(), "GET", "/estilo.css").status, 200);
+        EXPECT_EQ(Send(Url(), "GET", "/api/profile").status, 401);
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1));
+    }
+    for (const int socket : refused) {
+        const std::string answer = ReadAll(socket);
+        EXPECT_EQ(StatusOf(answer), 400);
+        EXPECT_TRUE(Contains(answer, "Pedido inválido.")) << answer;
+    }
+    for (const int socket : continued) {
+        constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        std::string told(GoOn.size(), '\0');
+        EXPECT_EQ(::recv(socket, told.data(), told.size(), MSG_WAITALL),
+                  static_cast<ssize_t>(GoOn.size()));
+        EXPECT_EQ(told, GoOn);
+        Write(socket, "{}");
+        EXPECT_EQ(StatusOf(ReadAll(socket)), 200);
+    }
+}
+
+// From the head alone, with the body not sent: so the answer cannot have waited for it.
+TEST_F(Connections, MalformedLengthsAndOversizedBodiesAreRefusedAtOnce) {
+    const std::string invalid = "Pedido inválido.";
+    const std::string tooLarge = "Pedido grande demais.";
+    const struct {
+        std::string rest;  // of the request, after its first fields
+        int status;
+        const std::string& sentence;
+    } cases[] = {
+        {"Content-Length: -1\r\n\r\n", 400, invalid},
+        {"Content-Length: 99999999999999999999999\r\n\r\n", 400, invalid},
+        {"Content-Length: +5\r\n\r\n", 400, invalid},
+        {"Content-Length: 5, 6\r\n\r\n", 400, invalid},
+        {"Content-Length: 2\r\nContent-Length: 3\r\n\r\n", 400, invalid},
+        {"Transfer-Encoding: gzip\r\n\r\n", 400, invalid},
+        {"Transfer-Encoding: chunked\r\n\r\nzz\r\n", 400, invalid},
+        {"Transfer-Encoding: chunked\r\n\r\n-1\r\n", 400, invalid},
+        {"Transfer-Encoding: chunked\r\n\r\n2\r\n{}}", 400, invalid},
+        {"Content-Length: 600000\r\n\r\n", 413, tooLarge},
+        {"Content-Length: 600000\r\nExpect: 100-continue\r\n\r\n", 413, tooLarge},
+        {"Transfer-Encoding: chunked\r\n\r\n80001\r\n", 413, tooLarge},
+        {"X-Long: " + std::string(70000, 'x'), 413, tooLarge},
+    };
+    for (const auto& [rest, status, sentence] : cases) {
+        // Well within the time that the server gives a request to arrive.
+        const int socket = Connect(std::chrono::seconds(3));
+        Write(socket, Guest + rest);
+        const std::string answer = ReadAll(socket);
+        EXPECT_EQ(StatusOf(answer), status) << rest.substr(0, 40);
+        EXPECT_TRUE(Contains(answer, sentence)) << rest.substr(0, 40);
+    }
+}
+
+// As a script does that sends its request and then closes its side; each is carried out once.
+TEST_F(Connections, AHalfClosedRequestIsAnsweredAndCarriedOutOnce) {
+    EXPECT_EQ(StatusOf(Exchange("GET /estilo.css HTTP/1.1\r\nHost: x\r\n\r\n", true)), 200);
+    std::set<std::string> made;
+    for (int i = 0; i < 3; ++i) {
+        const std::string answer = Exchange(Guest + "Content-Length: 2\r\n\r\n{}", true);
+        EXPECT_EQ(StatusOf(answer), 200);
+        made.insert(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4)).at("playerId"));
+    }
+    EXPECT_EQ(made.size(), 3u);
+    EXPECT_EQ(Accounts(), 3);
+}
+
+TEST_F(Connections, AChunkedBodyIsReadWithItsTrailersAndAfterBeingToldToGoOn) {
+    const std::string chunked = Guest + "Transfer-Encoding: chunked\r\n";
+    const std::string body = "1\r\n{\r\n1;x=y\r\n}\r\n0\r\nX-Trailer: 1\r\nX-Other: 2\r\n\r\n";
+    EXPECT_EQ(StatusOf(Exchange(chunked + "\r\n" + body)), 200);
+
+    const int socket = Connect();
+    Write(socket, chunked + "Expect: 100-continue\r\n\r\n");
+    std::string told(25, '\0');
+    EXPECT_EQ(::recv(socket, told.data(), told.size(), MSG_WAITALL), 25);
+    EXPECT_EQ(told, "HTTP/1.1 100 Continue\r\n\r\n");
+    Write(socket, body);
+    const std::string answer = ReadAll(socket);
+    EXPECT_EQ(StatusOf(answer), 200);
+    EXPECT_FALSE(Contains(answer, "100 Continue")) << "told twice";
+    EXPECT_EQ(Accounts(), 2);
+}
+
+}  // namespace
+}  // namespace kvr::test
