@@ -147,19 +147,23 @@ void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
     LayOutQueue(content / "QueuePanel", queue, at.target);
 }
 
-void LayOutFooter(Box footer, const Metrics& at) {
-    const float height = at.Footer();
+// Returns the footer's height. The summary on one line and both lines of the comparison just fill
+// the band, and a notice under them scrolls; a summary that wraps in a narrow window makes the
+// band taller, so that the comparison is never pushed out of sight.
+float LayOutFooter(Box footer, const Metrics& at) {
+    constexpr float SummaryLine = 38;
     const float applyWidth = Clamp(0.25f * at.w, 280, 400);
     const float readWidth = 0.48f * (at.w - applyWidth - 64);
     const float warnWidth = 0.52f * (at.w - applyWidth - 64);
-    footer.Place({0, at.h - height, at.w, height});
 
-    (footer / "FooterReadingViewport").Place({16, 8, readWidth, height - 16});
     const Box reading = footer / "FooterReadingViewport/FooterReadingContent";
-    // No room to spare: the summary and both lines of the comparison just fill the band.
-    float y = (reading / "SummaryText").PlaceText({0, 0, readWidth, 38}, 0);
-    y += (reading / "ComparisonText").PlaceText({0, y, readWidth, 0}, 0);
-    reading.SetHeight(y);
+    const float summary = (reading / "SummaryText").PlaceText({0, 0, readWidth, SummaryLine}, 0);
+    const float comparison = (reading / "ComparisonText").PlaceText({0, summary, readWidth, 0}, 0);
+    reading.SetHeight(summary + comparison);
+    const float comparisonRoom = at.Footer() - 16 - SummaryLine;
+    const float height = std::max(at.Footer(), summary + std::min(comparison, comparisonRoom) + 16);
+    footer.Place({0, at.h - height, at.w, height});
+    (footer / "FooterReadingViewport").Place({16, 8, readWidth, height - 16});
 
     (footer / "WarningText").Place({readWidth + 32, 8, warnWidth, height - 16});
     (footer / "ApplyButton").Place({at.w - applyWidth - 12, 16, applyWidth, at.target});
@@ -168,16 +172,17 @@ void LayOutFooter(Box footer, const Metrics& at) {
     constexpr float UndoWidth = 156;
     (toast / "ToastText").Place({12, 0, warnWidth - UndoWidth - 8, height - 8});
     (toast / "UndoButton").Place({warnWidth + 4 - UndoWidth, 12, UndoWidth, at.target});
+    return height;
 }
 
 }  // namespace
 
 void QueueLayout(Box window, const Metrics& at) {
-    const Rect body = at.Body();
+    const float footer = LayOutFooter(window / "Footer", at);
+    const Rect body = at.Body().Inset(0, 0, 0, footer - at.Footer());
     const Rect catalog = body.At(0, 0, Clamp(0.33f * at.w, 330, 550), body.height);
     LayOutCatalog(window / "CatalogPanel", catalog, at.target);
     LayOutRightSide(window / "RightViewport", body.Inset(catalog.width + 24, 0, 0, 0), at);
-    LayOutFooter(window / "Footer", at);
 }
 
 }  // namespace kvr::window_layout
