@@ -76,8 +76,9 @@ bool MenuTest::InSight(std::string_view partOfALabel) {
 
 void MenuTest::ExpectFitsEveryWindow(std::string_view shotName, bool followsInterfaceSize) {
     using enum TamanhoDaInterface;
-    // The defaults come last, so the test goes on in the window in which it began.
-    for (const int width : {960, 1600, 1280}) {
+    // 4:3, 5:4, 20:9, 21:9 and last 16:9, the default, so that the test goes on in the window in
+    // which it began. A deck screen's layout follows the window's shape, not its size.
+    for (const int width : {960, 900, 1600, 1680, 1280}) {
         Screen::SetResolution(width, WindowHeight);
         for (const TamanhoDaInterface size : {Compacta, Ampliada, Padrao}) {
             ConfiguracoesJogo::InMemory().Interface = size;

@@ -14,9 +14,9 @@ protected:
     MenuTest();
     ~MenuTest() override;
 
-    // Shows the screen in both languages, at each interface size and in 4:3, 16:9 and 20:9. No
-    // text may be cut or break a word, and the buttons must lie apart and inside the window. A
-    // screen that keeps its size whatever the player's interface size says so.
+    // Shows the screen in both languages, at each interface size and in 4:3, 5:4, 16:9, 20:9 and
+    // 21:9. No text may be cut or break a word, and the buttons must lie apart and inside the
+    // window. A screen that keeps its size whatever the player's interface size says so.
     static void ExpectFitsEveryWindow(std::string_view shotName, bool followsInterfaceSize = true);
 
     // As Shows, but not for a label that is scrolled out of view.
