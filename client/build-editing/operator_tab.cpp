@@ -142,9 +142,11 @@ float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& c
 
 void BuildEditorUI::EditorOperadorConteudo(const Rect& area) {
     const Rect list = area.At(0, 0, 0.275f * area.width, area.height);
-    // In a window narrower than 16:9 the sheet keeps the width that it has there and the figure
-    // gives way, so that its paragraphs do not grow so tall that the kit falls out of view.
-    const float sheetWidth = 0.33f * (area.width + DeckFrame::ShortOfWide(deck.Scale()));
+    // In a window narrower than 16:9 the figure gives way: the sheet keeps the width that it has
+    // there, so that its paragraphs do not grow so tall that the kit falls out of view, and takes
+    // a little more for the longest names of abilities.
+    const float shortOfWide = DeckFrame::ShortOfWide(deck.Scale());
+    const float sheetWidth = 0.33f * (area.width + shortOfWide) + 0.15f * shortOfWide;
     const Rect detail = area.At(list.width + 16, 0, sheetWidth, area.height);
     const OperadorDto* shown = OperadorAtual();
     if (shown)

@@ -180,7 +180,9 @@ float LayOutFooter(Box footer, const Metrics& at) {
 void QueueLayout(Box window, const Metrics& at) {
     const float footer = LayOutFooter(window / "Footer", at);
     const Rect body = at.Body().Inset(0, 0, 0, footer - at.Footer());
-    const Rect catalog = body.At(0, 0, Clamp(0.33f * at.w, 330, 550), body.height);
+    // Never so narrow that a row's name would break inside a word beside its quick-add button.
+    constexpr float ThinnestCatalog = 400;
+    const Rect catalog = body.At(0, 0, Clamp(0.33f * at.w, ThinnestCatalog, 550), body.height);
     LayOutCatalog(window / "CatalogPanel", catalog, at.target);
     LayOutRightSide(window / "RightViewport", body.Inset(catalog.width + 24, 0, 0, 0), at);
 }

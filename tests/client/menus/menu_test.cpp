@@ -60,6 +60,14 @@ std::vector<std::string> BrokenWords(float interfaceFactor) {
 
 }  // namespace
 
+bool ShownWhole(std::string_view text) {
+    return std::ranges::any_of(gui::LastFrame().labels, [&](const gui::LabelRecord& label) {
+        return label.text == text && !label.cut &&
+               gui::SnapToPixels(label.rect.Intersection(label.clip)) ==
+                   gui::SnapToPixels(label.rect);
+    });
+}
+
 MenuTest::MenuTest() {
     gui::Painter::SetEnabled(Process::Environment("KVR_SHOTS").has_value());
 }

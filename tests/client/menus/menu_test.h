@@ -8,6 +8,17 @@
 
 namespace kvr::test {
 
+struct WindowShape {
+    int width;
+    int height;
+};
+
+// The 4:3 and 5:4 windows, where a screen drawn for 16:9 is shortest of room.
+inline constexpr WindowShape NarrowWindows[] = {{960, 720}, {1024, 768}, {1280, 960}, {1280, 1024}};
+
+// The label with that text in the last frame, drawn whole and wholly inside what clips it.
+bool ShownWhole(std::string_view text);
+
 // Nothing is painted unless KVR_SHOTS asks for pictures.
 class MenuTest : public GuiTest {
 protected:
