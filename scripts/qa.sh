@@ -56,7 +56,8 @@ needs_server=false
 for switch in "$@"; do
     case $switch in
         -qa-capture-suffix=*) slots+=(".${switch#*=}") ;;
-        -capturar-busca* | -qa-online | -qa-online-human | -qa-profile-opening) needs_server=true ;;
+        -capturar-busca* | -qa-online | -qa-online-human | -qa-profile-opening | -qa-layout-audit)
+            needs_server=true ;;
     esac
 done
 consent=

@@ -21,6 +21,8 @@ void LaunchWithTools() {
         App::SetPictureDrawing(false);
     }
     if (MMVisualGalleryController::Requested()) return OpenGalleryScene();
+    // The launch writes the account and the settings: a refused run must not get that far.
+    if (!StartRequestedPlayers()) return;
     Bootstrap::Launch(AutoCaptura::Install);
     StartRequestedAudits();
 }

@@ -11,7 +11,9 @@
 
 namespace kvr {
 
+class AmigosUI;
 class BuildLibraryVisualUI;
+class ConfiguracoesUI;
 class ItemQueueVisualUI;
 class MatchDriver;
 
@@ -20,6 +22,10 @@ struct QaAccess {
     static std::any Find(MatchDriver& driver, std::string_view name);
     static std::any Find(BuildLibraryVisualUI& library, std::string_view name);
     static std::any Find(ItemQueueVisualUI& queue, std::string_view name);
+
+    // The settings' category on show, and the friends' tab.
+    static int& SettingsCategory(ConfiguracoesUI& settings);
+    static void FriendsTab(AmigosUI& friends, int tab);
 
     // A private operation; empty for a name that the table lacks.
     static std::function<void()> Operation(MatchDriver& driver, std::string_view name);

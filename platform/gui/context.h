@@ -26,6 +26,7 @@ struct Pass {
     int layer = 0;
     StringMap<int> occurrences;
     FrameRecord record;   // filled while painting
+    int drawn = 0;        // what the record holds, in the order it was drawn
     std::string tooltip;  // of the last thing painted under the pointer
     bool focusDrawn = false;
 };
@@ -68,6 +69,9 @@ ControlId Declare(ControlKind kind, const Rect& rect, const ControlOptions& opti
 // Makes the control active on a press inside, and uses the press, its drags and its release.
 // Returns which of those this pass was, or Used for anything else.
 EventKind TrackPointer(const ControlId& id, const Rect& rect, const ControlOptions& options);
+
+// The next place in the order of drawing.
+int NextOrder();
 
 // Draws without leaving a record.
 void PaintText(const TextLayout& layout, const TextStyle& style);

@@ -28,7 +28,8 @@ ControlId Declare(ControlKind kind, const Rect& rect, const ControlOptions& opti
                                         .enabled = options.enabled && Enabled(),
                                         .tooltip = std::string(options.tooltip),
                                         .layer = pass.layer,
-                                        .scrollView = pass.regions.back().scrollView});
+                                        .scrollView = pass.regions.back().scrollView,
+                                        .order = NextOrder()});
         Tooltip(rect, options.tooltip);
     }
     return id;

@@ -29,6 +29,8 @@ struct ControlRecord {
     std::string tooltip;
     int layer = 0;
     int scrollView = -1;  // the index of the innermost one around it
+    int order = 0;        // among all that the pass drew
+    Rect content;         // of a scroll view: all that it can show, where it stands now
 
     Rect Visible() const { return rect.Intersection(clip); }
 };
@@ -40,11 +42,34 @@ struct LabelRecord {
     int size = 0;
     bool cut = false;  // some of its ink lies outside its own rectangle and was not drawn
     std::string tooltip;
+    Rect ink;          // where its letters lie, before any clip
+    float pixels = 0;  // the size on screen
+    int layer = 0;
+    int scrollView = -1;
+    int order = 0;
+
+    Rect Visible() const { return ink.Intersection(clip); }
+};
+
+// A plate, card or picture that a kit drew, with the clip that bounds it.
+struct PanelRecord {
+    enum class Kind { Plate, Picture };
+
+    Kind kind = Kind::Plate;
+    Rect rect;
+    Rect clip;
+    int layer = 0;
+    int scrollView = -1;
+    int order = 0;
+    float opacity = 1;  // of a picture's tint; its texture may have holes of its own
+
+    Rect Visible() const { return rect.Intersection(clip); }
 };
 
 struct FrameRecord {
     std::vector<ControlRecord> controls;
     std::vector<LabelRecord> labels;
+    std::vector<PanelRecord> panels;
     std::vector<Rect> blockers;  // entry i shields the layers up to i
     std::string tooltip;         // the one on show
 

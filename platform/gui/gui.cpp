@@ -23,6 +23,20 @@ Context& TheContext() {
     return context;
 }
 
+int NextOrder() {
+    return ThePass().drawn++;
+}
+
+void RecordPanel(const Rect& rect) {
+    if (!Painting()) return;
+    Pass& pass = ThePass();
+    pass.record.panels.push_back({.rect = ToScreen(rect),
+                                  .clip = Clip(),
+                                  .layer = pass.layer,
+                                  .scrollView = pass.regions.back().scrollView,
+                                  .order = NextOrder()});
+}
+
 const FrameRecord& LastFrame() {
     return TheContext().lastFrame;
 }

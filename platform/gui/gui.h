@@ -158,6 +158,9 @@ void Label(const Rect& rect, std::string_view text, const TextStyle& style,
 void Tooltip(const Rect& rect, std::string_view tooltip);
 void SetTooltipFont(const Font* font);
 
+// Notes a plate or card that a kit painted, for the tools that check a layout.
+void RecordPanel(const Rect& rect);
+
 // Snapped to whole pixels, and never thinner than one.
 void Fill(const Rect& rect, Color color);
 void Line(Vec2 from, Vec2 to, float thickness, Color color);

@@ -81,12 +81,18 @@ void Label(const Rect& rect, std::string_view text, const TextStyle& style,
     if (!Painting() || text.empty()) return;
     const TextLayout layout = LayOutText(rect, text, style);
     const bool cut = style.clip && !layout.ink.Empty() && Overflows(layout.ink, rect, style.size);
-    TheContext().pass.record.labels.push_back({.text = std::string(text),
-                                               .rect = ToScreen(rect),
-                                               .clip = Clip(),
-                                               .size = style.size,
-                                               .cut = cut,
-                                               .tooltip = std::string(tooltip)});
+    Pass& pass = TheContext().pass;
+    pass.record.labels.push_back({.text = std::string(text),
+                                  .rect = ToScreen(rect),
+                                  .clip = Clip(),
+                                  .size = style.size,
+                                  .cut = cut,
+                                  .tooltip = std::string(tooltip),
+                                  .ink = ToScreen(layout.ink),
+                                  .pixels = style.size * GetTransform().Scale(),
+                                  .layer = pass.layer,
+                                  .scrollView = pass.regions.back().scrollView,
+                                  .order = NextOrder()});
     if (cut || tooltip != text) Tooltip(rect, tooltip);
 
     const StateScope scope;

@@ -58,8 +58,12 @@ Vec2 BeginScrollView(const Rect& viewport, Vec2 position, const Rect& content,
     }
     position = glm::clamp(position, Vec2(0), range);
 
-    BeginGroup(viewport);
     Pass& pass = TheContext().pass;
+    if (Painting()) {
+        pass.record.controls.back().content = ToScreen(
+            {viewport.x - position.x, viewport.y - position.y, content.width, content.height});
+    }
+    BeginGroup(viewport);
     pass.regions.back().origin -= position + content.Position();
     pass.regions.back().scrollView = static_cast<int>(pass.record.controls.size()) - 1;
     return position;

@@ -32,10 +32,25 @@ void PaintQuad(const Rect& rect, const Brush& brush, const Rect& uv, Color color
     }
 }
 
+// Flat fills and pictures count as drawn; the kits note their plates themselves.
+void RecordPicture(const Rect& rect, Color color) {
+    if (color.a < 0.05f) return;
+    Pass& pass = TheContext().pass;
+    pass.record.panels.push_back({.kind = PanelRecord::Kind::Picture,
+                                  .rect = ToScreen(rect),
+                                  .clip = Clip(),
+                                  .layer = pass.layer,
+                                  .scrollView = pass.regions.back().scrollView,
+                                  .order = NextOrder(),
+                                  .opacity = color.a});
+}
+
 }  // namespace
 
 void Fill(const Rect& rect, Color color) {
-    if (Painting() && !rect.Empty()) PaintQuad(rect, {.clip = Clip()}, {}, color * Tint());
+    if (!Painting() || rect.Empty()) return;
+    RecordPicture(rect, color * Tint());
+    PaintQuad(rect, {.clip = Clip()}, {}, color * Tint());
 }
 
 void Line(Vec2 from, Vec2 to, float thickness, Color color) {
@@ -68,6 +83,7 @@ void DrawTexture(const Rect& rect, const Texture* texture, Color tint) {
 void DrawTexturePart(const Rect& rect, const Texture* texture, const Rect& uv, Color tint) {
     if (!Painting() || !texture || rect.Empty()) return;
     const Color color = tint * Tint();
+    RecordPicture(rect, color);
     const float texels = std::max(std::fabs(uv.width) * texture->Width() / rect.width,
                                   std::fabs(uv.height) * texture->Height() / rect.height);
     const bool reduced = texels > MostTexelsPerPixel * GetTransform().Scale();

@@ -171,8 +171,15 @@ std::string TextField(const Rect& rect, std::string_view value, int maxLength,
     } else if (event.kind == EventKind::Key) {
         if (editor.Press(event)) UseEvent();
     } else if (Painting()) {
-        context.pass.record.labels.push_back(
-            {.text = text, .rect = ToScreen(rect), .clip = Clip(), .size = style.size});
+        context.pass.record.labels.push_back({.text = text,
+                                              .rect = ToScreen(rect),
+                                              .clip = Clip(),
+                                              .size = style.size,
+                                              .ink = ToScreen(rect),
+                                              .pixels = style.size * GetTransform().Scale(),
+                                              .layer = context.pass.layer,
+                                              .scrollView = context.pass.regions.back().scrollView,
+                                              .order = NextOrder()});
         const Rect room = rect.Inset(style.padding.left, 0, style.padding.right, 0);
         const StateScope scope;
         PushClip(room);

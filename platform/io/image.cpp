@@ -5,6 +5,7 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include "base/error.h"
 #include "base/scope_exit.h"
@@ -21,6 +22,53 @@ void FlipRows(Image& image) {
         Color32* const row = &image.At(0, y);
         std::swap_ranges(row, row + image.width, &image.At(0, image.height - 1 - y));
     }
+}
+
+void AppendU32(Bytes& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back((value >> shift) & 0xff);
+}
+
+void AppendChunk(Bytes& png, std::string_view type, ByteView data) {
+    AppendU32(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    AppendU32(png, static_cast<std::uint32_t>(
+                       crc32(0, png.data() + start, static_cast<uInt>(png.size() - start))));
+}
+
+// Every row filtered by its left neighbour, and deflated at zlib's quickest level: a screen of
+// flat plates packs nearly as small as the library's best, in a fraction of the time.
+Bytes QuickPng(const Image& image) {
+    constexpr std::uint8_t SubFilter = 1;
+    const std::size_t stride = static_cast<std::size_t>(image.width) * Channels;
+    Bytes rows;
+    rows.reserve(image.height * (stride + 1));
+    for (int y = image.height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const std::uint8_t*>(&image.pixels[y * image.width]);
+        rows.push_back(SubFilter);
+        for (std::size_t i = 0; i < stride; ++i) {
+            rows.push_back(
+                static_cast<std::uint8_t>(row[i] - (i >= Channels ? row[i - Channels] : 0)));
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    Bytes packed(packedSize);
+    if (compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()),
+                  Z_BEST_SPEED) != Z_OK) {
+        throw IoError("Não foi possível codificar a imagem.");
+    }
+    packed.resize(packedSize);
+
+    Bytes header;
+    AppendU32(header, static_cast<std::uint32_t>(image.width));
+    AppendU32(header, static_cast<std::uint32_t>(image.height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits of RGBA, no interlacing
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", {});
+    return png;
 }
 
 }  // namespace
@@ -44,7 +92,8 @@ std::optional<Image> DecodeImage(ByteView encoded) {
     return image;
 }
 
-Bytes EncodePng(const Image& image) {
+Bytes EncodePng(const Image& image, PngEffort effort) {
+    if (effort == PngEffort::Quick) return QuickPng(image);
     Image topFirst = image;
     FlipRows(topFirst);
     ByteWriter png;
@@ -59,8 +108,8 @@ Bytes EncodePng(const Image& image) {
     return png.Take();
 }
 
-void SavePng(const Image& image, const std::string& path) {
-    WriteFileAtomically(path, EncodePng(image));
+void SavePng(const Image& image, const std::string& path, PngEffort effort) {
+    WriteFileAtomically(path, EncodePng(image, effort));
 }
 
 }  // namespace kvr

@@ -39,9 +39,12 @@ struct ImageSize {
 std::optional<ImageSize> PeekImageSize(ByteView encoded);
 std::optional<Image> DecodeImage(ByteView encoded);
 
-Bytes EncodePng(const Image& image);
+// Quick packs a file a good deal larger several times faster, for a tool that writes thousands.
+enum class PngEffort { Small, Quick };
+
+Bytes EncodePng(const Image& image, PngEffort effort = PngEffort::Small);
 
 // Makes the folder if need be; raises IoError.
-void SavePng(const Image& image, const std::string& path);
+void SavePng(const Image& image, const std::string& path, PngEffort effort = PngEffort::Small);
 
 }  // namespace kvr

@@ -34,8 +34,8 @@ void StaticGeometry::Awake() {
     const ViewAxes anyView;
     for (MeshRenderer* renderer : Object().FindAll<MeshRenderer>()) {
         const MaterialRef& material = renderer->material;
-        if (!renderer->enabled || !renderer->IsListed() || !renderer->mesh ||
-            !renderer->mesh->skin.empty() || !material || material->blended ||
+        if (!renderer->enabled || !renderer->mergeable || !renderer->IsListed() ||
+            !renderer->mesh || !renderer->mesh->skin.empty() || !material || material->blended ||
             !material->depthTest) {
             continue;
         }

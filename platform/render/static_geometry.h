@@ -9,7 +9,8 @@
 namespace kvr {
 
 // When it is added, it takes over the drawing of the opaque meshes under its object, as they stand
-// at that moment. The objects and their renderers stay, but changing them no longer shows.
+// at that moment, unless they are not `mergeable`. The objects and their renderers stay, but
+// changing them no longer shows.
 class StaticGeometry final : public Component, public Listed<StaticGeometry> {
 public:
     // The triangles of one square of the ground.

@@ -19,6 +19,10 @@ public:
     // What each slot of open cells keeps between uses.
     static constexpr std::size_t KeptPerSlot = 128;
 
+    // The widest grid that it can search: a cell's id shares 32 bits of a key with a step's
+    // direction.
+    static constexpr int MaxWidth = 1 << 14;
+
     GridSearch(CellGrid grid, TieBreak tieBreak) : grid(grid), tieBreak(tieBreak) {}
 
     // The cells from start to target, or none when they do not connect. Bit j of links[id] allows
@@ -40,6 +44,7 @@ private:
     // direction never decides an order.
     using Open = unsigned __int128;
     static constexpr int DirectionBits = 4;
+    static_assert(std::int64_t{MaxWidth} * MaxWidth == std::int64_t{1} << (32 - DirectionBits));
     static constexpr unsigned NoDirection = 8;  // the start's, reached from no cell
     static constexpr int CellOf(std::uint64_t key) {
         return static_cast<int>(key >> DirectionBits & 0x0FFFFFFF);

@@ -16,7 +16,7 @@ constexpr Fix LaneMeshClearance = Fix::Ratio(4, 10);
 
 MapSpec LaneSpec(MapSpec map, int lane) {
     map.Id = fmt::format("{}-lane-{}", map.Id, lane);
-    map.NavigationCellSize = 1;
+    map.NavigationCellSize = LaneCellSize;
     return map;
 }
 

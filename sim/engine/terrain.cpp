@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "base/error.h"
+#include "sim/engine/grid_search.h"
 #include "sim/engine/map_derivation.h"
 
 namespace kvr {
@@ -26,6 +27,20 @@ std::vector<SimVec2> ParesEspelhados(const MapDefinition& def, std::span<const M
         points.push_back(Espelho(def, ToSimVec2(point)));
     }
     return points;
+}
+
+// Before anything is built: the walls' fields grow with the map. The finest grid is the widest:
+// the lanes' own, where the fountains stand apart.
+const MapDefinition& WithinTheGridSearch(const MapDefinition& def) {
+    if (def.Celula <= 0) return def;
+    const int cell = def.FonteBase ? std::min(def.Celula, LaneCellSize) : def.Celula;
+    const int width = CellGrid(def.Tamanho, cell).width;
+    if (width <= GridSearch::MaxWidth) return def;
+    throw StateError(fmt::format(
+        "Mapa '{}': tamanho {} em células de {}{} dá uma grade de {} células por lado; a busca de "
+        "caminhos aceita até {}.",
+        def.Id, def.Tamanho, cell, cell == def.Celula ? "" : " (as das rotas)", width,
+        GridSearch::MaxWidth));
 }
 
 PointTest TooNearAWall(const MapDefinition& def, const WallField& walls) {
@@ -103,7 +118,7 @@ std::vector<BushZone> BuildBushes(const MapDefinition& def) {
 }  // namespace
 
 Terrain::Terrain(const MapDefinition& definition)
-    : def(definition),
+    : def(WithinTheGridSearch(definition)),
       walls(def.Tamanho, BuildWalls(def)),
       jungle(BuildJungleSites(def, walls)),
       map(BuildMapSpec(def, walls)),

@@ -15,6 +15,10 @@ namespace kvr {
 // Lane 0 is the middle, 1 the top and 2 the bottom.
 inline constexpr int LaneCount = 3;
 
+// On a map with separate fountains each lane has a navigation grid of its own, this fine whatever
+// the map's cell.
+inline constexpr int LaneCellSize = 1;
+
 using LanePath = std::vector<SimVec2>;
 
 struct BushZone {

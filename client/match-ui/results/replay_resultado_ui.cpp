@@ -90,7 +90,7 @@ EscolhaDeResultado ReplayResultadoUI::Desenhar(const ReplayPlayback& playback, i
     const DeckFrame frame;
     gui::BlockBeneath();
 
-    const Rect area = result::PageArea(frame);
+    const Rect area = result::FitPage(frame);
     const Rect panels = area.Inset(0, 164, 0, 156);
     const Rect left = panels.At(0, 0, panels.width * 0.35f, panels.height);
     const Rect right = panels.Inset(left.width + 16, 0, 0, 0);

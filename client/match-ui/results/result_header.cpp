@@ -1,11 +1,20 @@
 #include "client/match-ui/results/result_header.h"
 
+#include <algorithm>
+
 #include "client/ui-toolkit/text/textos.h"
+#include "platform/app/screen.h"
 
 namespace kvr::result {
 
-Rect PageArea(const DeckFrame& frame) {
-    return frame.SafeArea().Inset(32, 16, 32, 0);
+Rect FitPage(const DeckFrame& frame) {
+    float scale = frame.Scale();
+    if (Screen::Width() * 9 < Screen::Height() * 16) {
+        const float wide = DeckFrame::ReferenceHeight * 16 / 9;
+        scale = std::max(0.01f, frame.Factor() * Screen::Width() / wide);
+        gui::SetTransform(gui::Transform::Scaling(scale));
+    }
+    return gui::SafeArea(scale).Inset(32, 16, 32, 0);
 }
 
 void Outcome(const Rect& rect, std::string_view word, TextSize size, bool won,

@@ -10,8 +10,10 @@ namespace kvr::result {
 
 inline constexpr std::string_view GameTitle = "KARVU VELLOMAR";
 
-// Inside the margins of the safe area; it runs to the bottom edge.
-Rect PageArea(const DeckFrame& frame);
+// A window narrower than 16:9 gets a smaller scale than the frame's, so that the page keeps the
+// width it is laid out in and has more height instead. Returns the page's place, inside the margins
+// of the safe area; it runs to the bottom edge.
+Rect FitPage(const DeckFrame& frame);
 
 struct OutcomeStyle {
     Face face = Face::Wide;

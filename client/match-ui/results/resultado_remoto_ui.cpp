@@ -105,7 +105,7 @@ bool DrawContinue(const Rect& band) {
 bool ResultadoRemotoUI::Desenhar(const api::Result& result) {
     if (!DeckArt::Ready()) return false;
     const DeckFrame frame;
-    const Rect area = result::PageArea(frame);
+    const Rect area = result::FitPage(frame);
     const Rect panels = area.Inset(0, 174, 0, 190);
     const Rect left = panels.At(0, 0, (panels.width - 18) / 2, panels.height);
 

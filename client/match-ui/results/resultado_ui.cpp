@@ -103,7 +103,7 @@ EscolhaDeResultado ResultadoUI::Desenhar(const Match& match, int lado, MatchRewa
     const DeckFrame frame;
     gui::BlockBeneath();
 
-    const Rect area = result::PageArea(frame);
+    const Rect area = result::FitPage(frame);
     const Rect panels = area.Inset(12, 68, 12, 170);
     const Rect left = panels.At(0, 0, panels.width * 0.38f, panels.height);
     const Rect right = panels.Inset(left.width + 16, 0, 0, 0);

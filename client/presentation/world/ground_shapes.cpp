@@ -61,7 +61,7 @@ SceneObject& AddRing(SceneObject& root, std::string name, const Outline& outline
 }
 
 void SideMarking::ShowFor(TeamSide perspective) {
-    if (auto* line = Object().Get<LineLoop>()) line->tint = side == perspective ? own : rival;
+    if (auto* shown = Object().Get<Renderer>()) shown->tint = side == perspective ? own : rival;
 }
 
 void AddSideRing(SceneObject& root, std::string name, const Outline& outline, float width,

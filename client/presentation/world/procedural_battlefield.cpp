@@ -89,15 +89,17 @@ public:
 
 private:
     // Everything made with these two lies on the ground, and shades nothing.
-    void Floor(std::string name, MeshRef mesh, MaterialRef material,
-               const Placement& placement = {}) {
-        CreateMeshObject(std::move(name), &root, std::move(mesh), std::move(material), placement)
-            .Get<Renderer>()
-            ->castShadows = false;
+    SceneObject& Floor(std::string name, MeshRef mesh, MaterialRef material,
+                       const Placement& placement = {}) {
+        SceneObject& piece = CreateMeshObject(std::move(name), &root, std::move(mesh),
+                                              std::move(material), placement);
+        piece.Get<Renderer>()->castShadows = false;
+        return piece;
     }
 
-    void Solid(std::string name, Shape shape, MaterialRef material, const Placement& placement) {
-        Floor(std::move(name), ShapeMesh(shape), std::move(material), placement);
+    SceneObject& Solid(std::string name, Shape shape, MaterialRef material,
+                       const Placement& placement) {
+        return Floor(std::move(name), ShapeMesh(shape), std::move(material), placement);
     }
 
     void BuildGround() {
@@ -221,16 +223,21 @@ private:
                               map.Id, match.NavigationIdentity()));
     }
 
+    // Its discs follow the watching side, as the rings of a map with separate fountains do.
     void BuildBase(TeamSide side) {
-        const Color team = SideColor(side);
-        const auto disc = [&](const char* name, float diameter, float height, float y,
-                              Color color) {
-            Solid(name, Shape::Cylinder, Plain(color.WithAlpha(1)),
-                  {.position = SimBridge::ToWorld(map.Base(side), y),
-                   .scale = {diameter, height / 2, diameter}});
+        const auto disc = [&](const char* name, float diameter, float height, float y, float share,
+                              float gray) {
+            const auto shade = [&](Color team) {
+                return (team * share + Color::Gray(gray)).WithAlpha(1);
+            };
+            SceneObject& piece = Solid(name, Shape::Cylinder, Plain(shade(Team1Color)),
+                                       {.position = SimBridge::ToWorld(map.Base(side), y),
+                                        .scale = {diameter, height / 2, diameter}});
+            piece.Get<Renderer>()->mergeable = false;
+            piece.Add<SideMarking>(side, shade(Team1Color), shade(Team2Color));
         };
-        disc("Base", 20, 0.2f, 0.05f, team * 0.14f + Color::Gray(0.1f));
-        disc("BaseRing", 13, 0.16f, 0.09f, team * 0.2f + Color::Gray(0.14f));
+        disc("Base", 20, 0.2f, 0.05f, 0.14f, 0.1f);
+        disc("BaseRing", 13, 0.16f, 0.09f, 0.2f, 0.14f);
         MapModelBuilder::BuildFountain(SimBridge::ToWorld(map.Base(side)));
     }
 

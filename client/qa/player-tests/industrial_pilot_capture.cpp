@@ -143,15 +143,20 @@ std::vector<TourStop> Tour() {
 
 }  // namespace
 
-void IndustrialPilotCapture::Boot() {
-    if (!Arg(TourSwitch) && !Arg(SquadSwitch)) return;
-    if (!Process::Facts().development)
-        return Log::Error(fmt::format("{} Development player required.", Tag));
+bool IndustrialPilotCapture::Boot() {
+    if (!Arg(TourSwitch) && !Arg(SquadSwitch)) return true;
+    if (!Process::Facts().development) {
+        Log::Error(fmt::format("{} Development player required.", Tag));
+        return true;  // the game runs, without the capture
+    }
     if (!IsQaProduct()) {
         Log::Error(fmt::format("{} Separate Industrial Pilot QA product required.", Tag));
-        return App::Quit(FailureExitCode);
+        App::Quit(FailureExitCode);
+        return false;
     }
-    Scene::Create("Industrial pilot actual player capture").Add<IndustrialPilotCapture>();
+    return Scene::Create("Industrial pilot actual player capture")
+        .Add<IndustrialPilotCapture>()
+        .CheckSwitches();
 }
 
 IndustrialPilotCapture::IndustrialPilotCapture()

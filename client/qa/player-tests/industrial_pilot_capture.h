@@ -11,7 +11,8 @@ namespace kvr {
 
 class IndustrialPilotCapture final : public PlayerCapture {
 public:
-    static void Boot();
+    // False when it refuses to run, and the process is quitting.
+    static bool Boot();
 
     IndustrialPilotCapture();
 

@@ -78,13 +78,16 @@ Routine IdleProfile() {
 
 }  // namespace
 
-void LobbyQueuePlayerQA::Boot() {
-    if (!Arg("-qa-lobby-queue")) return;
+bool LobbyQueuePlayerQA::Boot() {
+    if (!Arg("-qa-lobby-queue")) return true;
     if (!Process::Facts().development || !IsQaProduct()) {
         Log::Error(fmt::format("{} Separate Development QA product required.", LobbyQueueTag));
-        return App::Quit(FailureExitCode);
+        App::Quit(FailureExitCode);
+        return false;
     }
-    Scene::Create("Actual lobby and item queue QA").Add<LobbyQueuePlayerQA>();
+    return Scene::Create("Actual lobby and item queue QA")
+        .Add<LobbyQueuePlayerQA>()
+        .CheckSwitches();
 }
 
 LobbyQueuePlayerQA::LobbyQueuePlayerQA()

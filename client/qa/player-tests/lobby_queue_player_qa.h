@@ -18,7 +18,8 @@ class BuildLibraryVisualUI;
 
 class LobbyQueuePlayerQA final : public PlayerCapture {
 public:
-    static void Boot();
+    // False when it refuses to run, and the process is quitting.
+    static bool Boot();
 
     LobbyQueuePlayerQA();
 

@@ -57,8 +57,20 @@ PlayerCapture::PlayerCapture(const Wording& wording)
       viewport{NumberOf("-qa-industrial-width"), NumberOf("-qa-industrial-height")},
       wording(wording) {}
 
+bool PlayerCapture::CheckSwitches() {
+    try {
+        CheckArguments();
+        return true;
+    } catch (const std::exception& error) {
+        failed = true;
+        Log::Error(fmt::format("{} {}", wording.tag, Describe(error)));
+    }
+    Finish();
+    return false;
+}
+
 void PlayerCapture::Start() {
-    routines.Start(Run());
+    if (!finished) routines.Start(Run());
 }
 
 // Closing the window halfway is no pass.
@@ -76,7 +88,6 @@ void PlayerCapture::OnDestroy() {
 
 Routine PlayerCapture::Run() {
     try {
-        CheckArguments();
         co_await NextFrame();
         co_await NextFrame();
 

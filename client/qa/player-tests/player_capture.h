@@ -19,6 +19,11 @@ class PlayerCapture : public Component {
 public:
     static constexpr int FailureExitCode = 4;
 
+    // Checks the command line at once, so that a refusal comes before the game is launched and
+    // changes nothing on the device. A refused run writes its report, asks to quit and answers
+    // false.
+    bool CheckSwitches();
+
     void Start() final;
     void OnQuit() final;
     void OnDestroy() final;

@@ -64,7 +64,7 @@ void MMVisualValidationCapture::OpenSettings(std::string_view variant) {
         InterfaceSizeNamed(variant).value_or(TamanhoDaInterface::Padrao));
     if (variant.starts_with(ScalePrefix)) {
         const double percent = ParseDouble(variant.substr(ScalePrefix.size())).value_or(0);
-        UIScale::EscalaForcada = static_cast<float>(Screen::Height() / 360.0 * percent / 100) /
+        UIScale::EscalaForcada = static_cast<float>(UIScale::EscalaAutomatica() * percent / 100) /
                                  ConfiguracoesJogo::FatorInterface();
     }
     settings.emplace().Abrir();

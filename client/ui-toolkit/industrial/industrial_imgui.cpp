@@ -34,6 +34,7 @@ void IndustrialIMGUI::Panel(const Rect& localRect, const PlateStyle& style) {
                    .tint = (style.tint * gui::Tint()).WithAlpha(1),
                    .coreExposure = Clamp01(style.coreExposure)};
     if (draw.pixels.Intersection(draw.clip).Empty()) return;
+    gui::RecordPanel(localRect);
 
     float unit = std::max(style.materialScale, 0.01f);
     if (IndustrialPanelMaterials::AccountReferenceStyle) {

@@ -230,6 +230,8 @@ void MM_TopBar::Draw(const Rect& rect, std::string_view title) {
                                theme.topbar->rightFixed.WidthAtHeight(rect.height));
     const float room = std::max(0.0f, rect.width - 2 * cap - theme.spacingM);
 
+    // The pale title ink washes out on an ochre plate; as on the section header, it takes the
+    // selected ink there.
     gui::TextStyle style = MM_Text::PageTitle();
     if (IsOchre(theme.topbar)) style.color = DeckArt::SelectedInk;
     const float width = gui::TextWidth(title, style);

@@ -10,13 +10,21 @@ namespace kvr {
 namespace {
 
 constexpr float LogicalHeight = 360;
+// The narrowest screen laid out by its height alone, 16:9. A narrower one is fitted to its width,
+// so that the row along the bottom of the match still has the room it needs.
+constexpr float LogicalWidth = 640;
 constexpr float MinimumScale = 0.25f;
 
 }  // namespace
 
+float UIScale::EscalaAutomatica() {
+    return std::max(std::min(Screen::Height() / LogicalHeight, Screen::Width() / LogicalWidth),
+                    MinimumScale);
+}
+
 float UIScale::Escala() {
-    const float automatic = std::max(Screen::Height() / LogicalHeight, MinimumScale);
-    return (EscalaForcada > 0 ? EscalaForcada : automatic) * ConfiguracoesJogo::FatorInterface();
+    return (EscalaForcada > 0 ? EscalaForcada : EscalaAutomatica()) *
+           ConfiguracoesJogo::FatorInterface();
 }
 
 float UIScale::Largura() {

@@ -1,4 +1,5 @@
-// The logical units of the match overlays: a screen 360 high, times the player's interface size.
+// The logical units of the match overlays: a screen 360 high, or 640 wide where it is narrower
+// than 16:9, times the player's interface size.
 #pragma once
 
 #include "platform/math/vec2.h"
@@ -7,9 +8,11 @@ namespace kvr {
 
 class UIScale {
 public:
-    // Replaces the scale taken from the screen's height while it is positive; for captures.
+    // Replaces the scale taken from the screen while it is positive; for captures.
     static inline float EscalaForcada = 0;
 
+    // The scale taken from the screen, before the interface size.
+    static float EscalaAutomatica();
     // Pixels for each logical unit.
     static float Escala();
     static float Largura();

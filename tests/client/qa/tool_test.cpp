@@ -1,6 +1,7 @@
 #include "tests/client/qa/tool_test.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/text.h"
 #include "client/core/stores/privacy_store.h"
@@ -25,14 +26,25 @@ ToolTest::~ToolTest() {
 }
 
 void ToolTest::Launch(const Switches& switches) {
+    Restart(switches);
+    PrivacyStore::Accept(PrivacyStore::AdultBand);
+    LaunchWithTools();
+}
+
+void ToolTest::LaunchFirstTime(const Switches& switches) {
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+        std::filesystem::remove_all(entry);
+    Restart(switches);
+    LaunchWithTools();
+}
+
+void ToolTest::Restart(const Switches& switches) {
     App::Reset();
     RestartStores();
     Screen::SetResolution(1280, 720);
     Switches& arguments = Process::Facts().arguments;
     arguments = {"karvu-qa", "-qa-virtual-clock"};
     arguments.insert(arguments.end(), switches.begin(), switches.end());
-    PrivacyStore::Accept(PrivacyStore::AdultBand);
-    LaunchWithTools();
 }
 
 int ToolTest::AwaitExit() {

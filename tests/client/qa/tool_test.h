@@ -22,6 +22,8 @@ protected:
 
     // Ends the game that was running, and launches it with the terms accepted.
     void Launch(const Switches& switches);
+    // As on a device that never ran it: an empty data folder, nothing accepted.
+    void LaunchFirstTime(const Switches& switches);
 
     // The exit code, or -1 when none comes.
     static int AwaitExit();
@@ -38,6 +40,8 @@ protected:
     const std::string output = dataFolder / "output";  // also the capture folder
 
 private:
+    void Restart(const Switches& switches);
+
     FreshStores stores;
     const ProcessFacts originalFacts = Process::Facts();
 };

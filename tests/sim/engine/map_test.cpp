@@ -133,6 +133,17 @@ TEST(MapDerivation, RefusesAMapThatCannotBePlayed) {
          },
          "Mapa 'oficina-modular': o esqueleto competitivo exige 3 rotas; vieram 2."},
         {[](auto& def) { def.Rotas.resize(3); }, "rota vazia."},
+        {[](auto& def) { def.Tamanho = 1'000'000; }, "grade de 999999 células por lado"},
+        {[](auto& def) { def.Tamanho = 16'386; },
+         "Mapa 'oficina-modular': tamanho 16386 em células de 1 dá uma grade de 16385 células por "
+         "lado; a busca de caminhos aceita até 16384."},
+        // Where the fountains stand apart, the lanes' grids are finer than the map's.
+        {[](auto& def) {
+             def.Tamanho = 16'386;
+             def.Celula = 2;
+             def.FonteBase = MapaPontoDto{.X = 12, .Y = 12};
+         },
+         "tamanho 16386 em células de 1 (as das rotas) dá uma grade de 16385 células por lado"},
     };
     for (const auto& [spoil, reason] : cases) {
         MapDefinition def = Workshop();

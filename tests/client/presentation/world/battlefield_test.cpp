@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "client/presentation/bridge/sim_bridge.h"
 #include "client/presentation/world/decor_placement.h"
+#include "client/presentation/world/ground_shapes.h"
 #include "client/presentation/world/map_model_loader.h"
 #include "client/presentation/world/terrain_ground.h"
 #include "platform/render/ribbons.h"
@@ -111,6 +114,82 @@ TEST_F(BattlefieldTest, TowerRingsFollowTheWatchingSide) {
     const auto towers = std::ranges::count(match->Units(), UnitType::Tower, &Unit::Type);
     EXPECT_EQ(inTheirColours(TeamSide::Team2), towers);
     EXPECT_EQ(inTheirColours(TeamSide::Team1), towers);
+}
+
+// Discs on an ordinary map, rings where the fountain stands apart: the watching side's are blue.
+TEST_F(BattlefieldTest, TheMarkingsAtTheFountainsFollowTheWatchingSide) {
+    MapDefinition procedural = industrial;
+    procedural.Id = "variante";
+    const std::pair<const MapDefinition&, std::size_t> maps[] = {
+        {workshop, 4}, {industrial, 2}, {procedural, 12}};
+    for (const auto& [map, count] : maps) {
+        Build(map);
+        // The side whose fountain the marking stands at, if it stands at one.
+        const auto homeOf = [&](const SideMarking* marking) -> std::optional<TeamSide> {
+            const Vec3 at = marking->Object().Get<Renderer>()->WorldBounds().Center();
+            for (const TeamSide side : PlayingSides) {
+                const Vec3 fountain = SimBridge::ToWorld(match->Map().Fountain(side));
+                if (glm::distance(Flat(at), Flat(fountain)) < 7) return side;
+            }
+            return std::nullopt;
+        };
+        std::vector<std::pair<const SideMarking*, TeamSide>> markings;
+        for (const SideMarking* marking : stage.environmentRoot->FindAll<SideMarking>()) {
+            if (const auto home = homeOf(marking)) markings.emplace_back(marking, *home);
+        }
+        EXPECT_EQ(markings.size(), count) << map.Id;
+        for (const TeamSide watching : PlayingSides) {
+            stage.ApplyView(match->Map(), watching);
+            for (const auto& [marking, home] : markings) {
+                const Color tint = marking->Object().Get<Renderer>()->tint.value();
+                EXPECT_EQ(tint.b > tint.r, home == watching)
+                    << map.Id << " " << marking->Object().name << " at the fountain of side "
+                    << SideIndex(home) << ", watched by side " << SideIndex(watching);
+            }
+        }
+    }
+}
+
+// The discs stay out of the merged scenery, which would keep the colour that they were built in.
+TEST_F(BattlefieldTest, TheWatchersBaseIsDrawnBlueFromEitherSeat) {
+    Build(workshop);
+    stage.worldFog->Object().SetActive(false);
+    stage.mirrorCam->ZoomDireto(MirrorCamera::PlayerZoomMax);
+    const Camera& camera = *stage.mirrorCam->Object().Get<Camera>();
+    // Of points on the outer disc that face the middle of the map, how many show more blue than
+    // red.
+    const auto bluePoints = [&](TeamSide side) {
+        const Vec3 base = SimBridge::ToWorld(match->Map().Base(side));
+        stage.mirrorCam->FocusFree(base);
+        Step();
+        const Image picture = SceneRenderer::RenderToImage(camera, 640, 360);
+        const float middle = SimBridge::ToFloat(match->Map().Size) / 2;
+        const float inward = Degrees(std::atan2(middle - base.z, middle - base.x));
+        int blue = 0;
+        for (float turn = -60; turn <= 60; turn += 15) {
+            Vec3 at = camera.WorldToViewport(base + OnCircle(inward + turn, 8.25f));
+            if (camera.mirrored) at.x = 1 - at.x;
+            const int x = FloorToInt(at.x * 640);
+            const int y = FloorToInt(at.y * 360);
+            if (x < 0 || y < 0 || x >= 640 || y >= 360) continue;
+            blue += picture.At(x, y).b > picture.At(x, y).r;
+        }
+        return blue;
+    };
+    for (const TeamSide watching : PlayingSides) {
+        stage.ApplyView(match->Map(), watching);
+        for (const TeamSide side : PlayingSides) {
+            const int blue = bluePoints(side);
+            const std::string name =
+                fmt::format("base-{}-seen-by-{}", SideIndex(side) + 1, SideIndex(watching) + 1);
+            Shot(name);
+            if (side == watching) {
+                EXPECT_GE(blue, 8) << name;
+            } else {
+                EXPECT_LE(blue, 1) << name;
+            }
+        }
+    }
 }
 
 TEST_F(BattlefieldTest, SkirtsFaceOutward) {

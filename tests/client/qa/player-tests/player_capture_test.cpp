@@ -7,11 +7,13 @@
 #include "client/core/stores/conta_local_store.h"
 #include "client/core/stores/privacy_store.h"
 #include "client/qa/player-tests/driver_screens.h"
+#include "client/qa/qa_switches.h"
 #include "platform/app/app.h"
 #include "platform/gui/gui.h"
 #include "platform/io/files.h"
 #include "platform/scene/scene.h"
 #include "tests/client/qa/tool_test.h"
+#include "tests/support/temporary_folder.h"
 
 namespace kvr::test {
 namespace {
@@ -148,6 +150,71 @@ TEST_F(ScriptedPlayer, BadArgumentsFailWithAReport) {
         std::filesystem::remove_all(output);
         Launch(Valid(switches));
         ExpectFailure(message);
+    }
+}
+
+// The launch would write the account's id and codename: each refusal comes before it.
+TEST_F(ScriptedPlayer, ARefusedRunLeavesAFreshDataFolderEmpty) {
+    const TemporaryFolder elsewhere;
+    const std::string evidence = elsewhere / "evidence";
+    const struct {
+        Switches switches;
+        std::string message;
+        bool localMatch = true;
+        bool earlierReport = false;
+        std::string_view product = QaProductName;
+    } refusals[] = {
+        {.switches = {LobbyQueue},
+         .message = "Separate Development QA product required.",
+         .product = "KarvuVellomar"},
+        {{LobbyQueue, "-qa-lobby-interface"}, "Explicit interface size invalid."},
+        {{LobbyQueue, "-qa-lobby-ready-only", "-qa-lobby-extra"}, "Scale-only capture"},
+        {.switches = {LobbyQueue},
+         .message = "Explicit local QA mode required.",
+         .localMatch = false},
+        {{LobbyQueue, Squad}, "Choose one capture workflow."},
+        {{LobbyQueue, "-qa-industrial-output=relative"}, "Absolute output required."},
+        {{LobbyQueue, "-qa-capture-suffix=a.b"}, "Private QA profile suffix required."},
+        {{LobbyQueue, "-qa-industrial-language=fr"}, "Explicit PT/EN required."},
+        {{LobbyQueue, "-qa-industrial-height=179"}, "Valid viewport required."},
+        {.switches = {LobbyQueue},
+         .message = "Previous evidence must not be overwritten.",
+         .earlierReport = true},
+        {.switches = {Tour},
+         .message = "Separate Industrial Pilot QA product required.",
+         .product = "KarvuVellomar"},
+        {{Squad, Tour}, "Choose exactly one capture scope."},
+        {.switches = {Squad},
+         .message = "Command deck captures require explicit local QA mode.",
+         .localMatch = false},
+        {{Tour, "-qa-industrial-output=relative"}, "An absolute output directory is required."},
+        {{Tour, "-qa-capture-suffix=1234567890123"}, "(1..12 chars)"},
+        {{Tour, "-qa-capture-suffix=a.b"}, "Invalid QA suffix."},
+        {{Tour, "-qa-industrial-language=fr"}, "Language must be pt or en."},
+        {{Tour, "-qa-industrial-width=319"}, "Explicit valid dimensions are required."},
+        {.switches = {Tour},
+         .message = "Output already contains a capture report.",
+         .earlierReport = true},
+        {{std::string(Tour) + "=1"}, "Do not run another capture harness"},
+    };
+    for (const auto& refusal : refusals) {
+        std::filesystem::remove_all(evidence);
+        std::filesystem::create_directories(evidence);
+        if (refusal.earlierReport)
+            WriteFileAtomically(evidence + "/capture-report.json", AsBytes("{}"));
+        Switches switches = refusal.switches;
+        switches.push_back("-qa-industrial-output=" + evidence);
+        switches = Valid(switches);
+        if (!refusal.localMatch) std::erase(switches, "-local-match");
+        Process::Facts().productName = refusal.product;
+
+        LaunchFirstTime(switches);
+        EXPECT_EQ(AwaitExit(), 4) << refusal.message;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(refusal.message)));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            left.push_back(entry.path().filename());
+        EXPECT_THAT(left, IsEmpty()) << refusal.message;
     }
 }
 

@@ -1,0 +1,334 @@
+#include "client/qa/layout-audit/layout_audit.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "client/core/driver/match_driver.h"
+#include "client/core/stores/catalogo_store.h"
+#include "client/match-ui/hud/configuration_panel.h"
+#include "client/match-ui/hud/match_hud.h"
+#include "client/match-ui/hud/replay_hud.h"
+#include "client/qa/capture_folder.h"
+#include "client/qa/evidence.h"
+#include "client/qa/json_report.h"
+#include "client/qa/layout-audit/audit_screens.h"
+#include "client/qa/photograph.h"
+#include "client/qa/qa_access.h"
+#include "client/qa/qa_switches.h"
+#include "platform/app/app.h"
+#include "platform/app/log.h"
+#include "platform/app/screen.h"
+#include "platform/app/time.h"
+#include "platform/gui/frame_record.h"
+#include "platform/io/files.h"
+#include "platform/scene/scene.h"
+
+namespace kvr {
+namespace {
+
+constexpr std::string_view Tag = "[layout-audit]";
+
+constexpr LayoutAudit::Shape AllShapes[] = {
+    {960, 540},         {1366, 768},      {1920, 1080},      {1280, 800},
+    {1920, 1200},       {960, 720, true}, {1024, 768, true}, {1280, 960, true},
+    {1280, 1024, true}, {2400, 1080},     {2560, 1080},      {3440, 1440},
+};
+
+constexpr std::string_view Languages[] = {"pt", "en"};
+
+struct SizeName {
+    std::string_view name;
+    TamanhoDaInterface size;
+};
+
+constexpr SizeName Sizes[] = {{"compacta", TamanhoDaInterface::Compacta},
+                              {"padrao", TamanhoDaInterface::Padrao},
+                              {"ampliada", TamanhoDaInterface::Ampliada}};
+
+// A match opens with a banner over its display for a little longer than this.
+constexpr double BannerSeconds = 1.5;
+
+// A new window shape is laid out again over a frame or two; canvas windows rebuild on the next.
+constexpr int FramesAfterResize = 3;
+
+std::string_view NameOf(TamanhoDaInterface size) {
+    for (const SizeName& row : Sizes) {
+        if (row.size == size) return row.name;
+    }
+    return "padrao";
+}
+
+// "a,b" as a list; nothing for an absent switch.
+std::optional<std::vector<std::string>> ListAfter(std::string_view key) {
+    const std::optional<std::string> value = Arg(key);
+    if (!value) return std::nullopt;
+    return Split(*value, ',');
+}
+
+bool Chosen(const std::optional<std::vector<std::string>>& list, std::string_view name) {
+    if (!list) return true;
+    return std::ranges::any_of(*list, [&](const std::string& entry) {
+        return entry == name ||
+               (entry.ends_with('*') &&
+                name.starts_with(std::string_view(entry).substr(0, entry.size() - 1)));
+    });
+}
+
+JsonReport RectJson(const Rect& r) {
+    return JsonReport::array({r.x, r.y, r.width, r.height});
+}
+
+// What the checks read, for whoever mends a screen and wants to see why a fault was found.
+std::string RecordsOf(const gui::FrameRecord& frame) {
+    JsonReport records;
+    records["labels"] = ArrayOf(frame.labels, [](const gui::LabelRecord& label) {
+        return JsonReport{{"text", label.text},         {"rect", RectJson(label.rect)},
+                          {"ink", RectJson(label.ink)}, {"clip", RectJson(label.clip)},
+                          {"pixels", label.pixels},     {"cut", label.cut},
+                          {"layer", label.layer},       {"scrollView", label.scrollView},
+                          {"order", label.order},       {"tooltip", label.tooltip}};
+    });
+    records["panels"] = ArrayOf(frame.panels, [](const gui::PanelRecord& panel) {
+        return JsonReport{{"plate", panel.kind == gui::PanelRecord::Kind::Plate},
+                          {"rect", RectJson(panel.rect)},
+                          {"clip", RectJson(panel.clip)},
+                          {"layer", panel.layer},
+                          {"scrollView", panel.scrollView},
+                          {"order", panel.order}};
+    });
+    records["controls"] = ArrayOf(frame.controls, [](const gui::ControlRecord& control) {
+        return JsonReport{{"name", control.id.name},
+                          {"scrollView", control.id.kind == gui::ControlKind::ScrollView},
+                          {"rect", RectJson(control.rect)},
+                          {"clip", RectJson(control.clip)},
+                          {"content", RectJson(control.content)},
+                          {"enabled", control.enabled},
+                          {"layer", control.layer},
+                          {"inScrollView", control.scrollView},
+                          {"order", control.order}};
+    });
+    return Pretty(records);
+}
+
+// The screens over a match that the server played are walked only with a server.
+bool ServerConfigured() {
+    return !Process::Environment("KVR_SERVER_URL").value_or("").empty();
+}
+
+Routine Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) co_await NextFrame();
+}
+
+}  // namespace
+
+struct LayoutAudit::Choice {
+    std::vector<Shape> shapes;
+    std::vector<std::string_view> languages;
+    std::vector<const AuditScreen*> screens;
+    std::optional<std::vector<TamanhoDaInterface>> sizes;  // else as each shape asks
+
+    std::vector<TamanhoDaInterface> SizesAt(const Shape& shape) const {
+        if (sizes) return *sizes;
+        if (!shape.allSizes) return {TamanhoDaInterface::Padrao};
+        return {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
+                TamanhoDaInterface::Ampliada};
+    }
+
+    // Raises ArgumentError for a name that matches nothing.
+    static Choice Read() {
+        Choice choice;
+        const auto shapes = ListAfter("-qa-layout-shapes");
+        for (const Shape& shape : AllShapes) {
+            if (Chosen(shapes, shape.Name())) choice.shapes.push_back(shape);
+        }
+        const auto languages = ListAfter("-qa-layout-languages");
+        for (const std::string_view language : Languages) {
+            if (Chosen(languages, language)) choice.languages.push_back(language);
+        }
+        const auto screens = ListAfter("-qa-layout-screens");
+        for (const AuditScreen& screen : AuditScreens()) {
+            if (screen.stage == AuditScreen::Stage::Replay && !ServerConfigured()) continue;
+            if (Chosen(screens, screen.name)) choice.screens.push_back(&screen);
+        }
+        if (const auto sizes = ListAfter("-qa-layout-sizes")) {
+            choice.sizes.emplace();
+            for (const std::string& name : *sizes) {
+                const std::optional<TamanhoDaInterface> size = InterfaceSizeNamed(name);
+                if (!size) throw ArgumentError("unknown interface size " + name);
+                choice.sizes->push_back(*size);
+            }
+        }
+        if (choice.shapes.empty() || choice.languages.empty() || choice.screens.empty() ||
+            (choice.sizes && choice.sizes->empty())) {
+            throw ArgumentError("the choice of shapes, languages, screens or sizes is empty");
+        }
+        return choice;
+    }
+};
+
+std::string LayoutAudit::Shape::Name() const {
+    return fmt::format("{}x{}", width, height);
+}
+
+std::span<const LayoutAudit::Shape> LayoutAudit::Shapes() {
+    return AllShapes;
+}
+
+void LayoutAudit::Boot() {
+    if (!HasSwitch("-qa-layout-audit")) return;
+    if (!Process::Facts().development) {
+        Log::Error(fmt::format("{} only a development build audits layouts.", Tag));
+        return App::Quit(FailureExit);
+    }
+    Scene::Create("Layout audit").Add<LayoutAudit>();
+}
+
+void LayoutAudit::Start() {
+    routines.Start(Run());
+}
+
+// Closing the window halfway is no pass.
+void LayoutAudit::OnQuit() {
+    if (finished) return;
+    failed = true;
+    Log::Error(fmt::format("{} the program quit before the walk was over.", Tag));
+    Finish();
+}
+
+Routine LayoutAudit::Run() {
+    const std::optional<Textos::Idioma> language = QaAccess::Language();
+    const TamanhoDaInterface size = ConfiguracoesJogo::InMemory().Interface;
+    try {
+        const Choice choice = Choice::Read();
+        folder = CaptureFolder();
+        CreateFolder(folder);
+        co_await NextFrame();
+        driver = Scene::Find<MatchDriver>();
+        Require(driver != nullptr, "the game's driver is absent");
+        // Nobody sees the frames between two pictures.
+        App::SetPictureDrawing(false);
+        co_await Walk(choice);
+    } catch (const std::exception& error) {
+        failed = true;
+        Log::Error(fmt::format("{} {}", Tag, Describe(error)));
+    }
+    QaAccess::Language() = *language;
+    ConfiguracoesJogo::InMemory().Interface = size;
+    Finish();
+}
+
+Routine LayoutAudit::Walk(const Choice& choice) {
+    for (const Shape& shape : choice.shapes) shapesWalked.push_back(shape.Name());
+    for (const AuditScreen* screen : choice.screens) screensWalked.emplace_back(screen->name);
+    for (const std::string_view language : choice.languages) {
+        languagesWalked.emplace_back(language);
+        QaAccess::Language() = language == "en" ? Textos::Idioma::En : Textos::Idioma::PtBr;
+        CatalogoStore::Carregar();
+        AuditScreen::Stage stage = AuditScreen::Stage::Menus;
+        for (const AuditScreen* screen : choice.screens) {
+            if (screen->stage != stage && screen->stage == AuditScreen::Stage::Match) {
+                StartAuditedMatch(*driver);
+                co_await RealSeconds(BannerSeconds);
+            } else if (screen->stage != stage && screen->stage == AuditScreen::Stage::Replay) {
+                co_await StartAuditedReplay(driver);
+                co_await RealSeconds(BannerSeconds);
+            }
+            stage = screen->stage;
+            co_await Visit(*screen, choice, language);
+        }
+        QaAccess::Operation(*driver, "LimparPartida")();
+    }
+}
+
+Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
+                           std::string_view language) {
+    // What a screen does in its first frames, such as paging, it does in the first window.
+    const Shape& first = choice.shapes.front();
+    Screen::SetResolution(first.width, first.height);
+    ConfiguracoesJogo::InMemory().Interface = choice.SizesAt(first).front();
+    if (screen.stage == AuditScreen::Stage::Menus) CloseAuditedScreens(*driver);
+    screen.open(*driver);
+    if (screen.then) co_await screen.then(driver);
+    bool settled = false;
+    for (const Shape& shape : choice.shapes) {
+        Screen::SetResolution(shape.width, shape.height);
+        for (const TamanhoDaInterface size : choice.SizesAt(shape)) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            if (!settled) co_await RealSeconds(screen.settleSeconds);
+            settled = true;
+            co_await Frames(FramesAfterResize);
+            co_await Judge(screen, shape, language, size);
+        }
+    }
+    if (screen.stage != AuditScreen::Stage::Menus) {
+        MatchHudUI::FecharPaineis();
+        ReplayHudUI::FecharPlacarParaCaptura();
+        ReplayConfiguracaoUI::Fechar();
+        for (const char* flag : {"menuPartidaAberto", "confirmarSaidaPartida"}) {
+            QaAccess::Member<bool>(*driver, flag, "MatchDriver.") = false;
+        }
+    }
+}
+
+Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::string_view language,
+                           TamanhoDaInterface size) {
+    Image picture;
+    co_await Photograph(picture);
+    const std::string_view sizeName = NameOf(size);
+    const std::string file =
+        fmt::format("{}/{}-{}-{}-{}", folder, screen.name, shape.Name(), language, sizeName);
+    SavePng(picture, file + ".png", PngEffort::Quick);
+    if (HasSwitch("-qa-layout-records")) {
+        WriteEvidenceFile(file + ".json", RecordsOf(gui::LastFrame()), Existing::Replace);
+    }
+
+    const std::string_view surface = driver->UltimaSuperficieRenderizadaParaQA();
+    if (surface != screen.surface || !ScreenMeasures({shape.width, shape.height})) {
+        failed = true;
+        Log::Error(fmt::format("{} {} at {} showed {} in a window of {}x{}.", Tag, screen.name,
+                               shape.Name(), surface, Screen::Width(), Screen::Height()));
+        co_return;
+    }
+    const Rect window(0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height));
+    ++checks;
+    for (LayoutFault& fault : CheckLayout(gui::LastFrame(), window)) {
+        rows.push_back({.shape = shape.Name(),
+                        .language = std::string(language),
+                        .interfaceSize = std::string(sizeName),
+                        .screen = std::string(screen.name),
+                        .fault = std::move(fault)});
+    }
+}
+
+void LayoutAudit::Finish() {
+    finished = true;
+    routines.StopAll();
+    JsonReport report;
+    report["shapes"] = shapesWalked;
+    report["languages"] = languagesWalked;
+    report["screens"] = screensWalked;
+    report["checks"] = checks;
+    report["faults"] = ArrayOf(rows, [](const Row& row) {
+        return JsonReport{{"shape", row.shape},
+                          {"language", row.language},
+                          {"interfaceSize", row.interfaceSize},
+                          {"screen", row.screen},
+                          {"what", row.fault.what},
+                          {"where", row.fault.where}};
+    });
+    try {
+        if (!folder.empty()) {
+            WriteEvidenceFile(folder + "/layout-audit.json", Pretty(report), Existing::Replace);
+        }
+    } catch (const std::exception& error) {
+        failed = true;
+        Log::Error(fmt::format("{} {}", Tag, Describe(error)));
+    }
+    Log::Info(fmt::format("{} {} pictures judged, {} faults.", Tag, checks, rows.size()));
+    App::Quit(failed ? FailureExit : rows.empty() ? 0 : FaultExit);
+}
+
+}  // namespace kvr

@@ -1,0 +1,70 @@
+// The layout audit: it walks every screen at every window shape, in both languages and at the
+// interface sizes, photographs each and judges what the GUI drew there. `-qa-layout-audit` starts
+// it; it writes "layout-audit.json" beside the pictures and exits with 0 only without faults.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/core/stores/configuracoes_jogo.h"
+#include "client/qa/layout-audit/layout_checks.h"
+#include "platform/app/routine.h"
+#include "platform/scene/component.h"
+
+namespace kvr {
+
+class MatchDriver;
+struct AuditScreen;
+
+class LayoutAudit final : public Component {
+public:
+    static constexpr int FaultExit = 4;
+    static constexpr int FailureExit = 5;
+
+    struct Shape {
+        int width = 0;
+        int height = 0;
+        bool allSizes = false;  // the narrow shapes are walked at every interface size
+
+        std::string Name() const;
+    };
+
+    static std::span<const Shape> Shapes();
+
+    static void Boot();
+
+    void Start() override;
+    void OnQuit() override;
+
+private:
+    struct Row {
+        std::string shape;
+        std::string language;
+        std::string interfaceSize;
+        std::string screen;
+        LayoutFault fault;
+    };
+
+    struct Choice;
+
+    Routine Run();
+    Routine Walk(const Choice& choice);
+    Routine Visit(const AuditScreen& screen, const Choice& choice, std::string_view language);
+    Routine Judge(const AuditScreen& screen, const Shape& shape, std::string_view language,
+                  TamanhoDaInterface size);
+    void Finish();
+
+    std::string folder;
+    MatchDriver* driver = nullptr;
+    std::vector<std::string> shapesWalked;
+    std::vector<std::string> languagesWalked;
+    std::vector<std::string> screensWalked;
+    std::vector<Row> rows;
+    int checks = 0;
+    bool failed = false;
+    bool finished = false;
+    RoutineGroup routines;
+};
+
+}  // namespace kvr

@@ -1,0 +1,247 @@
+// Every overlay of a match, its review and its results, at the window shapes that players use:
+// nothing cut, nothing outside the window, no text or control lying half over another control.
+#include <algorithm>
+#include <span>
+
+#include <fmt/core.h>
+
+#include "client/core/stores/configuracoes_jogo.h"
+#include "client/match-ui/results/replay_resultado_ui.h"
+#include "client/match-ui/results/resultado_remoto_ui.h"
+#include "client/match-ui/results/resultado_ui.h"
+#include "client/ui-toolkit/text/textos.h"
+#include "platform/app/screen.h"
+#include "server/match_recording.h"
+#include "tests/client/match-ui/hud/hud_test.h"
+
+namespace kvr {
+namespace {
+
+using namespace testing;
+
+struct Shape {
+    int width;
+    int height;
+};
+
+using Setting = std::tuple<Shape, Textos::Idioma, TamanhoDaInterface>;
+
+std::string Name(const gui::ControlRecord& control) {
+    return fmt::format("{}#{}", control.id.name, control.id.occurrence);
+}
+
+// Rectangles that meet along an edge, or by less than a pixel, do not overlap.
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.width > 1 && both.height > 1;
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+    return outer.Inset(-1).Contains(inner.Position()) &&
+           outer.Inset(-1).Contains({inner.Right(), inner.Bottom()});
+}
+
+bool Named(std::span<const std::string_view> names, const gui::ControlRecord& control) {
+    return std::ranges::find(names, control.id.name) != names.end();
+}
+
+// What the last frame drew wrongly, in words. A control named in `above` lies over the others by
+// design, and hides what it covers.
+std::vector<std::string> Faults(std::span<const std::string_view> above) {
+    const gui::FrameRecord& frame = gui::LastFrame();
+    const Rect window = gui::ScreenArea(1);
+    std::vector<std::string> faults;
+    // Beneath a modal panel or a veil what lies on the layers below is hidden, and so is the order
+    // of its labels and controls: they are compared only where nothing covers them.
+    const auto covered = [&](const Rect& at) { return frame.Blocked(0, at.Center()); };
+    for (const gui::LabelRecord& label : frame.labels) {
+        const Rect shown = label.rect.Intersection(label.clip);
+        if (label.cut) faults.push_back(fmt::format("cut: {}", label.text));
+        if (shown.width <= 0 || shown.height <= 0) continue;
+        if (!Within(shown, window)) faults.push_back(fmt::format("outside: {}", label.text));
+        if (covered(shown)) continue;
+        for (const gui::ControlRecord& control : frame.controls) {
+            if (control.id.kind == gui::ControlKind::ScrollView || Named(above, control)) continue;
+            const Rect under = control.Visible();
+            if (Overlap(shown, under) && !Within(shown, under)) {
+                faults.push_back(fmt::format("over {}: {}", Name(control), label.text));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < frame.controls.size(); ++i) {
+        const gui::ControlRecord& control = frame.controls[i];
+        const Rect shown = control.Visible();
+        if (shown.width <= 0 || shown.height <= 0) continue;
+        if (!Within(shown, window)) faults.push_back(fmt::format("outside: {}", Name(control)));
+        for (std::size_t j = 0; j < i; ++j) {
+            const gui::ControlRecord& other = frame.controls[j];
+            const Rect beneath = other.Visible();
+            const bool nested = Within(shown, beneath) || Within(beneath, shown);
+            const bool onTop = Named(above, control) || Named(above, other);
+            if (control.layer == other.layer && Overlap(shown, beneath) && !nested && !onTop &&
+                control.id.kind != gui::ControlKind::ScrollView &&
+                other.id.kind != gui::ControlKind::ScrollView) {
+                faults.push_back(fmt::format("{} over {}", Name(control), Name(other)));
+            }
+        }
+    }
+    return faults;
+}
+
+class OverlayShapes : public test::HudTest, public WithParamInterface<Setting> {
+protected:
+    OverlayShapes() {
+        const auto& [shape, language, size] = GetParam();
+        Screen::SetResolution(shape.width, shape.height);
+        Textos::SetAtual(language);
+        ConfiguracoesJogo::DefinirInterface(size);
+    }
+
+    static void ClickFifthCard() {
+        std::vector<std::string> cards;
+        for (const gui::ControlRecord& control : gui::LastFrame().controls) {
+            if (control.id.name.starts_with("hud-ally-")) cards.push_back(control.id.name);
+        }
+        ASSERT_EQ(cards.size(), 5u);
+        Click(cards.back());
+    }
+
+    static void Check(std::string_view scene, std::span<const std::string_view> above = {}) {
+        const auto& [shape, language, size] = GetParam();
+        const std::string name =
+            fmt::format("{}x{}-{}-{}-{}", shape.width, shape.height, L("pt", "en"),
+                        ConfiguracoesJogo::FatorInterface(), scene);
+        SCOPED_TRACE(name);
+        MoveTo({0, 0});
+        Shot(name);
+        EXPECT_THAT(Faults(above), IsEmpty());
+    }
+};
+
+TEST_P(OverlayShapes, TheUnitsFitTheWidthOnlyBelowSixteenByNine) {
+    const auto& [shape, language, size] = GetParam();
+    const float factor = ConfiguracoesJogo::FatorInterface();
+    const bool narrow = shape.width * 9 < shape.height * 16;
+    EXPECT_FLOAT_EQ(UIScale::Altura() * factor,
+                    narrow ? 640.0f * shape.height / shape.width : 360.0f);
+    EXPECT_FLOAT_EQ(UIScale::Largura() * factor,
+                    narrow ? 640.0f : 360.0f * shape.width / shape.height);
+}
+
+TEST_P(OverlayShapes, LocalMatch) {
+    ShowLocalMatch(4 * Minute);
+    ClickFifthCard();
+    Check("local");
+    Click("hud-score");
+    for (const int tab : {0, 1, 2, 3}) {
+        Click(fmt::format("scoreboard-tab-{}", tab));
+        Check(fmt::format("scoreboard-{}", tab));
+    }
+    Click("scoreboard-close");
+    Click("hud-minimap");
+    constexpr std::string_view LargeMap[] = {"hud-minimap-large"};
+    Check("map", LargeMap);
+    Click("hud-minimap-large");
+    MatchChromeUI::ShowReleaseFor(5);
+    Check("release");
+    MatchChromeUI::ShowReleaseFor(0);
+    Click("match-menu");
+    Check("menu");
+    askingToLeave = true;
+    Check("leave");
+}
+
+TEST_P(OverlayShapes, StreamedMatch) {
+    ShowReplay(test::RecordedMatch::Get().Stream(side, 48), 4 * Minute);
+    Check("replay");
+    Click("hud-configuration");
+    Check("configuration");
+    Click("configuration-close");
+}
+
+// The longest intention that the recorded match holds: an ally pushing its lane with a wave.
+TEST_P(OverlayShapes, AnIntentionTowardsAWave) {
+    ReplayPlayback stream = test::RecordedMatch::Get().Stream(side);
+    const auto towardsAWave = [&](const ReplayEvento& e) {
+        const ReplayUnidade* actor = stream.TryUnit(e.AtorId);
+        const ReplayUnidade* target = stream.TryUnit(e.AlvoId);
+        return e.Tipo == ReplayEventoTipo::Intencao && actor && target &&
+               actor->Time == SideIndex(side) && target->Tipo == "Minion";
+    };
+    const auto& events = stream.Data().Eventos;
+    const auto found = std::ranges::find_if(events, towardsAWave);
+    ASSERT_NE(found, events.end());
+    const ReplayEvento intention = *found;
+    ShowReplay(std::move(stream), intention.Tique + 1);
+    selected = intention.AtorId;
+    Step();
+    EXPECT_TRUE(Shows(L("onda aliada", "allied wave")));
+    Check("wave");
+}
+
+TEST_P(OverlayShapes, Review) {
+    side = TeamSide::Team2;
+    ShowReplay(test::RecordedMatch::Get().Stream(side), 0);
+    review.emplace(playback->Data(), SideIndex(side));
+    review->Selecionar(std::ssize(review->Momentos()) - 2);
+    SeekTo(review->TiqueInicial());
+    for (const int tab : {0, 1, 2}) {
+        for (const char* panel : {"own", "rival", "detail"}) {
+            Click(fmt::format("review-{}-tab-{}", panel, tab));
+        }
+        Check(fmt::format("review-{}", tab));
+    }
+}
+
+TEST_P(OverlayShapes, Results) {
+    server::MatchRecording recording(test::RecordedMatch::Ticket(),
+                                     std::vector{TeamSide::Team1, TeamSide::Team2}, 900);
+    std::vector<std::vector<Replay>> segments;
+    while (!recording.Finished()) segments.push_back(recording.NextSegments());
+    const int loser = recording.Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
+    ReplayPlayback streamed(segments.front()[loser], true);
+    for (std::size_t i = 1; i < segments.size(); ++i)
+        streamed.Append(std::move(segments[i][loser]));
+    streamed.SeekToEndForQa();
+    constexpr MatchRewards Reward{.Fragments = 80, .AccountXp = 150, .AccountLevel = 3};
+    ReplayResultadoUI::Reset();
+    ResultadoUI::Reset();
+
+    const api::Result remote{.result = "victory",
+                             .durationTicks = 14'000,
+                             .reward = api::Reward{.fragments = 80, .ratingDelta = 12}};
+    Show([&] { ResultadoRemotoUI::Desenhar(remote); });
+    Check("result-remote");
+    for (const int tab : {0, 1, 2, 3}) {
+        Show([&] { ReplayResultadoUI::Desenhar(streamed, loser, Reward, true, "", {}); });
+        Click(fmt::format("result-tab-{}", tab));
+        Check(fmt::format("result-replay-{}", tab));
+        Show([&] { ResultadoUI::Desenhar(recording.Played(), 1 - loser, Reward, true, 30); });
+        Click(fmt::format("result-tab-{}", tab));
+        Check(fmt::format("result-local-{}", tab));
+    }
+}
+
+constexpr Shape Square[] = {{960, 720}, {1024, 768}, {1280, 960}, {1280, 1024}};
+// The fit leaves 16:9 and wider alone, which the other layout tests pin; one of each is enough.
+constexpr Shape Other[] = {{960, 540}, {1280, 800}, {1920, 1200}, {2560, 1080}};
+
+std::string Describe(const TestParamInfo<Setting>& info) {
+    const auto& [shape, language, size] = info.param;
+    return fmt::format("{}x{}_{}_{}", shape.width, shape.height,
+                       language == Textos::Idioma::En ? "en" : "pt", static_cast<int>(size));
+}
+
+INSTANTIATE_TEST_SUITE_P(FourByThreeAndFiveByFour, OverlayShapes,
+                         Combine(ValuesIn(Square), Values(Textos::Idioma::PtBr, Textos::Idioma::En),
+                                 Values(TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
+                                        TamanhoDaInterface::Ampliada)),
+                         Describe);
+
+INSTANTIATE_TEST_SUITE_P(SixteenByTenAndWider, OverlayShapes,
+                         Combine(ValuesIn(Other), Values(Textos::Idioma::PtBr, Textos::Idioma::En),
+                                 Values(TamanhoDaInterface::Padrao)),
+                         Describe);
+
+}  // namespace
+}  // namespace kvr

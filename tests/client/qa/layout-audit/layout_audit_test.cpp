@@ -1,0 +1,129 @@
+#include "client/qa/layout-audit/layout_audit.h"
+
+#include <fmt/core.h>
+
+#include "client/qa/layout-audit/audit_screens.h"
+#include "platform/io/files.h"
+#include "platform/io/image.h"
+#include "tests/client/qa/tours/tour_test.h"
+
+namespace kvr::test {
+namespace {
+
+using namespace ::testing;
+
+// The audit writes thousands of pictures, packed quickly; they must read back exactly.
+TEST(LayoutAuditPictures, AQuickPngHoldsEveryPixel) {
+    Image image(37, 5);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            image.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 50),
+                              static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x + y)};
+        }
+    }
+    const std::optional<Image> back = DecodeImage(EncodePng(image, PngEffort::Quick));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, image.width);
+    EXPECT_EQ(back->height, image.height);
+    EXPECT_TRUE(back->pixels == image.pixels);
+}
+
+class LayoutAuditRun : public TourTest {};
+
+// The screens that the audit must see, each in the state that shows most of it.
+constexpr std::string_view Expected[] = {
+    "consent",
+    "first-match",
+    "lobby",
+    "lobby-synchronising",
+    "lobby-failed",
+    "squad",
+    "catalogue-operators",
+    "catalogue-kit",
+    "catalogue-items",
+    "catalogue-modules",
+    "catalogue-protocols",
+    "season",
+    "friends",
+    "friends-requests",
+    "friends-search",
+    "account",
+    "settings-resolution",
+    "settings-interface",
+    "settings-hud",
+    "settings-frame-rate",
+    "settings-language",
+    "settings-audio",
+    "settings-window",
+    "mode-chooser",
+    "search",
+    "match-preparation",
+    "editor-operator",
+    "editor-operator-kit",
+    "editor-modules",
+    "editor-module-detail",
+    "editor-items",
+    "editor-item-detail",
+    "editor-personality",
+    "editor-phases",
+    "editor-strategy",
+    "editor-protocol",
+    "library",
+    "library-name",
+    "library-delete",
+    "item-queue",
+    "hero-codex",
+    "result-server",
+    "match",
+    "match-scoreboard",
+    "match-menu",
+    "match-leave",
+    "replay-configuration",
+    "result-local",
+    "replay",
+    "replay-scoreboard",
+    "replay-menu",
+    "result-replay",
+    "review",
+};
+
+// Each screen reports the surface that the driver drew, and a wrong one ends the run with 5. The
+// last few lie over a match that the server played.
+TEST_F(LayoutAuditRun, TheWalkReachesEveryListedScreen) {
+    StartServer();
+    const int code = RunTour({"-qa-layout-audit", "-qa-layout-shapes=1280x800",
+                              "-qa-layout-languages=en", "-qa-layout-sizes=padrao"},
+                             /*frameSeconds=*/0.25);
+    ASSERT_THAT(code, AnyOf(0, LayoutAudit::FaultExit));
+
+    const JsonReport report = JsonOf(output + "/layout-audit.json");
+    std::vector<std::string> screens = report["screens"];
+    EXPECT_THAT(screens, UnorderedElementsAreArray(Expected));
+    EXPECT_EQ(report["checks"], screens.size());
+    EXPECT_THAT(report["shapes"], ElementsAre("1280x800"));
+    EXPECT_EQ(code == 0, report["faults"].empty());
+    for (const std::string& screen : screens) {
+        EXPECT_TRUE(FileExists(fmt::format("{}/{}-1280x800-en-padrao.png", output, screen)))
+            << screen;
+    }
+}
+
+// Without a server, the screens over its matches are left out.
+TEST_F(LayoutAuditRun, AChoiceOfScreensAndShapesNarrowsTheWalk) {
+    ASSERT_THAT(Run({"-qa-layout-audit", "-qa-layout-shapes=960x720,2560x1080",
+                     "-qa-layout-screens=settings-*,lobby,replay", "-qa-layout-languages=pt"}),
+                AnyOf(0, LayoutAudit::FaultExit));
+    const JsonReport report = JsonOf(output + "/layout-audit.json");
+    EXPECT_THAT(report["screens"], Contains("lobby"));
+    EXPECT_THAT(report["screens"], Each(AnyOf(StartsWith("settings-"), Eq("lobby"))));
+    EXPECT_THAT(report["screens"], Not(Contains("replay")));
+    // The narrow shape at all three interface sizes, the wide one at the standard size.
+    EXPECT_EQ(report["checks"], report["screens"].size() * 4);
+
+    EXPECT_EQ(Run({"-qa-layout-audit", "-qa-layout-screens=no-such-screen"}),
+              LayoutAudit::FailureExit);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("choice of shapes, languages, screens")));
+}
+
+}  // namespace
+}  // namespace kvr::test

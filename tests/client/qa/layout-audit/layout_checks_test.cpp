@@ -1,0 +1,181 @@
+#include "client/qa/layout-audit/layout_checks.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "client/ui-toolkit/command-deck/deck_controls.h"
+#include "client/ui-toolkit/industrial/industrial_imgui.h"
+#include "platform/app/screen.h"
+#include "tests/harness/gui_test.h"
+
+namespace kvr {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+// A small screen drawn with the real toolkit; one unit is one pixel of the 1280 x 720 window.
+class LayoutChecks : public test::GuiTest {
+protected:
+    std::vector<LayoutFault> FaultsOf(std::function<void()> draw) {
+        Show(std::move(draw));
+        return CheckLayout(gui::LastFrame(),
+                           {0, 0, float(Screen::Width()), float(Screen::Height())});
+    }
+
+    static void Text(const Rect& rect, std::string_view text, int size = 20,
+                     std::string_view tooltip = {}) {
+        gui::Label(rect, text, {.size = size}, tooltip);
+    }
+
+    static void Panel(const Rect& rect) { IndustrialIMGUI::Panel(rect); }
+
+    // Ten rows of 40 in a view that shows four and a half: the fifth is cut by the view.
+    static void List(Vec2& scroll, int rows = 10) {
+        const Rect view(700, 100, 300, 180);
+        scroll = gui::BeginScrollView(view, scroll, {0, 0, 300, 40.0f * rows}, {.name = "list"});
+        for (int row = 0; row < rows; ++row) {
+            Panel({0, 40.0f * row, 300, 36});
+            Text({10, 40.0f * row + 4, 200, 28}, "ROW");
+            gui::Button({220, 40.0f * row + 4, 70, 28}, {.name = "row-button"});
+        }
+        gui::EndScrollView();
+    }
+
+    Vec2 scroll{0};
+};
+
+TEST_F(LayoutChecks, AWholeScreenHasNoFault) {
+    const auto faults = FaultsOf([this] {
+        Panel({20, 20, 600, 300});
+        Text({40, 40, 300, 30}, "A HEADING THAT FITS");
+        gui::Button({40, 100, 200, 60}, {.name = "left"});
+        gui::Button({260, 100, 200, 60}, {.name = "right"});
+        // A card on a plate, and a button within a row that is itself a button.
+        Panel({40, 180, 200, 100});
+        gui::Button({40, 180, 200, 100}, {.name = "row"});
+        gui::Button({180, 200, 50, 50}, {.name = "inside-row"});
+        // A slider's thumb lies on its track by design.
+        gui::HorizontalSlider({300, 200, 300, 40}, 50, {}, {.name = "slider"});
+        Panel({300, 210, 300, 20});
+        Panel({440, 200, 30, 40});
+        // Copies of one text offset by a pixel are an outline.
+        Text({40, 300, 200, 20}, "OUTLINED");
+        Text({41, 301, 200, 20}, "OUTLINED");
+        // Elided between words, with the whole text for a tooltip.
+        Text({40, 330, 200, 20}, "PUSH LANE…", 20, "PUSH LANE ALLIED WAVE");
+        // A text that may overflow its box, into room where nothing else lies.
+        gui::Label({40, 360, 60, 24}, "ROOM TO SPARE", {.size = 20, .clip = false});
+        List(scroll);
+    });
+    EXPECT_THAT(faults, IsEmpty());
+    // The list's fifth row is cut by the view, and that is no fault.
+    EXPECT_TRUE(std::ranges::any_of(gui::LastFrame().labels, [](const gui::LabelRecord& label) {
+        return label.scrollView >= 0 && !label.Visible().Empty() &&
+               label.Visible().height < label.ink.height - 1;
+    }));
+}
+
+// The ground of a window hides the screen beneath it; a veil only darkens it.
+TEST_F(LayoutChecks, WhatAWindowCoversIsNotSeen) {
+    for (const float opacity : {1.0f, 0.6f}) {
+        const auto faults = FaultsOf([&] {
+            Panel({10, 10, 300, 80});
+            Panel({200, 40, 300, 80});
+            gui::Fill({0, 0, 1280, 720}, Color::Black().WithAlpha(opacity));
+            Panel({100, 100, 400, 300});
+            Text({120, 120, 360, 30}, "ON A WINDOW");
+        });
+        EXPECT_EQ(faults.size(), opacity < 1 ? 1u : 0u) << opacity;
+    }
+}
+
+TEST_F(LayoutChecks, AScrollViewScrolledToItsEndIsNotEmpty) {
+    scroll = {0, 9999};
+    EXPECT_THAT(FaultsOf([this] { List(scroll); }), IsEmpty());
+}
+
+struct Case {
+    const char* what;
+    std::function<void(Vec2& scroll)> draw;
+};
+
+TEST_F(LayoutChecks, FindsEachKindOfFault) {
+    const auto text = [](const Rect& r, std::string_view s, int size = 20,
+                         std::string_view tip = {}) { gui::Label(r, s, {.size = size}, tip); };
+    const Case cases[] = {
+        {"text cut by its box",
+         [&](Vec2&) {
+             text({10, 10, 60, 24}, "A LABEL PAST ITS BOX");
+         }},
+        {"text cut by the panel around it",
+         [&](Vec2&) {
+             gui::BeginGroup({10, 10, 60, 40});
+             text({0, 0, 200, 30}, "CUT BY ITS GROUP");
+             gui::EndGroup();
+         }},
+        {"text below the smallest size",
+         [&](Vec2&) {
+             text({10, 10, 200, 20}, "TINY", 7);
+         }},
+        {"text elided in the middle of a word",
+         [&](Vec2&) {
+             text({10, 10, 200, 24}, "Brec…", 20, "Brecha");
+         }},
+        {"texts overlap",
+         [&](Vec2&) {
+             text({10, 10, 200, 30}, "FIRST TEXT");
+             text({40, 14, 200, 30}, "SECOND TEXT");
+         }},
+        {"text covered by a panel",
+         [&](Vec2&) {
+             text({10, 10, 200, 30}, "THE RIVAL'S SCORE");
+             IndustrialIMGUI::Panel({60, 0, 300, 60});
+         }},
+        {"panels overlap",
+         [](Vec2&) {
+             IndustrialIMGUI::Panel({10, 10, 300, 80});
+             IndustrialIMGUI::Panel({200, 40, 300, 80});
+         }},
+        {"controls overlap",
+         [](Vec2&) {
+             gui::Button({100, 100, 80, 40}, {.name = "first"});
+             gui::Button({150, 110, 80, 40}, {.name = "second"});
+         }},
+        {"control covered by a panel",
+         [](Vec2&) {
+             gui::Button({100, 100, 80, 40}, {.name = "card"});
+             IndustrialIMGUI::Panel({150, 60, 200, 200});
+         }},
+        {"control outside the window",
+         [](Vec2&) {
+             gui::Button({1250, 10, 80, 40}, {.name = "beyond"});
+         }},
+        {"a section with nothing beneath",
+         [&](Vec2& scroll) {
+             // The heading is drawn; what belongs under it was left out, though the view scrolls.
+             scroll = gui::BeginScrollView({10, 10, 300, 300}, scroll, {0, 0, 300, 900});
+             text({0, 0, 300, 30}, "OPERATOR KIT");
+             gui::EndScrollView();
+         }},
+        {"text cut by a box that scrolls by less than a line",
+         [&](Vec2& scroll) {
+             scroll = gui::BeginScrollView({10, 10, 300, 40}, scroll, {0, 0, 300, 56});
+             text({0, 0, 300, 28}, "QUEUE 1 | COST 300");
+             text({0, 28, 300, 28}, "BEFORE 1/6");
+             gui::EndScrollView();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Vec2 position{0};
+        const auto faults = FaultsOf([&] { each.draw(position); });
+        EXPECT_THAT(faults, ElementsAre(Field(&LayoutFault::what, each.what)));
+    }
+}
+
+}  // namespace
+}  // namespace kvr
