@@ -103,11 +103,18 @@ Action CommandDeckLaboratoryUI::DrawFooter(const std::vector<std::string>& probl
     const Rect save = footer.Inset(footer.width - std::min(0.48f * footer.width, 560.0f), 0, 0, 0);
     const bool valid = problems.empty();
 
-    Deck().ElidedLabel(footer.Inset(clear.width + 16, 0, save.width + 16, 0),
-                       valid ? L("Campos automáticos seguem o papel da rota.",
-                                 "Automatic fields follow the lane role.")
-                             : Join(problems, " · "),
-                       24, {.color = DeckArt::Muted});
+    const Rect note = footer.Inset(clear.width + 16, 0, save.width + 16, 0);
+    const std::string text = valid ? L("Campos automáticos seguem o papel da rota.",
+                                       "Automatic fields follow the lane role.")
+                                   : Join(problems, " · ");
+    // A note too long for its line in a narrow window wraps while two lines can hold it.
+    const gui::TextStyle wrapped = DeckArt::Type(18, {.wrap = true});
+    if (gui::TextWidth(text, DeckArt::Type(24)) > note.width &&
+        gui::TextHeight(text, wrapped, note.width) <= note.height) {
+        deck::Label(note, text, {24, 18}, {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
+    } else {
+        Deck().ElidedLabel(note, text, 24, {.color = DeckArt::Muted});
+    }
     const bool clearing = Deck().Button(clear, "lab-clear", L("LIMPAR", "CLEAR"));
     const bool saving =
         Deck().Button(save, "lab-save",

@@ -229,6 +229,8 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
     deck.BeginGroup(viewport);
     for (int i = 0; i < TabCount; ++i) {
         const Rect tab(leftOf(i) - scroll, 0, widths[i], hit);
+        // A paged strip shows whole tabs only; the rest wait for their page.
+        if (tab.x < -0.5f || tab.Right() > viewport.width + 0.5f) continue;
         deck.Plate(tab, i == static_cast<int>(aba));
         deck.Label(tab, TabCaption(i), 28,
                    {.face = Face::Bold, .color = DeckArt::Muted, .align = Align::MiddleCenter});

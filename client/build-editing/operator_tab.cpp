@@ -8,6 +8,7 @@
 #include "client/build-editing/editor_kit.h"
 #include "client/core/stores/catalogo_store.h"
 #include "client/core/stores/progression_system.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
@@ -90,8 +91,9 @@ bool CutByBottom(const Rect& card, const Rect& window) {
     return card.Bottom() > window.Bottom() + RoundingSlack;
 }
 
-// Leaves out the cards that `window` would cut, unless they could never be whole in it.
-OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown) {
+// Leaves out the cards that `window` would cut, unless they could never be whole in it or
+// `showCut` asks for them: a narrow window has too little height for a heading over an empty box.
+OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, bool showCut) {
     const float column = (window.width - 36) / 2;
     deck::AttributeGrid({10, 4}, shown,
                         {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, 16}});
@@ -109,7 +111,7 @@ OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown) {
                                                  DescriptionSize);
         const Rect& card = cards.emplace_back(0, y, window.width, std::max(100.0f, text + 48));
         const bool whole = !CutByTop(card, window) && !CutByBottom(card, window);
-        if (whole || card.height > window.height) DrawAbilityCard(card, ability);
+        if (whole || showCut || card.height > window.height) DrawAbilityCard(card, ability);
         y = card.Bottom() + 10;
     }
     return {.cards = std::move(cards), .height = y + 6};
@@ -140,7 +142,12 @@ float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& c
 
 void BuildEditorUI::EditorOperadorConteudo(const Rect& area) {
     const Rect list = area.At(0, 0, 0.275f * area.width, area.height);
-    const Rect detail = area.At(list.width + 16, 0, 0.33f * area.width, area.height);
+    // In a window narrower than 16:9 the figure gives way: the sheet keeps the width that it has
+    // there, so that its paragraphs do not grow so tall that the kit falls out of view, and takes
+    // a little more for the longest names of abilities.
+    const float shortOfWide = DeckFrame::ShortOfWide(deck.Scale());
+    const float sheetWidth = 0.33f * (area.width + shortOfWide) + 0.15f * shortOfWide;
+    const Rect detail = area.At(list.width + 16, 0, sheetWidth, area.height);
     const OperadorDto* shown = OperadorAtual();
     if (shown)
         deck::Portrait(area.Inset(detail.Right() - area.x, 0, 0, 0), deck::PortraitOf(*shown));
@@ -176,7 +183,8 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
         deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,
                     "editor-operator-detail", {.paging = false, .headerless = true});
     const Rect window(0, scrollDetalhe.y, content.width, panel.height - 166);
-    const OperatorSheet sheet = DrawOperatorSheet(window, shown);
+    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0;
+    const OperatorSheet sheet = DrawOperatorSheet(window, shown, narrow);
     alturaDetalhe = sheet.height;
     deck.EndScroll();
 

@@ -285,12 +285,16 @@ bool ConfiguracoesUI::DesenharOpcoesAprovadas(const Rect& safe) {
 bool ConfiguracoesUI::DesenharAudioAprovado(const Rect& safe) {
     if (BackButton(safe.At(32, 16, 208, 84))) return true;
     const Rect title = safe.At(256, 16, 420, 84);
-    const Rect brand = safe.At(safe.width - 442, 44, 410, 56);
+    // A narrow window moves the brand's plate clear of the title, or leaves it out.
+    const float brandX = std::max(safe.width - 442, 256.0f + 420 + 16);
+    const Rect brand = safe.At(brandX, 44, safe.width - 32 - brandX, 56);
     deck::Plate(title);
     DrawTitle(title.Inset(24, 0));
-    deck::Plate(brand);
-    SettingsText(brand.Inset(20, 0), "KARVU VELLOMAR", {25, 20},
-                 {.face = Face::Display, .align = Align::MiddleCenter});
+    if (brand.width >= 260) {
+        deck::Plate(brand);
+        SettingsText(brand.Inset(20, 0), "KARVU VELLOMAR", {25, 20},
+                     {.face = Face::Display, .align = Align::MiddleCenter});
+    }
 
     const Rect body = safe.At(32, 114, 0.88f * safe.width, safe.height - 190);
     const Rect categories = body.At(0, 0, 0.255f * body.width, body.height);

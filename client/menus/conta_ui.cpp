@@ -49,7 +49,11 @@ void DrawIdentity(const Rect& page) {
     deck::Label(line(116, 34), L("ID LOCAL", "LOCAL ID"), 24, caption);
     deck::Label(line(156, 46), ContaLocalStore::IdCurto(), {36, 28}, value);
     deck::Rule(line(210, 1.5f));
-    deck::Label(line(238, 34), L("CODINOME ATUAL", "CURRENT CODENAME"), {23, 16}, caption);
+    // A column that a narrow window leaves too thin for the caption takes it on two lines.
+    const std::string current = L("CODINOME ATUAL", "CURRENT CODENAME");
+    const bool oneLine = gui::TextWidth(current, DeckArt::Type(16)) <= facts.width;
+    deck::Label(oneLine ? line(238, 34) : line(216, 60), current, {23, 16},
+                {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
     deck::Label(line(280, 46), codename, 32, value);
 }
 

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "client/core/stores/catalogo_store.h"
 #include "client/ui-toolkit/canvas/window_layout.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "platform/canvas/controls.h"
 #include "platform/canvas/graphics.h"
@@ -133,8 +134,11 @@ void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
     constexpr float ShortestQueue = 300;
     const bool wide = at.w >= WideFrom;
     const float cardHeight = at.target + 280;
-    const Rect all(0, 0, rect.width,
-                   wide ? rect.height : std::max(rect.height, cardHeight + ShortestQueue));
+    // A stack that would scroll by less than a row's line would only look cut: the queue, which
+    // scrolls by itself, gives way.
+    const float stacked = cardHeight + ShortestQueue;
+    const float tall = stacked - rect.height < 2 * NoteBand ? rect.height : stacked;
+    const Rect all(0, 0, rect.width, wide ? rect.height : tall);
     const Rect card = wide ? Rect(0, 0, Clamp(0.25f * at.w, 350, 450), all.height)
                            : Rect(0, 0, all.width, cardHeight);
     const Rect queue =
@@ -147,37 +151,54 @@ void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
     LayOutQueue(content / "QueuePanel", queue, at.target);
 }
 
-void LayOutFooter(Box footer, const Metrics& at) {
-    const float height = at.Footer();
+// Returns the footer's height. The summary on one line and both lines of the comparison just fill
+// the band, and a notice under them scrolls; a summary that wraps in a narrow window makes the
+// band taller, so that the comparison is never pushed out of sight.
+float LayOutFooter(Box footer, const Metrics& at) {
+    constexpr float SummaryLine = 38;
+    constexpr float UndoWidth = 156;
+    constexpr float ToastRoom = UndoWidth + 230;  // for a toast on three lines beside UNDO
     const float applyWidth = Clamp(0.25f * at.w, 280, 400);
-    const float readWidth = 0.48f * (at.w - applyWidth - 64);
-    const float warnWidth = 0.52f * (at.w - applyWidth - 64);
-    footer.Place({0, at.h - height, at.w, height});
-
-    (footer / "FooterReadingViewport").Place({16, 8, readWidth, height - 16});
+    const float shared = at.w - applyWidth - 64;
     const Box reading = footer / "FooterReadingViewport/FooterReadingContent";
-    // No room to spare: the summary and both lines of the comparison just fill the band.
-    float y = (reading / "SummaryText").PlaceText({0, 0, readWidth, 38}, 0);
-    y += (reading / "ComparisonText").PlaceText({0, y, readWidth, 0}, 0);
-    reading.SetHeight(y);
+    // In a window narrower than 16:9 the summary takes from the toast what it needs to stay on one
+    // line, while the toast can spare it.
+    const auto* summaryText = (reading / "SummaryText").Get();
+    const float summaryWidth =
+        summaryText && summaryText->Get<canvas::Text>() && DeckFrame::ShortOfWide(1) > 0
+            ? summaryText->Get<canvas::Text>()->PreferredWidth() + 1
+            : 0;
+    const float even = 0.48f * shared;
+    const float readWidth = std::max(even, std::min(summaryWidth, shared - ToastRoom));
+    const float warnWidth = readWidth > even ? shared - readWidth : 0.52f * shared;
+
+    const float summary = (reading / "SummaryText").PlaceText({0, 0, readWidth, SummaryLine}, 0);
+    const float comparison = (reading / "ComparisonText").PlaceText({0, summary, readWidth, 0}, 0);
+    reading.SetHeight(summary + comparison);
+    const float comparisonRoom = at.Footer() - 16 - SummaryLine;
+    const float height = std::max(at.Footer(), summary + std::min(comparison, comparisonRoom) + 16);
+    footer.Place({0, at.h - height, at.w, height});
+    (footer / "FooterReadingViewport").Place({16, 8, readWidth, height - 16});
 
     (footer / "WarningText").Place({readWidth + 32, 8, warnWidth, height - 16});
     (footer / "ApplyButton").Place({at.w - applyWidth - 12, 16, applyWidth, at.target});
     const Box toast = footer / "ToastPanel";
     toast.Place({readWidth + 24, 4, warnWidth + 16, height - 8});
-    constexpr float UndoWidth = 156;
     (toast / "ToastText").Place({12, 0, warnWidth - UndoWidth - 8, height - 8});
     (toast / "UndoButton").Place({warnWidth + 4 - UndoWidth, 12, UndoWidth, at.target});
+    return height;
 }
 
 }  // namespace
 
 void QueueLayout(Box window, const Metrics& at) {
-    const Rect body = at.Body();
-    const Rect catalog = body.At(0, 0, Clamp(0.33f * at.w, 330, 550), body.height);
+    const float footer = LayOutFooter(window / "Footer", at);
+    const Rect body = at.Body().Inset(0, 0, 0, footer - at.Footer());
+    // Never so narrow that a row's name would break inside a word beside its quick-add button.
+    constexpr float ThinnestCatalog = 400;
+    const Rect catalog = body.At(0, 0, Clamp(0.33f * at.w, ThinnestCatalog, 550), body.height);
     LayOutCatalog(window / "CatalogPanel", catalog, at.target);
     LayOutRightSide(window / "RightViewport", body.Inset(catalog.width + 24, 0, 0, 0), at);
-    LayOutFooter(window / "Footer", at);
 }
 
 }  // namespace kvr::window_layout

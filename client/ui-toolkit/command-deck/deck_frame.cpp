@@ -25,4 +25,10 @@ Rect DeckFrame::SafeArea() const {
     return gui::SafeArea(scale);
 }
 
+float DeckFrame::ShortOfWide(float scale) {
+    const float missing = 16.0f / 9.0f * Screen::Height() - Screen::Width();
+    // Less than a pixel is rounding in a window that is 16:9.
+    return missing < 1 ? 0 : missing / std::max(0.01f, scale);
+}
+
 }  // namespace kvr

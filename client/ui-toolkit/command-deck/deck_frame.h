@@ -28,6 +28,10 @@ public:
     // A height that stays as large on the glass when the interface is made compact.
     float TouchHeight(float height = 116) const { return height / (factor < 1 ? factor : 1); }
 
+    // The units by which a window narrower than 16:9 falls short of that shape at its height; none
+    // at 16:9 and wider, where the screens keep the layout that they were drawn for.
+    static float ShortOfWide(float scale);
+
 private:
     GuiScope scope;
     float factor;

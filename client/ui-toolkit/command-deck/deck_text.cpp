@@ -23,6 +23,27 @@ bool BreaksAWord(std::string_view text, const gui::TextStyle& style, float width
     return false;
 }
 
+// As the painter judges it: some of the ink would fall outside the box.
+bool Cut(const Rect& rect, std::string_view text, const gui::TextStyle& style) {
+    const Rect ink = gui::LayOutText(rect, text, style).ink;
+    const Rect room = rect.Inset(-0.03f * style.size);
+    return !ink.Empty() && (ink.x < room.x || ink.y < room.y || ink.Right() > room.Right() ||
+                            ink.Bottom() > room.Bottom());
+}
+
+// A box that a narrow window leaves too small for a text even at its smallest size shrinks it
+// further, down to this, rather than cut it; one line is kept while it can be.
+constexpr int ShrinkFloor = 16;
+
+void ShrinkUntilWhole(const Rect& rect, std::string_view text, gui::TextStyle& type,
+                      Overflow overflow) {
+    if (overflow == Overflow::Ellipsis || !type.clip) return;
+    while (type.size > ShrinkFloor && Cut(rect, text, type)) {
+        --type.size;
+        if (overflow == Overflow::Wrap) type.wrap = TooWide(text, type, rect.width);
+    }
+}
+
 gui::TextStyle TypeOf(int size, const ParagraphStyle& style) {
     return DeckArt::Type(size, {.face = style.face, .color = style.color, .wrap = true});
 }
@@ -64,7 +85,8 @@ std::string Ellipsize(std::string_view text, float width, const gui::TextStyle& 
 void Label(const Rect& rect, std::string_view text, TextSize size, const LabelStyle& style) {
     if (!gui::Painting()) return;
     const std::string whole = std::string(text).append(style.suffix);
-    const gui::TextStyle type = FittedStyle(whole, rect.Size(), size, style);
+    gui::TextStyle type = FittedStyle(whole, rect.Size(), size, style);
+    ShrinkUntilWhole(rect, whole, type, style.overflow);
     const bool elide = style.overflow == Overflow::Ellipsis;
     gui::Label(rect, elide ? Ellipsize(text, rect.width, type, style.suffix) : whole, type,
                style.tooltip.empty() ? whole : style.tooltip);

@@ -14,6 +14,7 @@
 #include "platform/app/time.h"
 #include "platform/gui/painter.h"
 #include "tests/client/harness/fresh_stores.h"
+#include "tests/client/menus/menu_test.h"
 #include "tests/harness/gui_test.h"
 
 namespace kvr {
@@ -290,6 +291,31 @@ TEST_F(LibraryWindowsTest, TheLastUnderstoodSwitchDecidesTheQueueFeature) {
     ItemQueueFeature::Reset();
 }
 
+// The summary may wrap in a narrow window, and the footer then grows: the comparison under it stays
+// in view, both lines.
+TEST_F(LibraryWindowsTest, TheQueuesSummaryAndComparisonStayInViewInNarrowWindows) {
+    using enum TamanhoDaInterface;
+    GiveBuild("Assalto", {20});
+    Open();
+    Click("EditQueueButton");
+    for (const test::WindowShape window : test::NarrowWindows) {
+        Screen::SetResolution(window.width, window.height);
+        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                queue->Open(profile, profile->Rota("Top")->BuildId, nullptr);
+                Step();
+                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", window.width, window.height,
+                                         ConfiguracoesJogo::FatorInterface(), L("pt", "en")));
+                EXPECT_THAT(queue->ComparisonText->text, testing::HasSubstr("\n"));
+                EXPECT_TRUE(test::ShownWhole(queue->SummaryText->text));
+                EXPECT_TRUE(test::ShownWhole(queue->ComparisonText->text));
+            }
+        }
+    }
+}
+
 class LibraryWindowsLookTest : public LibraryWindowsTest {
 protected:
     // Texts may overflow their own boxes here, so it is the pictures that tell the rest.
@@ -336,7 +362,8 @@ protected:
 
 TEST_F(LibraryWindowsLookTest, EveryControlIsOnScreenInBothLanguagesAndAllSizes) {
     using enum TamanhoDaInterface;
-    for (const auto& [width, size] : {std::pair(1280, Compacta), {1280, Ampliada}, {960, Padrao}}) {
+    for (const auto& [width, size] :
+         {std::pair(1280, Compacta), {1280, Ampliada}, {960, Padrao}, {900, Ampliada}}) {
         for (const Textos::Idioma language : {Textos::Idioma::PtBr, Textos::Idioma::En}) {
             Screen::SetResolution(width, 720);
             ConfiguracoesJogo::InMemory().Interface = size;

@@ -60,6 +60,14 @@ std::vector<std::string> BrokenWords(float interfaceFactor) {
 
 }  // namespace
 
+bool ShownWhole(std::string_view text) {
+    return std::ranges::any_of(gui::LastFrame().labels, [&](const gui::LabelRecord& label) {
+        return label.text == text && !label.cut &&
+               gui::SnapToPixels(label.rect.Intersection(label.clip)) ==
+                   gui::SnapToPixels(label.rect);
+    });
+}
+
 MenuTest::MenuTest() {
     gui::Painter::SetEnabled(Process::Environment("KVR_SHOTS").has_value());
 }
@@ -76,8 +84,9 @@ bool MenuTest::InSight(std::string_view partOfALabel) {
 
 void MenuTest::ExpectFitsEveryWindow(std::string_view shotName, bool followsInterfaceSize) {
     using enum TamanhoDaInterface;
-    // The defaults come last, so the test goes on in the window in which it began.
-    for (const int width : {960, 1600, 1280}) {
+    // 4:3, 5:4, 20:9, 21:9 and last 16:9, the default, so that the test goes on in the window in
+    // which it began. A deck screen's layout follows the window's shape, not its size.
+    for (const int width : {960, 900, 1600, 1680, 1280}) {
         Screen::SetResolution(width, WindowHeight);
         for (const TamanhoDaInterface size : {Compacta, Ampliada, Padrao}) {
             ConfiguracoesJogo::InMemory().Interface = size;

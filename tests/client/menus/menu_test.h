@@ -8,15 +8,26 @@
 
 namespace kvr::test {
 
+struct WindowShape {
+    int width;
+    int height;
+};
+
+// The 4:3 and 5:4 windows, where a screen drawn for 16:9 is shortest of room.
+inline constexpr WindowShape NarrowWindows[] = {{960, 720}, {1024, 768}, {1280, 960}, {1280, 1024}};
+
+// The label with that text in the last frame, drawn whole and wholly inside what clips it.
+bool ShownWhole(std::string_view text);
+
 // Nothing is painted unless KVR_SHOTS asks for pictures.
 class MenuTest : public GuiTest {
 protected:
     MenuTest();
     ~MenuTest() override;
 
-    // Shows the screen in both languages, at each interface size and in 4:3, 16:9 and 20:9. No
-    // text may be cut or break a word, and the buttons must lie apart and inside the window. A
-    // screen that keeps its size whatever the player's interface size says so.
+    // Shows the screen in both languages, at each interface size and in 4:3, 5:4, 16:9, 20:9 and
+    // 21:9. No text may be cut or break a word, and the buttons must lie apart and inside the
+    // window. A screen that keeps its size whatever the player's interface size says so.
     static void ExpectFitsEveryWindow(std::string_view shotName, bool followsInterfaceSize = true);
 
     // As Shows, but not for a label that is scrolled out of view.

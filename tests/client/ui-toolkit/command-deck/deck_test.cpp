@@ -67,6 +67,33 @@ TEST_F(Deck, ThePackagedArtIsCompleteAndTheBackCaptionFits) {
     EXPECT_LT(gui::LastFrame().labels.at(0).size, 28);
 }
 
+// A box too small for a text at its smallest size, as a narrow window leaves some, shrinks it
+// further rather than cut it, on one line while it can; 16 is as far as it goes, and a text that
+// may be elided is elided instead.
+TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeRatherThanBeCut) {
+    const std::string_view text = "CURRENT POSITION";
+    const float room = WidthAt(text, 20, Face::Bold);
+    Show([&] {
+        deck::Label({0, 0, room, 40}, text, {32, 26}, {.face = Face::Bold});
+        deck::Label({0, 50, room, 40}, text, {32, 26},
+                    {.face = Face::Bold, .overflow = Overflow::Wrap});
+        deck::Label({0, 100, 30, 40}, text, {32, 26}, {.face = Face::Bold});
+        deck::Label({0, 150, room, 40}, text, {32, 26},
+                    {.face = Face::Bold, .overflow = Overflow::Ellipsis});
+    });
+    const std::vector<gui::LabelRecord>& labels = gui::LastFrame().labels;
+    ASSERT_EQ(labels.size(), 4u);
+    for (const int shrunk : {0, 1}) {
+        EXPECT_FALSE(labels[shrunk].cut);
+        EXPECT_LT(labels[shrunk].size, 26);
+        EXPECT_GE(labels[shrunk].size, 20);
+    }
+    EXPECT_TRUE(labels[2].cut);
+    EXPECT_EQ(labels[2].size, 16);
+    EXPECT_EQ(labels[3].size, 26);
+    EXPECT_TRUE(labels[3].text.ends_with("…"));
+}
+
 TEST_F(Deck, CoverShowsTheMiddleOfItsSource) {
     Image picture(40, 20, {255, 0, 0, 255});
     for (int x = 4; x < 16; ++x) {
