@@ -12,6 +12,7 @@
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
+#include "platform/app/screen.h"
 
 namespace kvr {
 namespace {
@@ -67,13 +68,17 @@ void DrawAbilities(const Rect& row, float gap, const HudHero& hero, AllyLook loo
     }
 }
 
-// A name shrinks as far as the kit's smallest type before it loses its end, which would cut it in
-// the middle of a word: the narrow cards of an enlarged interface in a 4:3 window need that room.
-// A name shrinks as far as the kit's smallest type before it loses its end, which would cut it in
-// the middle of a word; the narrow cards of an enlarged interface in a 4:3 window need that.
-constexpr int SmallestName = HudKit::SmallestType;
+constexpr int SmallestName = 7;
 constexpr int SmallestChipName = 8;
 constexpr float SmallestPortrait = 18;
+
+// Wide screens keep their names at 7 at least and elide beyond. In a window narrower than 16:9,
+// where an enlarged interface leaves the cards narrower still, a name shrinks as far as the kit's
+// smallest type rather than lose the end of a word, and where even that is too wide the portrait
+// gives way to it.
+bool NarrowWindow() {
+    return Screen::Width() * 9 < Screen::Height() * 16;
+}
 
 // The names of a row of cards share one size, which the longest sets, and one portrait width.
 struct NameFit {
@@ -85,19 +90,19 @@ Rect NameArea(const Rect& card, float portrait) {
     return card.At(portrait + 6, 5, card.width - portrait - 9, 14);
 }
 
-// Where the longest name is too wide beside the portrait even at the smallest type, the portrait
-// narrows to make room for it.
 NameFit FitNames(std::span<const HudHero> allies, const Rect& card) {
     NameFit fit{.portrait = std::min(0.43f * card.width, 30.0f), .size = HudKit::ElidedSize};
+    const int smallest = NarrowWindow() ? HudKit::SmallestType : SmallestName;
     const float room = NameArea(card, fit.portrait).width;
     float widest = 0;
     for (const HudHero& hero : allies) {
         const std::string name = NomeCurto(hero.name, "?");
-        fit.size = std::min(fit.size, HudKit::ElidedSizeFor(name, room, SmallestName));
-        widest = std::max(widest,
-                          gui::TextWidth(name, HudKit::Type(SmallestName, {.face = Face::Bold})));
+        fit.size = std::min(fit.size, HudKit::ElidedSizeFor(name, room, smallest));
+        widest =
+            std::max(widest, gui::TextWidth(name, HudKit::Type(smallest, {.face = Face::Bold})));
     }
-    if (widest > room) fit.portrait = std::max(SmallestPortrait, fit.portrait - (widest - room));
+    if (NarrowWindow() && widest > room)
+        fit.portrait = std::max(SmallestPortrait, fit.portrait - (widest - room));
     return fit;
 }
 
