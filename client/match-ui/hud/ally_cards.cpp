@@ -12,6 +12,7 @@
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
+#include "platform/app/screen.h"
 
 namespace kvr {
 namespace {
@@ -69,41 +70,58 @@ void DrawAbilities(const Rect& row, float gap, const HudHero& hero, AllyLook loo
 
 constexpr int SmallestName = 7;
 constexpr int SmallestChipName = 8;
+constexpr float SmallestPortrait = 18;
 
-float PortraitWidth(const Rect& card) {
-    return std::min(0.43f * card.width, 30.0f);
+// Wide screens keep their names at 7 at least and elide beyond. In a window narrower than 16:9,
+// where an enlarged interface leaves the cards narrower still, a name shrinks as far as the kit's
+// smallest type rather than lose the end of a word, and where even that is too wide the portrait
+// gives way to it.
+bool NarrowWindow() {
+    return Screen::Width() * 9 < Screen::Height() * 16;
 }
 
-Rect NameArea(const Rect& card) {
-    return card.At(PortraitWidth(card) + 6, 5, card.width - PortraitWidth(card) - 9, 14);
+// The names of a row of cards share one size, which the longest sets, and one portrait width.
+struct NameFit {
+    float portrait = 0;
+    int size = 0;
+};
+
+Rect NameArea(const Rect& card, float portrait) {
+    return card.At(portrait + 6, 5, card.width - portrait - 9, 14);
 }
 
-// The names of a row of cards share one size, which the longest sets.
-int NameSize(std::span<const HudHero> allies, const Rect& card) {
-    int size = HudKit::ElidedSize;
+NameFit FitNames(std::span<const HudHero> allies, const Rect& card) {
+    NameFit fit{.portrait = std::min(0.43f * card.width, 30.0f), .size = HudKit::ElidedSize};
+    const int smallest = NarrowWindow() ? HudKit::SmallestType : SmallestName;
+    const float room = NameArea(card, fit.portrait).width;
+    float widest = 0;
     for (const HudHero& hero : allies) {
-        size = std::min(size, HudKit::ElidedSizeFor(NomeCurto(hero.name, "?"), NameArea(card).width,
-                                                    SmallestName));
+        const std::string name = NomeCurto(hero.name, "?");
+        fit.size = std::min(fit.size, HudKit::ElidedSizeFor(name, room, smallest));
+        widest =
+            std::max(widest, gui::TextWidth(name, HudKit::Type(smallest, {.face = Face::Bold})));
     }
-    return size;
+    if (NarrowWindow() && widest > room)
+        fit.portrait = std::max(SmallestPortrait, fit.portrait - (widest - room));
+    return fit;
 }
 
-void DrawCard(const Rect& card, const HudHero& hero, bool selected, int nameSize) {
+void DrawCard(const Rect& card, const HudHero& hero, bool selected, const NameFit& names) {
     const Color ink = HudKit::CardInk(selected);
-    const float portrait = PortraitWidth(card);
+    const float portrait = names.portrait;
     const Rect text = card.Inset(portrait + 6, 0, 3, 0);
     const std::array figures{LevelText(hero), hero.economy, hero.record};
 
     HudKit::Card(card, selected);
     HudKit::Icon(card.At(4, 5, portrait, 35), ArtCache::Retrato(hero.portraitKey), !hero.down);
-    HudKit::ElidedLabel(NameArea(card), NomeCurto(hero.name, "?"), ink, nameSize);
+    HudKit::ElidedLabel(NameArea(card, portrait), NomeCurto(hero.name, "?"), ink, names.size);
     DrawFigures(text.At(0, 20, text.width, 10),
                 std::span(figures).first(hero.down ? 1 : figures.size()), ink);
     DrawBars(card.At(4, 51, card.width - 8, 10), 4, hero);
     DrawAbilities(card.At(4, card.height - 22, card.width - 8, 18), 2, hero, AllyLook::Card);
 }
 
-void DrawReleaseChip(const Rect& chip, const HudHero& hero, bool selected, int) {
+void DrawReleaseChip(const Rect& chip, const HudHero& hero, bool selected, const NameFit&) {
     const Color ink = HudKit::CardInk(selected);
     const float portrait = std::min(0.51f * chip.width, 58.0f);
     const Rect text = chip.Inset(portrait + 11, 0, 5, 0);
@@ -131,13 +149,13 @@ std::optional<int> DrawAllies(const Rect& area, std::span<const HudHero> allies,
                               AllyLook look) {
     const bool chips = look == AllyLook::ReleaseChip;
     const int count = std::ssize(allies);
-    const int nameSize = count > 0 ? NameSize(allies, ColumnOf(area, 0, count, 3)) : 0;
+    const NameFit names = count > 0 ? FitNames(allies, ColumnOf(area, 0, count, 3)) : NameFit{};
     std::optional<int> tapped;
     for (int i = 0; i < count; ++i) {
         const HudHero& hero = allies[i];
         const Rect place = ColumnOf(area, i, count, chips ? 4 : 3);
         if (place.Empty()) break;
-        (chips ? DrawReleaseChip : DrawCard)(place, hero, hero.id == selected, nameSize);
+        (chips ? DrawReleaseChip : DrawCard)(place, hero, hero.id == selected, names);
         const std::string control = fmt::format("hud-ally-{}", hero.id);
         if (gui::Button(place, {.name = control, .tooltip = hero.name}) && hero.alive) {
             tapped = hero.id;

@@ -14,7 +14,6 @@
 namespace kvr {
 namespace {
 
-constexpr int SmallestType = 6;
 constexpr float ButtonMargin = 5;
 constexpr float FullSlotSide = 20;
 
@@ -36,7 +35,7 @@ Color FillFor(MMAction action) {
 
 // Gives up at two thirds of the size.
 gui::TextStyle Shrunk(std::string_view text, Vec2 room, gui::TextStyle style) {
-    const int smallest = std::max(SmallestType, style.size * 2 / 3);
+    const int smallest = std::max(HudKit::SmallestType, style.size * 2 / 3);
     const auto fits = [&] {
         return style.wrap ? gui::TextHeight(text, style, room.x) <= room.y
                           : gui::TextWidth(text, style) <= room.x;
@@ -95,7 +94,7 @@ void MatchCommandDeckUI::Veil(float opacity) {
 
 gui::TextStyle MatchCommandDeckUI::Type(int size, const HudType& type) {
     return DeckArt::Type(
-        std::max(size, SmallestType),
+        std::max(size, HudKit::SmallestType),
         {.face = type.face, .color = type.color, .align = type.align, .wrap = type.wrap});
 }
 
@@ -142,8 +141,8 @@ int MatchCommandDeckUI::ElidedSizeFor(std::string_view text, float width, int sm
 }
 
 int MatchCommandDeckUI::ButtonSizeFor(std::string_view text, float width) {
-    return deck::FittedStyle(text, {width - 2 * ButtonMargin, 0}, {ButtonSize, SmallestType},
-                             {.face = Face::Bold})
+    return deck::FittedStyle(text, {width - 2 * ButtonMargin, 0},
+                             {ButtonSize, HudKit::SmallestType}, {.face = Face::Bold})
         .size;
 }
 

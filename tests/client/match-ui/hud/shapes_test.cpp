@@ -1,5 +1,6 @@
 // Every overlay of a match, its review and its results, at the window shapes that players use:
-// nothing cut, nothing outside the window, no text or control lying half over another control.
+// nothing cut, no word elided, nothing outside the window, no text or control lying half over
+// another control.
 #include <algorithm>
 #include <span>
 
@@ -45,9 +46,18 @@ bool Named(std::span<const std::string_view> names, const gui::ControlRecord& co
     return std::ranges::find(names, control.id.name) != names.end();
 }
 
+// An ellipsis between two letters of the full text, as "Estilha…" of "Estilhaço".
+bool ElidedMidWord(const gui::LabelRecord& label) {
+    constexpr std::string_view Ellipsis = "…";
+    if (!label.text.ends_with(Ellipsis)) return false;
+    const std::string_view kept(label.text.data(), label.text.size() - Ellipsis.size());
+    return !kept.empty() && label.tooltip.size() > kept.size() && label.tooltip.starts_with(kept) &&
+           kept.back() != ' ' && label.tooltip[kept.size()] != ' ';
+}
+
 // What the last frame drew wrongly, in words. A control named in `above` lies over the others by
-// design, and hides what it covers.
-std::vector<std::string> Faults(std::span<const std::string_view> above) {
+// design, and hides what it covers. Wide screens keep their names' old elision, pinned elsewhere.
+std::vector<std::string> Faults(std::span<const std::string_view> above, bool wordsWhole) {
     const gui::FrameRecord& frame = gui::LastFrame();
     const Rect window = gui::ScreenArea(1);
     std::vector<std::string> faults;
@@ -57,6 +67,8 @@ std::vector<std::string> Faults(std::span<const std::string_view> above) {
     for (const gui::LabelRecord& label : frame.labels) {
         const Rect shown = label.rect.Intersection(label.clip);
         if (label.cut) faults.push_back(fmt::format("cut: {}", label.text));
+        if (wordsWhole && ElidedMidWord(label))
+            faults.push_back(fmt::format("elided: {}", label.tooltip));
         if (shown.width <= 0 || shown.height <= 0) continue;
         if (!Within(shown, window)) faults.push_back(fmt::format("outside: {}", label.text));
         if (covered(shown)) continue;
@@ -114,7 +126,7 @@ protected:
         SCOPED_TRACE(name);
         MoveTo({0, 0});
         Shot(name);
-        EXPECT_THAT(Faults(above), IsEmpty());
+        EXPECT_THAT(Faults(above, shape.width * 9 < shape.height * 16), IsEmpty());
     }
 };
 
