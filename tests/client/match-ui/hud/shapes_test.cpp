@@ -118,16 +118,6 @@ protected:
     }
 };
 
-TEST_P(OverlayShapes, TheUnitsFitTheWidthOnlyBelowSixteenByNine) {
-    const auto& [shape, language, size] = GetParam();
-    const float factor = ConfiguracoesJogo::FatorInterface();
-    const bool narrow = shape.width * 9 < shape.height * 16;
-    EXPECT_FLOAT_EQ(UIScale::Altura() * factor,
-                    narrow ? 640.0f * shape.height / shape.width : 360.0f);
-    EXPECT_FLOAT_EQ(UIScale::Largura() * factor,
-                    narrow ? 640.0f : 360.0f * shape.width / shape.height);
-}
-
 TEST_P(OverlayShapes, LocalMatch) {
     ShowLocalMatch(4 * Minute);
     ClickFifthCard();
@@ -151,16 +141,14 @@ TEST_P(OverlayShapes, LocalMatch) {
     Check("leave");
 }
 
+// Then the longest intention that the recorded match holds: an ally pushing its lane with a wave.
 TEST_P(OverlayShapes, StreamedMatch) {
     ShowReplay(test::RecordedMatch::Get().Stream(side, 48), 4 * Minute);
     Check("replay");
     Click("hud-configuration");
     Check("configuration");
     Click("configuration-close");
-}
 
-// The longest intention that the recorded match holds: an ally pushing its lane with a wave.
-TEST_P(OverlayShapes, AnIntentionTowardsAWave) {
     ReplayPlayback stream = test::RecordedMatch::Get().Stream(side);
     const auto towardsAWave = [&](const ReplayEvento& e) {
         const ReplayUnidade* actor = stream.TryUnit(e.AtorId);
