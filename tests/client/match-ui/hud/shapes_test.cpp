@@ -11,7 +11,6 @@
 #include "client/match-ui/results/resultado_ui.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "platform/app/screen.h"
-#include "server/match_recording.h"
 #include "tests/client/match-ui/hud/hud_test.h"
 
 namespace kvr {
@@ -182,14 +181,10 @@ TEST_P(OverlayShapes, Review) {
 }
 
 TEST_P(OverlayShapes, Results) {
-    server::MatchRecording recording(test::RecordedMatch::Ticket(),
-                                     std::vector{TeamSide::Team1, TeamSide::Team2}, 900);
-    std::vector<std::vector<Replay>> segments;
-    while (!recording.Finished()) segments.push_back(recording.NextSegments());
-    const int loser = recording.Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
-    ReplayPlayback streamed(segments.front()[loser], true);
-    for (std::size_t i = 1; i < segments.size(); ++i)
-        streamed.Append(std::move(segments[i][loser]));
+    // A whole match, so that its figures and names are as long as a player's.
+    const test::RecordedMatch& recorded = test::RecordedMatch::Get();
+    const int loser = recorded.Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
+    ReplayPlayback streamed = recorded.Stream(loser == 1 ? TeamSide::Team2 : TeamSide::Team1);
     streamed.SeekToEndForQa();
     constexpr MatchRewards Reward{.Fragments = 80, .AccountXp = 150, .AccountLevel = 3};
     ReplayResultadoUI::Reset();
@@ -204,7 +199,7 @@ TEST_P(OverlayShapes, Results) {
         Show([&] { ReplayResultadoUI::Desenhar(streamed, loser, Reward, true, "", {}); });
         Click(fmt::format("result-tab-{}", tab));
         Check(fmt::format("result-replay-{}", tab));
-        Show([&] { ResultadoUI::Desenhar(recording.Played(), 1 - loser, Reward, true, 30); });
+        Show([&] { ResultadoUI::Desenhar(recorded.Played(), 1 - loser, Reward, true, 30); });
         Click(fmt::format("result-tab-{}", tab));
         Check(fmt::format("result-local-{}", tab));
     }
