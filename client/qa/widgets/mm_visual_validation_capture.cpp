@@ -1,5 +1,7 @@
 #include "client/qa/widgets/mm_visual_validation_capture.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/numbers.h"
@@ -63,9 +65,12 @@ void MMVisualValidationCapture::OpenSettings(std::string_view variant) {
     ConfiguracoesJogo::DefinirInterface(
         InterfaceSizeNamed(variant).value_or(TamanhoDaInterface::Padrao));
     if (variant.starts_with(ScalePrefix)) {
+        // A share of the overlays' own base, by the height, or by the width below 16:9; the
+        // overlays' floor is left out.
+        const double base = std::min(Screen::Height() / 360.0, Screen::Width() / 640.0);
         const double percent = ParseDouble(variant.substr(ScalePrefix.size())).value_or(0);
-        UIScale::EscalaForcada = static_cast<float>(UIScale::EscalaAutomatica() * percent / 100) /
-                                 ConfiguracoesJogo::FatorInterface();
+        UIScale::EscalaForcada =
+            static_cast<float>(base * percent / 100) / ConfiguracoesJogo::FatorInterface();
     }
     settings.emplace().Abrir();
 }

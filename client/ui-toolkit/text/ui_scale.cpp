@@ -15,16 +15,15 @@ constexpr float LogicalHeight = 360;
 constexpr float LogicalWidth = 640;
 constexpr float MinimumScale = 0.25f;
 
-}  // namespace
-
-float UIScale::EscalaAutomatica() {
+float Automatic() {
     return std::max(std::min(Screen::Height() / LogicalHeight, Screen::Width() / LogicalWidth),
                     MinimumScale);
 }
 
+}  // namespace
+
 float UIScale::Escala() {
-    return (EscalaForcada > 0 ? EscalaForcada : EscalaAutomatica()) *
-           ConfiguracoesJogo::FatorInterface();
+    return (EscalaForcada > 0 ? EscalaForcada : Automatic()) * ConfiguracoesJogo::FatorInterface();
 }
 
 float UIScale::Largura() {

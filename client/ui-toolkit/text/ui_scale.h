@@ -11,8 +11,6 @@ public:
     // Replaces the scale taken from the screen while it is positive; for captures.
     static inline float EscalaForcada = 0;
 
-    // The scale taken from the screen, before the interface size.
-    static float EscalaAutomatica();
     // Pixels for each logical unit.
     static float Escala();
     static float Largura();

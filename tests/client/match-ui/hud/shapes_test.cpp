@@ -12,7 +12,6 @@
 #include "client/match-ui/results/resultado_ui.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "platform/app/screen.h"
-#include "server/match_recording.h"
 #include "tests/client/match-ui/hud/hud_test.h"
 
 namespace kvr {
@@ -130,16 +129,6 @@ protected:
     }
 };
 
-TEST_P(OverlayShapes, TheUnitsFitTheWidthOnlyBelowSixteenByNine) {
-    const auto& [shape, language, size] = GetParam();
-    const float factor = ConfiguracoesJogo::FatorInterface();
-    const bool narrow = shape.width * 9 < shape.height * 16;
-    EXPECT_FLOAT_EQ(UIScale::Altura() * factor,
-                    narrow ? 640.0f * shape.height / shape.width : 360.0f);
-    EXPECT_FLOAT_EQ(UIScale::Largura() * factor,
-                    narrow ? 640.0f : 360.0f * shape.width / shape.height);
-}
-
 TEST_P(OverlayShapes, LocalMatch) {
     ShowLocalMatch(4 * Minute);
     ClickFifthCard();
@@ -163,16 +152,14 @@ TEST_P(OverlayShapes, LocalMatch) {
     Check("leave");
 }
 
+// Then the longest intention that the recorded match holds: an ally pushing its lane with a wave.
 TEST_P(OverlayShapes, StreamedMatch) {
     ShowReplay(test::RecordedMatch::Get().Stream(side, 48), 4 * Minute);
     Check("replay");
     Click("hud-configuration");
     Check("configuration");
     Click("configuration-close");
-}
 
-// The longest intention that the recorded match holds: an ally pushing its lane with a wave.
-TEST_P(OverlayShapes, AnIntentionTowardsAWave) {
     ReplayPlayback stream = test::RecordedMatch::Get().Stream(side);
     const auto towardsAWave = [&](const ReplayEvento& e) {
         const ReplayUnidade* actor = stream.TryUnit(e.AtorId);
@@ -206,14 +193,10 @@ TEST_P(OverlayShapes, Review) {
 }
 
 TEST_P(OverlayShapes, Results) {
-    server::MatchRecording recording(test::RecordedMatch::Ticket(),
-                                     std::vector{TeamSide::Team1, TeamSide::Team2}, 900);
-    std::vector<std::vector<Replay>> segments;
-    while (!recording.Finished()) segments.push_back(recording.NextSegments());
-    const int loser = recording.Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
-    ReplayPlayback streamed(segments.front()[loser], true);
-    for (std::size_t i = 1; i < segments.size(); ++i)
-        streamed.Append(std::move(segments[i][loser]));
+    // A whole match, so that its figures and names are as long as a player's.
+    const test::RecordedMatch& recorded = test::RecordedMatch::Get();
+    const int loser = recorded.Played().Outcome == MatchOutcome::Team1Wins ? 1 : 0;
+    ReplayPlayback streamed = recorded.Stream(loser == 1 ? TeamSide::Team2 : TeamSide::Team1);
     streamed.SeekToEndForQa();
     constexpr MatchRewards Reward{.Fragments = 80, .AccountXp = 150, .AccountLevel = 3};
     ReplayResultadoUI::Reset();
@@ -228,7 +211,7 @@ TEST_P(OverlayShapes, Results) {
         Show([&] { ReplayResultadoUI::Desenhar(streamed, loser, Reward, true, "", {}); });
         Click(fmt::format("result-tab-{}", tab));
         Check(fmt::format("result-replay-{}", tab));
-        Show([&] { ResultadoUI::Desenhar(recording.Played(), 1 - loser, Reward, true, 30); });
+        Show([&] { ResultadoUI::Desenhar(recorded.Played(), 1 - loser, Reward, true, 30); });
         Click(fmt::format("result-tab-{}", tab));
         Check(fmt::format("result-local-{}", tab));
     }

@@ -4,6 +4,7 @@
 
 #include "client/core/stores/configuracoes_jogo.h"
 #include "client/ui-toolkit/text/ui_scale.h"
+#include "platform/app/screen.h"
 #include "platform/gui/frame_record.h"
 #include "platform/io/files.h"
 #include "platform/io/image.h"
@@ -55,6 +56,12 @@ TEST_F(WidgetCapture, SettingsModesChooseTheWindowAndTheScale) {
     Step();
     EXPECT_EQ(ConfiguracoesJogo::Interface(), TamanhoDaInterface::Padrao);
     EXPECT_FLOAT_EQ(UIScale::Escala(), 3);
+
+    // A 4:3 window: half as large again as its width's own base, 960 / 640.
+    Launch({"-mm-ui-capture=config-scale150"});
+    Screen::SetResolution(960, 720);
+    Step();
+    EXPECT_FLOAT_EQ(UIScale::Escala(), 2.25f);
 }
 
 TEST_F(WidgetCapture, AModeCannotLeadOutOfTheCaptureFolder) {

@@ -55,21 +55,35 @@ TEST_F(Art, AMissingPortraitIsTheEmptyOne) {
 
 TEST_F(DisplayScale, FollowsTheScreenTheInterfaceSizeAndAForcedBase) {
     const struct {
+        int width;
         int height;
         TamanhoDaInterface size;
         float forced;
         float scale;
-    } cases[] = {{1080, TamanhoDaInterface::Padrao, 0, 3},
-                 {720, TamanhoDaInterface::Compacta, -1, 1.8f},
-                 {720, TamanhoDaInterface::Padrao, NAN, 2},
-                 {60, TamanhoDaInterface::Padrao, 0, 0.25f},
-                 {1080, TamanhoDaInterface::Ampliada, 2, 2.2f}};
+    } cases[] = {{2400, 1080, TamanhoDaInterface::Padrao, 0, 3},
+                 {2400, 720, TamanhoDaInterface::Compacta, -1, 1.8f},
+                 {2400, 720, TamanhoDaInterface::Padrao, NAN, 2},
+                 {2400, 60, TamanhoDaInterface::Padrao, 0, 0.25f},
+                 {2400, 1080, TamanhoDaInterface::Ampliada, 2, 2.2f},
+                 // 16:9 exactly, and a little wider, still go by the height.
+                 {1280, 720, TamanhoDaInterface::Padrao, 0, 2},
+                 {1366, 768, TamanhoDaInterface::Padrao, 0, 2.1333333f},
+                 // Narrower than 16:9 goes by the width, 640 across.
+                 {1279, 720, TamanhoDaInterface::Padrao, 0, 1.9984375f},
+                 {1280, 800, TamanhoDaInterface::Padrao, 0, 2},
+                 {960, 720, TamanhoDaInterface::Padrao, 0, 1.5f},
+                 {1280, 1024, TamanhoDaInterface::Compacta, 0, 1.8f},
+                 {1280, 1024, TamanhoDaInterface::Ampliada, 0, 2.2f},
+                 {120, 90, TamanhoDaInterface::Padrao, 0, 0.25f},
+                 {960, 720, TamanhoDaInterface::Ampliada, 2, 2.2f}};
     for (const auto& c : cases) {
-        Screen::SetResolution(2400, c.height);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetResolution(c.width, c.height);
         ConfiguracoesJogo::InMemory().Interface = c.size;
         UIScale::EscalaForcada = c.forced;
         EXPECT_FLOAT_EQ(UIScale::Escala(), c.scale);
-        EXPECT_FLOAT_EQ(UIScale::Largura() * c.scale, 2400);
+        EXPECT_FLOAT_EQ(UIScale::Largura() * c.scale, c.width);
+        EXPECT_FLOAT_EQ(UIScale::Altura() * c.scale, c.height);
     }
 }
 
