@@ -14,7 +14,7 @@
 namespace kvr {
 namespace {
 
-constexpr int SmallestType = 6;
+constexpr int SmallestType = MatchCommandDeckUI::SmallestType;
 constexpr float ButtonMargin = 5;
 constexpr float FullSlotSide = 20;
 

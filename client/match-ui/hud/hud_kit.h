@@ -39,6 +39,8 @@ public:
     static constexpr Color Neutral{0.72f, 0.76f, 0.82f};
 
     static constexpr int ButtonSize = 12;
+    // Nothing over the battle is drawn smaller, however little room it has.
+    static constexpr int SmallestType = 6;
 
     // Another arrangement holds while the release banner shows.
     static HudLayout HudAreas();

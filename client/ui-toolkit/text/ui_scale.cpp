@@ -18,8 +18,12 @@ constexpr float MinimumScale = 0.25f;
 }  // namespace
 
 float UIScale::EscalaAutomatica() {
-    return std::max(std::min(Screen::Height() / LogicalHeight, Screen::Width() / LogicalWidth),
-                    MinimumScale);
+    return EscalaAutomatica(
+        {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+}
+
+float UIScale::EscalaAutomatica(Vec2 tela) {
+    return std::max(std::min(tela.y / LogicalHeight, tela.x / LogicalWidth), MinimumScale);
 }
 
 float UIScale::Escala() {

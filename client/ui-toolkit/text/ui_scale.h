@@ -13,6 +13,7 @@ public:
 
     // The scale taken from the screen, before the interface size.
     static float EscalaAutomatica();
+    static float EscalaAutomatica(Vec2 tela);
     // Pixels for each logical unit.
     static float Escala();
     static float Largura();
