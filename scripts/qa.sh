@@ -7,7 +7,7 @@ source scripts/server.sh
 
 usage() {
     cat >&2 <<'TEXT'
-usage: scripts/qa.sh [OPTION...] SWITCH...
+usage: scripts/qa.sh [OPTION...] SWITCH... [OPTION...], options anywhere among the switches
   --data FOLDER      keep the data, with any trace, in this new folder
   --fast             run on a virtual clock, and without a window
   --output FOLDER    where shots go, in place of docs/capturas
@@ -22,19 +22,24 @@ data=
 fast=false
 preset=release
 limit=3600
-while [[ ${1:-} == --* ]]; do
-    (($# >= 2)) || usage
+# The options may stand anywhere among the switches, which begin with a single dash.
+switches=()
+while (($# > 0)); do
     case $1 in
-        --data) data=$2; shift 2 ;;
-        --fast) fast=true; shift ;;
-        --output) export KVR_CAPTURE_DIR=$2; shift 2 ;;
-        --preset) preset=$2; shift 2 ;;
-        --timeout) limit=$2; shift 2 ;;
-        *) usage ;;
+        --fast) fast=true; shift; continue ;;
+        --data | --output | --preset | --timeout) (($# >= 2)) || usage ;;
+        --*) usage ;;
+        *) switches+=("$1"); shift; continue ;;
     esac
+    case $1 in
+        --data) data=$2 ;;
+        --output) export KVR_CAPTURE_DIR=$2 ;;
+        --preset) preset=$2 ;;
+        --timeout) limit=$2 ;;
+    esac
+    shift 2
 done
-(($# > 0)) || usage
-switches=("$@")
+((${#switches[@]} > 0)) || usage
 
 if [[ ! -v KVR_BIN ]]; then
     build "$preset" karvu-qa karvu-server
@@ -53,7 +58,7 @@ trap clean_up EXIT
 # The program never accepts the terms by itself, so every tool would stop at the consent page.
 slots=("")
 needs_server=false
-for switch in "$@"; do
+for switch in "${switches[@]}"; do
     case $switch in
         -qa-capture-suffix=*) slots+=(".${switch#*=}") ;;
         -capturar-busca* | -qa-online | -qa-online-human | -qa-profile-opening | -qa-layout-audit)

@@ -27,6 +27,7 @@
 #include "client/presentation/bridge/match_input.h"
 #include "client/presentation/bridge/view_bridge.h"
 #include "client/presentation/world/battlefield.h"
+#include "sim/content/hero_intent.h"
 #include "sim/content/team_build.h"
 #include "sim/engine/sim_clock.h"
 
@@ -129,6 +130,9 @@ public:
     std::string MapaDaPartidaParaCaptura() const;  // "" without a match
     void AvancarAteResultadoParaCaptura();
     void AvancarAteAcontecimentoParaCaptura();  // and freezes the match there
+    // Runs on until an ally's newest decision is that intention towards a unit of that type, and
+    // selects that ally; false when none comes within a minute of play.
+    bool AvancarAteIntencaoParaCaptura(HeroIntent intencao, UnitType alvo);
     bool SeguidoAtacouParaCaptura() const;
     bool ForcarEstadosParaCaptura();
     void ProvarOneShotsParaCaptura();

@@ -28,7 +28,7 @@ constexpr result::TeamMetrics Metrics{
     .scoreBesideBuild = true,
     .kdaFromReadout = true,
     .badgeSize = {23, 20},
-    .badgeTextSize = 15,
+    .badgeTextSize = SmallestDeckType,
 };
 
 // What the page's figures and texts were made from.

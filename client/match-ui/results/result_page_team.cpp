@@ -20,7 +20,7 @@ using Readout = MatchBuildReadoutUI;
 constexpr float RowGap = 8;
 constexpr float DescenderRoom = 2;
 constexpr std::size_t ItemSlots = 6;
-constexpr TextSize BuildTextSize{23, 15};
+constexpr TextSize BuildTextSize{23, SmallestDeckType};
 constexpr Color BadgeColor{0.035f, 0.035f, 0.03f};
 
 Rect Third(const Rect& area, int index) {

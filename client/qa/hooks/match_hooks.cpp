@@ -21,6 +21,7 @@ namespace {
 
 constexpr int MaxSteps = 120'000;
 constexpr int MaxStepsForATarget = 360;
+constexpr int MaxStepsForAnIntention = 1'800;
 constexpr int EventsSeed = 6;
 
 constexpr int ForcedTicks = 900;
@@ -133,6 +134,34 @@ void MatchDriver::AvancarAteAcontecimentoParaCaptura() {
     bridge.SyncViews(/*stepped=*/true);
     bridge.UpdatePlayerCamera();
     congelarPartidaLocalParaCaptura = true;
+}
+
+bool MatchDriver::AvancarAteIntencaoParaCaptura(HeroIntent intencao, UnitType alvo) {
+    if (!match || !replayRecorder) return false;
+    const std::string rotulo(ToString(intencao));
+    const std::vector<ReplayEvento>& events = replayRecorder->Eventos();
+    const auto decided = [&](const Unit& hero) {
+        const auto newest = std::find_if(events.rbegin(), events.rend(), [&](const auto& e) {
+            return e.Tipo == ReplayEventoTipo::Intencao && e.AtorId == hero.Id;
+        });
+        if (newest == events.rend() || newest->Rotulo != rotulo) return false;
+        const Unit* const target = match->FindById(newest->AlvoId);
+        return target && target->Living() && target->Type == alvo;
+    };
+    for (int step = 0; step < MaxStepsForAnIntention && match->Outcome == MatchOutcome::Ongoing;
+         ++step) {
+        for (const Unit* hero : match->Heroes()) {
+            if (hero->Team != playerSide || !hero->Living() || !decided(*hero)) continue;
+            bridge.selectedHeroId = hero->Id;
+            bridge.SyncViews(/*stepped=*/true);
+            bridge.UpdatePlayerCamera();
+            Log::Info(fmt::format("[captura] intenção {} no tique {}", rotulo, match->Tick));
+            return true;
+        }
+        PassoComReplay();
+    }
+    Log::Info(fmt::format("[captura] nenhuma intenção {} na janela", rotulo));
+    return false;
 }
 
 bool MatchDriver::SelecionarComAlvoPublicavel() {

@@ -289,6 +289,9 @@ void StartAuditedMatch(MatchDriver& driver) {
     CloseAuditedScreens(driver);
     driver.IniciarPartidaParaCaptura(MatchSeed);
     driver.AvancarAteAcontecimentoParaCaptura();
+    // The longest of the intentions, "push lane · allied wave", in the selected ally's panel.
+    Require(driver.AvancarAteIntencaoParaCaptura(HeroIntent::PushLane, UnitType::Minion),
+            "no ally pushed its lane with a wave");
 }
 
 Routine StartAuditedReplay(MatchDriver* driver) {

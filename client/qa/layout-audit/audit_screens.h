@@ -28,8 +28,8 @@ std::span<const AuditScreen> AuditScreens();
 // Leaves the menus as the lobby with nothing open.
 void CloseAuditedScreens(MatchDriver& driver);
 
-// The match that the match's screens lie over, run to a moment with events in its feed, with an
-// operator's card open.
+// The match that the match's screens lie over, run to a moment with events in its feed, with the
+// card open of an operator that pushes its lane towards an allied wave.
 void StartAuditedMatch(MatchDriver& driver);
 
 // A training match from the server, whole and held halfway through; raises StateError when none

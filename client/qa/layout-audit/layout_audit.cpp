@@ -294,7 +294,8 @@ Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::s
     }
     const Rect window(0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height));
     ++checks;
-    for (LayoutFault& fault : CheckLayout(gui::LastFrame(), window)) {
+    const LayoutFloors floors = LayoutFloors::OfToolkit(ConfiguracoesJogo::FatorInterface());
+    for (LayoutFault& fault : CheckLayout(gui::LastFrame(), window, floors)) {
         rows.push_back({.shape = shape.Name(),
                         .language = std::string(language),
                         .interfaceSize = std::string(sizeName),

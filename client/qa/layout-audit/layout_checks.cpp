@@ -5,6 +5,10 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "client/match-ui/hud/hud_kit.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
+#include "client/ui-toolkit/command-deck/deck_style.h"
+#include "client/ui-toolkit/text/ui_scale.h"
 
 namespace kvr {
 namespace {
@@ -27,6 +31,9 @@ constexpr float OpaqueVeil = 0.95f;
 constexpr float BlankShare = 0.3f;
 
 constexpr std::string_view Ellipsis = "…";
+
+// The smallest window the game supports.
+constexpr Vec2 SmallestWindow{960, 540};
 
 bool Inside(const Rect& inner, const Rect& outer, float slack = Slack) {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
@@ -303,6 +310,14 @@ private:
 };
 
 }  // namespace
+
+LayoutFloors LayoutFloors::OfToolkit(float interfaceFactor) {
+    const float overlay =
+        static_cast<float>(HudKit::SmallestType) * UIScale::EscalaAutomatica(SmallestWindow);
+    const float deck =
+        static_cast<float>(SmallestDeckType) * SmallestWindow.y / DeckFrame::ReferenceHeight;
+    return {.textPixels = std::min(overlay, deck) * interfaceFactor};
+}
 
 std::vector<LayoutFault> CheckLayout(const gui::FrameRecord& frame, const Rect& window,
                                      const LayoutFloors& floors) {

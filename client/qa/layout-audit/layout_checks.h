@@ -17,13 +17,16 @@ struct LayoutFault {
 };
 
 struct LayoutFloors {
-    // The overlay kit's smallest type, six units, at the smallest window of 960 x 540: nothing is
-    // read below it at arm's length.
-    float textPixels = 9;
+    float textPixels = 0;
+
+    // The toolkit's own minimum: the smaller of the smallest types of the match overlays and of
+    // the command deck, each in its own units at the smallest window the game supports, times the
+    // factor of the interface size, which the player chooses for smaller or larger text.
+    static LayoutFloors OfToolkit(float interfaceFactor = 1);
 };
 
 // The window is the screen in pixels, from the top left.
 std::vector<LayoutFault> CheckLayout(const gui::FrameRecord& frame, const Rect& window,
-                                     const LayoutFloors& floors = {});
+                                     const LayoutFloors& floors = LayoutFloors::OfToolkit());
 
 }  // namespace kvr

@@ -16,6 +16,10 @@ enum class Face { Body, Bold, Display, Wide };
 // The quadrants of the icon atlas.
 enum class CommandIcon { Arrow, Edit, Spare, Ready };
 
+// The smallest type of a command-deck screen, that of an item's tier badge or of a caption squeezed
+// into a narrow column.
+inline constexpr int SmallestDeckType = 15;
+
 // 28 is a fixed size; {36, 26} starts at 36 and shrinks, down to 26, until one line fits.
 struct TextSize {
     constexpr TextSize(int fixed) : TextSize(fixed, fixed) {}

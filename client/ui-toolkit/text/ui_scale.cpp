@@ -16,11 +16,15 @@ constexpr float LogicalWidth = 640;
 constexpr float MinimumScale = 0.25f;
 
 float Automatic() {
-    return std::max(std::min(Screen::Height() / LogicalHeight, Screen::Width() / LogicalWidth),
-                    MinimumScale);
+    return UIScale::EscalaAutomatica(
+        {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
 }
 
 }  // namespace
+
+float UIScale::EscalaAutomatica(Vec2 tela) {
+    return std::max(std::min(tela.y / LogicalHeight, tela.x / LogicalWidth), MinimumScale);
+}
 
 float UIScale::Escala() {
     return (EscalaForcada > 0 ? EscalaForcada : Automatic()) * ConfiguracoesJogo::FatorInterface();

@@ -11,6 +11,9 @@ public:
     // Replaces the scale taken from the screen while it is positive; for captures.
     static inline float EscalaForcada = 0;
 
+    // The scale taken from a screen of that size, before the interface size.
+    static float EscalaAutomatica(Vec2 tela);
+
     // Pixels for each logical unit.
     static float Escala();
     static float Largura();

@@ -5,8 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "base/numbers.h"
+#include "client/core/stores/configuracoes_jogo.h"
+#include "client/match-ui/hud/hud_kit.h"
 #include "client/ui-toolkit/command-deck/deck_controls.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/industrial/industrial_imgui.h"
+#include "client/ui-toolkit/text/ui_scale.h"
 #include "platform/app/screen.h"
 #include "tests/harness/gui_test.h"
 
@@ -98,6 +103,52 @@ TEST_F(LayoutChecks, AScrollViewScrolledToItsEndIsNotEmpty) {
     EXPECT_THAT(FaultsOf([this] { List(scroll); }), IsEmpty());
 }
 
+// The floor follows the interface size: a compact interface draws every type smaller by design.
+TEST_F(LayoutChecks, TheTextFloorIsTheToolkitsSmallestTypeAtTheInterfaceSize) {
+    struct Row {
+        float factor;
+        int pixels;
+        bool fault;
+    };
+    const Row rows[] = {{1, 9, false},   {1, 8, true},      {0.9f, 8, false},
+                        {0.9f, 7, true}, {1.1f, 10, false}, {1.1f, 9, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.factor << " " << row.pixels);
+        Show([&] { Text({10, 10, 200, 20}, "TINY", row.pixels); });
+        const auto faults =
+            CheckLayout(gui::LastFrame(), {0, 0, 1280, 720}, LayoutFloors::OfToolkit(row.factor));
+        EXPECT_EQ(faults.size(), row.fault ? 1u : 0u);
+    }
+}
+
+// The smallest type of either regime, drawn as designed at the smallest window, is no fault at any
+// interface size.
+TEST_F(LayoutChecks, EachRegimesSmallestTypeHoldsAtTheSmallestWindow) {
+    Screen::SetResolution(960, 540);
+    for (const TamanhoDaInterface size :
+         {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao, TamanhoDaInterface::Ampliada}) {
+        ConfiguracoesJogo::InMemory().Interface = size;
+        Show([] {
+            {
+                const DeckFrame frame({.background = false});
+                deck::Label({40, 40, 400, 40}, "EQUIPAMENTOS", SmallestDeckType);
+            }
+            const GuiScope scope;
+            UIScale::Aplicar();
+            gui::Label({10, 200, 200, 20}, "T3", HudKit::Type(HudKit::SmallestType));
+        });
+        std::vector<float> pixels;
+        for (const gui::LabelRecord& label : gui::LastFrame().labels)
+            pixels.push_back(label.pixels);
+        ASSERT_EQ(pixels.size(), 2u);
+        EXPECT_THAT(CheckLayout(gui::LastFrame(), {0, 0, 960, 540},
+                                LayoutFloors::OfToolkit(ConfiguracoesJogo::FatorInterface())),
+                    IsEmpty())
+            << pixels[0] << " " << pixels[1];
+    }
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Padrao;
+}
+
 struct Case {
     const char* what;
     std::function<void(Vec2& scroll)> draw;
@@ -119,7 +170,7 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
          }},
         {"text below the smallest size",
          [&](Vec2&) {
-             text({10, 10, 200, 20}, "TINY", 7);
+             text({10, 10, 200, 20}, "TINY", FloorToInt(LayoutFloors::OfToolkit().textPixels));
          }},
         {"text elided in the middle of a word",
          [&](Vec2&) {

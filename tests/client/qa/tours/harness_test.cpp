@@ -95,13 +95,26 @@ TEST_F(Harness, ABlankScreenFailsItsTourEvenOverAnOldShot) {
 class RunnerScript : public ::testing::Test {
 protected:
     int Run(const std::string& programs, std::string_view switches) {
-        const std::string command = fmt::format(
-            "KVR_SERVER_URL= KVR_BIN='{}' '{}' --fast --timeout 300 --output '{}' {} "
-            ">'{}' 2>&1",
-            programs, KVR_QA_SCRIPT, folder.Path(), switches, folder / "log");
+        return RunScript(programs, fmt::format("--fast --timeout 300 --output '{}' {}",
+                                               folder.Path(), switches));
+    }
+
+    int RunScript(const std::string& programs, std::string_view arguments) {
+        const std::string command =
+            fmt::format("KVR_SERVER_URL= KVR_CAPTURE_DIR= KVR_BIN='{}' '{}' {} >'{}' 2>&1",
+                        programs, KVR_QA_SCRIPT, arguments, folder / "log");
         const int status = std::system(command.c_str());
         log = AsText(ReadFile(folder / "log").value());
         return WEXITSTATUS(status);
+    }
+
+    // A program in place of karvu-qa that tells what it was given.
+    std::string Echo() {
+        const std::string program = folder / "karvu-qa";
+        WriteFileAtomically(program, AsBytes("#!/bin/sh\necho \"switches: $*\"\n"
+                                             "echo \"output: $KVR_CAPTURE_DIR\"\n"));
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return folder.Path();
     }
 
     TemporaryFolder folder;
@@ -122,6 +135,26 @@ TEST_F(RunnerScript, FailsOnAnExitCodeAndOnALoggedError) {
     WriteFileAtomically(program, AsBytes("#!/bin/sh\necho 'error: [interface] broken' >&2\n"));
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     EXPECT_EQ(Run(folder.Path(), "-capturar-modos"), 1) << log;
+}
+
+// As docs/qa.md writes it, with the options after a switch, and the older order too.
+TEST_F(RunnerScript, TakesItsOptionsAnywhereAmongTheSwitches) {
+    const std::string programs = Echo();
+    const std::string shots = folder / "shots";
+    for (const std::string& arguments :
+         {fmt::format("--fast -capturar-modos --output '{}' -qa-capture-suffix=one", shots),
+          fmt::format("--output '{}' --fast -capturar-modos -qa-capture-suffix=one", shots),
+          fmt::format("-capturar-modos -qa-capture-suffix=one --output '{}' --fast", shots)}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(RunScript(programs, arguments), 0) << log;
+        EXPECT_THAT(log, HasSubstr("switches: -capturar-modos -qa-capture-suffix=one "
+                                   "-qa-virtual-clock\n"));
+        EXPECT_THAT(log, HasSubstr("output: " + shots + "\n"));
+    }
+    // An option without its value, or one it does not know, is a mistake wherever it stands.
+    EXPECT_EQ(RunScript(programs, "-capturar-modos --output"), 64) << log;
+    EXPECT_EQ(RunScript(programs, "-capturar-modos --outptu x"), 64) << log;
+    EXPECT_EQ(RunScript(programs, "--fast"), 64) << log;
 }
 
 }  // namespace
