@@ -242,7 +242,7 @@ TEST(HeldConnections, TheOldestWaitingGoesFirstAndWhenNoneWaitsANewOneIsRefused)
         return answer;
     };
     // Time enough for the watcher to have read what was sent, on a loaded machine.
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
     const std::string whole = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
 
     const int waiting = connect("GET / HTTP/1.1\r\n");
