@@ -1,6 +1,8 @@
 // A request gathered from its bytes, however they are cut into reads.
 #include "server/incoming_request.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 namespace kvr::server {
@@ -80,6 +82,18 @@ TEST(IncomingRequest, CutsIntoReadsChangeNothing) {
         EXPECT_EQ(bytewise.progress, whole.progress) << "byte by byte: " << bytes;
         EXPECT_EQ(bytewise.request, whole.request) << "byte by byte: " << bytes;
     }
+}
+
+// Each byte looked at about once, not the whole head again at each read.
+TEST(IncomingRequest, AHeadSentAByteAtATimeCostsNoMoreThanOneSentAtOnce) {
+    constexpr RequestLimits Roomy{.headBytes = 64 * 1024, .bodyBytes = 64, .requestBytes = 1 << 20};
+    IncomingRequest incoming(Roomy);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(incoming.Add("GET / HTTP/1.1\r\nX: "), Partial);
+    for (int i = 0; i < 60000; ++i) ASSERT_EQ(incoming.Add("\r"), Partial);
+    EXPECT_EQ(incoming.Add("\n\r\n"), Whole);
+    // Some milliseconds; several seconds when each read looked at everything before it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace
