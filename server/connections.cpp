@@ -18,10 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Each connection holds a file, and what it has sent so far. Beyond either bound the oldest that
-// still waits for its request is closed first; one that finds every place taken by requests that
-// have arrived is refused.
-constexpr std::size_t MaxHeld = 512;
+// What the connections still waiting have sent so far; beyond it the oldest of them is closed.
 constexpr std::size_t MaxWaitingBytes = 64 << 20;
 
 constexpr std::size_t ReadBytes = 64 * 1024;
@@ -91,7 +88,7 @@ void Connections::Admit(int socket) {
         Close(socket);
         return;
     }
-    if (watched.size() + complete.size() + served.size() >= MaxHeld) {
+    if (watched.size() + complete.size() + served.size() >= settings.held) {
         if (watched.empty()) {
             SendRefusal(socket, Refusal(HttpStatus::Unavailable,
                                         "O servidor está ocupado. Tente novamente em instantes."));

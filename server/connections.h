@@ -30,6 +30,10 @@ public:
         std::size_t threads;
         std::chrono::milliseconds requestTime;  // for the whole request, and then for the answer
         RequestLimits limits;
+        // Connections at once, each holding a file: waiting, queued for a thread or being
+        // answered. Beyond it the oldest that still waits is closed first; a new one that finds
+        // every place taken by requests that have arrived is refused.
+        std::size_t held = 512;
     };
 
     Connections(const Settings& settings, Serve serve);

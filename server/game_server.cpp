@@ -54,7 +54,8 @@ public:
             if (left.count() <= 0 || ::poll(&writable, 1, static_cast<int>(left.count())) <= 0) {
                 return -1;
             }
-            const ssize_t sent = ::send(connection, data, size, MSG_NOSIGNAL);
+            // Not blocking: the socket's own time-out would hold the thread past the deadline.
+            const ssize_t sent = ::send(connection, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (sent >= 0 || (errno != EINTR && errno != EAGAIN)) return sent;
         }
     }

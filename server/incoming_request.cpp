@@ -62,8 +62,11 @@ IncomingRequest::Progress IncomingRequest::Refuse(HttpStatus status) {
 }
 
 IncomingRequest::Progress IncomingRequest::ReadHead() {
-    const std::size_t end = received.find("\r\n\r\n");
+    // From where the last look ended, so that a head sent a byte at a time costs no more than one
+    // sent at once.
+    const std::size_t end = received.find("\r\n\r\n", headSearched);
     if (end == std::string::npos) {
+        headSearched = received.size() < 3 ? 0 : received.size() - 3;
         return received.size() > limits.headBytes ? Refuse(HttpStatus::TooLarge)
                                                   : Progress::Partial;
     }

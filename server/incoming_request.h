@@ -48,8 +48,9 @@ private:
     HttpStatus refusal = HttpStatus::BadRequest;
 
     // Known once the head is there.
-    std::size_t bodyStart = 0;  // 0 while the head is not all there
-    std::string head;           // the fields that stay, each line with its end
+    std::size_t bodyStart = 0;     // 0 while the head is not all there
+    std::size_t headSearched = 0;  // where its end may yet be found
+    std::string head;              // the fields that stay, each line with its end
     bool chunked = false;
     bool expectsContinue = false;
     std::size_t declaredLength = 0;
