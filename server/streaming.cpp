@@ -80,14 +80,11 @@ void SettleMatches(const Context& context) {
     DropOldReplays(context);
 }
 
-// A finished match is told until its result has been read, and for as long after as its receipts
-// serve a repeated read: a game closed before the answer of its read arrived is offered the result
-// again at its start. A join ends the telling of every earlier seat.
+// A finished match is told until its result has been read, which the receipt then serves for a
+// while: the game takes any match told here at its start for one to return to.
 Reply ReadActiveMatch(const Call& call) {
-    const auto row = call.db.Find(
-        "SELECT id FROM seats WHERE account = ? AND NOT reported "
-        "AND (result_read_at IS NULL OR result_read_at > ?)",
-        call.account, call.now - ResultRereadMs);
+    const auto row =
+        call.db.Find("SELECT id FROM seats WHERE account = ? AND NOT reported", call.account);
     if (!row)
         return Json::Object({{"active", false}, {"completed", false}, {"interrupted", false}});
 
@@ -125,8 +122,10 @@ Reply ReadResult(const Call& call) {
     if (seat.state != SeatState::Completed) {
         throw Refusal(HttpStatus::Conflict, "A partida ainda não terminou.");
     }
-    call.db.Run("UPDATE seats SET result_read_at = coalesce(result_read_at, ?) WHERE id = ?",
-                call.now, seat.id);
+    call.db.Run(
+        "UPDATE seats SET reported = 1, result_read_at = coalesce(result_read_at, ?) "
+        "WHERE id = ?",
+        call.now, seat.id);
     return ResultJson(call, seat);
 }
 

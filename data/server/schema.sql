@@ -93,7 +93,7 @@ CREATE TABLE IF NOT EXISTS seats (
     fragments    INTEGER NOT NULL DEFAULT 0,
     xp           INTEGER NOT NULL DEFAULT 0,
     rating_delta INTEGER NOT NULL DEFAULT 0,
-    reported     INTEGER NOT NULL DEFAULT 0,  -- told how it ended, or joined again since
+    reported     INTEGER NOT NULL DEFAULT 0,  -- the player has been told how it ended
     result_read_at INTEGER  -- when its result was first read
 );
 CREATE INDEX IF NOT EXISTS seats_of_account ON seats (account);

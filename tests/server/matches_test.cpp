@@ -46,11 +46,6 @@ TEST_F(Matches, SegmentsAreReleasedByTheClockAndTheResultOnlyAfterTheLast) {
     EXPECT_HAS(player.Result().Ok(),
                {{"matchId", player.matchId},
                 {"reward", {{"fragments", 0}, {"progression", {{"matchesPlayed", 0}}}}}});
-    // Told for as long as the result can be read again, or until another join.
-    EXPECT_HAS(player.Get("/match/active").Ok(), (ended));
-    Player rejoined = player;
-    rejoined.Join("casual").Ok();
-    rejoined.AskOfMatch("/queue", "DELETE").Ok();
     EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
 
     now += server::HourMs;
@@ -116,12 +111,6 @@ TEST_F(Matches, AReceiptIsHandedBackUnchangedAndLapsesWithItsMatch) {
     now += server::ResultRereadMs - 1;
     EXPECT_EQ(player.Result().status, 200);
     EXPECT_EQ(resumed.Status().status, 200);
-    // A game closed before the answer came is offered the result at its start, and can read it.
-    Player relaunched = player;
-    relaunched.LogIn();
-    relaunched.receipt = relaunched.Get("/match/active").Ok();
-    EXPECT_HAS(relaunched.receipt, {{"active", false}, {"completed", true}});
-    EXPECT_EQ(relaunched.Result().status, 200);
     now += 1;
     EXPECT_EQ(player.Result().status, 401);
     EXPECT_EQ(resumed.Status().status, 401);
