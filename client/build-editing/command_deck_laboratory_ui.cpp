@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "client/build-editing/editor_kit.h"
 #include "client/core/stores/progression_system.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
 #include "sim/content/hero_roster.h"
@@ -107,9 +108,10 @@ Action CommandDeckLaboratoryUI::DrawFooter(const std::vector<std::string>& probl
     const std::string text = valid ? L("Campos automáticos seguem o papel da rota.",
                                        "Automatic fields follow the lane role.")
                                    : Join(problems, " · ");
-    // A note too long for its line in a narrow window wraps while two lines can hold it.
+    // A note too long for its line in a window narrower than 16:9 wraps while two lines can hold
+    // it; a wider window elides it.
     const gui::TextStyle wrapped = DeckArt::Type(18, {.wrap = true});
-    if (gui::TextWidth(text, DeckArt::Type(24)) > note.width &&
+    if (DeckFrame::ShortOfWide(1) > 0 && gui::TextWidth(text, DeckArt::Type(24)) > note.width &&
         gui::TextHeight(text, wrapped, note.width) <= note.height) {
         deck::Label(note, text, {24, 18}, {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
     } else {

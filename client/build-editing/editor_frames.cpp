@@ -9,6 +9,7 @@
 #include "client/build-editing/build_editor_ui.h"
 #include "client/build-editing/editor_kit.h"
 #include "client/core/stores/product_telemetry.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
@@ -226,11 +227,13 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
     }
     scroll = Clamp(scroll, 0, end);
 
+    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
     deck.BeginGroup(viewport);
     for (int i = 0; i < TabCount; ++i) {
         const Rect tab(leftOf(i) - scroll, 0, widths[i], hit);
-        // A paged strip shows whole tabs only; the rest wait for their page.
-        if (tab.x < -0.5f || tab.Right() > viewport.width + 0.5f) continue;
+        // In a window narrower than 16:9 a paged strip shows whole tabs only; the rest wait for
+        // their page. A wider window shows the strip's ends cut by its viewport.
+        if (narrow && (tab.x < -0.5f || tab.Right() > viewport.width + 0.5f)) continue;
         deck.Plate(tab, i == static_cast<int>(aba));
         deck.Label(tab, TabCaption(i), 28,
                    {.face = Face::Bold, .color = DeckArt::Muted, .align = Align::MiddleCenter});

@@ -285,9 +285,12 @@ bool ConfiguracoesUI::DesenharOpcoesAprovadas(const Rect& safe) {
 bool ConfiguracoesUI::DesenharAudioAprovado(const Rect& safe) {
     if (BackButton(safe.At(32, 16, 208, 84))) return true;
     const Rect title = safe.At(256, 16, 420, 84);
-    // A narrow window moves the brand's plate clear of the title, or leaves it out.
-    const float brandX = std::max(safe.width - 442, 256.0f + 420 + 16);
-    const Rect brand = safe.At(brandX, 44, safe.width - 32 - brandX, 56);
+    // A narrow window moves the brand's plate clear of the title, or leaves it out; where there is
+    // room it stands at the right edge, 410 wide.
+    constexpr float TitleEnd = 256.0f + 420 + 16;
+    const float brandX = safe.width - 442;
+    const Rect brand = brandX >= TitleEnd ? safe.At(brandX, 44, 410, 56)
+                                          : safe.At(TitleEnd, 44, safe.width - 32 - TitleEnd, 56);
     deck::Plate(title);
     DrawTitle(title.Inset(24, 0));
     if (brand.width >= 260) {
