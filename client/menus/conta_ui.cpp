@@ -160,7 +160,10 @@ bool ContaUI::Desenhar() {
 void ContaUI::DrawIdentityColumn(const Rect& column) {
     const bool hasAvatar = AvatarLocalStore::TemAvatar();
     const bool picking = AvatarFilePicker::EmAndamento();
-    const float height = hasAvatar ? 640 : 500;
+    // The note under the buttons wraps in a thin column, and the column grows to hold it whole.
+    const float noteTop = hasAvatar ? 530 : 440;
+    const float noteHeight = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
+    const float height = std::max(hasAvatar ? 640.0f : 500.0f, noteTop + noteHeight + 12);
     // The status line is the column's last, and an answer may also make the column longer.
     if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
         shownAvatarStatus = status;
@@ -190,8 +193,7 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
         *avatar = {};
         avatar->avatarSalvo = AvatarLocalStore::Remover(avatar->problemaAvatar);
     }
-    deck::Paragraph(page.Moved(0, hasAvatar ? 530 : 440), MensagemAvatar(), 24,
-                    {.color = DeckArt::Muted});
+    deck::Paragraph(page.Moved(0, noteTop), MensagemAvatar(), 24, {.color = DeckArt::Muted});
     gui::EndScrollView();
 }
 
