@@ -54,7 +54,8 @@ void DrawIdentity(const Rect& page) {
     const bool oneLine = gui::TextWidth(current, DeckArt::Type(16)) <= facts.width;
     deck::Label(oneLine ? line(238, 34) : line(216, 60), current, {23, 16},
                 {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
-    deck::Label(line(280, 46), codename, 32, value);
+    // A thin column shrinks the codename rather than cut it inside the word.
+    deck::Label(line(280, 46), codename, {32, 22}, value);
 }
 
 void Outline(const Rect& rect, Color color) {
