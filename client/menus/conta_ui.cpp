@@ -9,6 +9,7 @@
 #include "client/core/stores/privacy_store.h"
 #include "client/core/stores/progression_system.h"
 #include "client/menus/initials.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/textos.h"
 
 namespace kvr {
@@ -54,8 +55,10 @@ void DrawIdentity(const Rect& page) {
     const bool oneLine = gui::TextWidth(current, DeckArt::Type(16)) <= facts.width;
     deck::Label(oneLine ? line(238, 34) : line(216, 60), current, {23, 16},
                 {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
-    // A thin column shrinks the codename rather than cut it inside the word.
-    deck::Label(line(280, 46), codename, {32, 22}, value);
+    // The column that a window narrower than 16:9 leaves shrinks the codename rather than cut it
+    // inside the word.
+    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    deck::Label(line(280, 46), codename, {32, narrow ? 22 : 32}, value);
 }
 
 void Outline(const Rect& rect, Color color) {
