@@ -12,6 +12,7 @@
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
+#include "platform/app/screen.h"
 
 namespace kvr {
 namespace {
@@ -91,30 +92,78 @@ bool CutByBottom(const Rect& card, const Rect& window) {
     return card.Bottom() > window.Bottom() + RoundingSlack;
 }
 
+// The gaps of the sheet's lower half, which a window that would scroll it by less than a line
+// narrows so that it fits instead.
+struct SheetGaps {
+    float afterRole = 12;
+    float underHeading = 44;
+    float betweenCards = 10;
+    float foot = 6;
+};
+
+constexpr SheetGaps TightGaps{.afterRole = 4, .underHeading = 40, .betweenCards = 4, .foot = 2};
+
+SheetGaps Tightened(float by, std::size_t cards) {
+    constexpr SheetGaps loose;
+    const float slack =
+        loose.afterRole - TightGaps.afterRole + loose.underHeading - TightGaps.underHeading +
+        (loose.betweenCards - TightGaps.betweenCards) * cards + loose.foot - TightGaps.foot;
+    const float t = std::clamp(by / slack, 0.0f, 1.0f);
+    const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    return {.afterRole = mix(loose.afterRole, TightGaps.afterRole),
+            .underHeading = mix(loose.underHeading, TightGaps.underHeading),
+            .betweenCards = mix(loose.betweenCards, TightGaps.betweenCards),
+            .foot = mix(loose.foot, TightGaps.foot)};
+}
+
+float CardHeight(float width, const HabilidadeDto& ability) {
+    return std::max(
+        100.0f,
+        deck::ParagraphHeight(width - CardTextMargins, ability.Descricao, DescriptionSize) + 48);
+}
+
+float SheetHeight(float width, const OperadorDto& shown, const SheetGaps& gaps) {
+    float y = 114 + deck::ParagraphHeight(width - 20, shown.Funcao, 22) + gaps.afterRole +
+              gaps.underHeading;
+    for (const HabilidadeDto& ability : shown.Kit)
+        y += CardHeight(width, ability) + gaps.betweenCards;
+    return y + gaps.foot;
+}
+
 // Leaves out the cards that `window` would cut, unless they could never be whole in it or
-// `showCut` asks for them: a narrow window has too little height for a heading over an empty box.
-OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, bool showCut) {
+// `narrow` asks for them: a narrow window has too little height for a heading over an empty box.
+// There a sheet that would overrun the window by less than a line closes its gaps and fits.
+OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, bool narrow) {
+    SheetGaps gaps;
+    if (narrow) {
+        const float over = SheetHeight(window.width, shown, gaps) - window.height;
+        const float line = 1.5f * DescriptionSize;
+        if (over > 0 && over < line) {
+            const SheetGaps tight = Tightened(over, shown.Kit.size());
+            if (SheetHeight(window.width, shown, tight) <= window.height + RoundingSlack)
+                gaps = tight;
+        }
+    }
     const float column = (window.width - 36) / 2;
     deck::AttributeGrid({10, 4}, shown,
                         {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, 16}});
     const float textWidth = window.width - 20;
     deck::Rule({10, 102, textWidth, 2}, RuleInk);
     float y = 114;
-    y += deck::Paragraph({10, y, textWidth, 0}, shown.Funcao, 22) + 12;
+    y += deck::Paragraph({10, y, textWidth, 0}, shown.Funcao, 22) + gaps.afterRole;
     EditorText({10, y, textWidth, 40}, Textos::T("editor.deck.kit"), {32, 26},
                {.face = Face::Display});
-    y += 44;
+    y += gaps.underHeading;
 
     std::vector<Rect> cards;
     for (const HabilidadeDto& ability : shown.Kit) {
-        const float text = deck::ParagraphHeight(window.width - CardTextMargins, ability.Descricao,
-                                                 DescriptionSize);
-        const Rect& card = cards.emplace_back(0, y, window.width, std::max(100.0f, text + 48));
+        const Rect& card =
+            cards.emplace_back(0, y, window.width, CardHeight(window.width, ability));
         const bool whole = !CutByTop(card, window) && !CutByBottom(card, window);
-        if (whole || showCut || card.height > window.height) DrawAbilityCard(card, ability);
-        y = card.Bottom() + 10;
+        if (whole || narrow || card.height > window.height) DrawAbilityCard(card, ability);
+        y = card.Bottom() + gaps.betweenCards;
     }
-    return {.cards = std::move(cards), .height = y + 6};
+    return {.cards = std::move(cards), .height = y + gaps.foot};
 }
 
 // A page stops short where it would pass over a card that has not been shown whole.
@@ -136,6 +185,14 @@ float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& c
         }
     }
     return top;
+}
+
+// The units by which the screen falls short of a 16:9 one at the standard interface size: as in
+// a window narrower than 16:9, an enlarged interface in a 16:9 one leaves the sheet too little.
+float ShortOfStandardWide(float scale) {
+    const float missing =
+        16.0f / 9.0f * DeckFrame::ReferenceHeight - Screen::Width() / std::max(0.01f, scale);
+    return std::max(DeckFrame::ShortOfWide(scale), missing < 1 ? 0 : missing);
 }
 
 }  // namespace
@@ -178,12 +235,12 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
     using Page = DeckControls::Page;
     deck::Plate(panel);
     DrawOperatorHeading(panel, shown);
+    const bool narrow = ShortOfStandardWide(deck.Scale()) > 0;
 
     const Rect content =
         deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,
                     "editor-operator-detail", {.paging = false, .headerless = true});
     const Rect window(0, scrollDetalhe.y, content.width, panel.height - 166);
-    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0;
     const OperatorSheet sheet = DrawOperatorSheet(window, shown, narrow);
     alturaDetalhe = sheet.height;
     deck.EndScroll();

@@ -9,6 +9,7 @@
 #include "client/core/stores/privacy_store.h"
 #include "client/core/stores/progression_system.h"
 #include "client/menus/initials.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/textos.h"
 
 namespace kvr {
@@ -54,7 +55,10 @@ void DrawIdentity(const Rect& page) {
     const bool oneLine = gui::TextWidth(current, DeckArt::Type(16)) <= facts.width;
     deck::Label(oneLine ? line(238, 34) : line(216, 60), current, {23, 16},
                 {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
-    deck::Label(line(280, 46), codename, 32, value);
+    // The column that a window narrower than 16:9 leaves shrinks the codename rather than cut it
+    // inside the word.
+    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    deck::Label(line(280, 46), codename, {32, narrow ? 22 : 32}, value);
 }
 
 void Outline(const Rect& rect, Color color) {
@@ -160,7 +164,10 @@ bool ContaUI::Desenhar() {
 void ContaUI::DrawIdentityColumn(const Rect& column) {
     const bool hasAvatar = AvatarLocalStore::TemAvatar();
     const bool picking = AvatarFilePicker::EmAndamento();
-    const float height = hasAvatar ? 640 : 500;
+    // The note under the buttons wraps in a thin column, and the column grows to hold it whole.
+    const float noteTop = hasAvatar ? 530 : 440;
+    const float noteHeight = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
+    const float height = std::max(hasAvatar ? 640.0f : 500.0f, noteTop + noteHeight + 12);
     // The status line is the column's last, and an answer may also make the column longer.
     if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
         shownAvatarStatus = status;
@@ -190,8 +197,7 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
         *avatar = {};
         avatar->avatarSalvo = AvatarLocalStore::Remover(avatar->problemaAvatar);
     }
-    deck::Paragraph(page.Moved(0, hasAvatar ? 530 : 440), MensagemAvatar(), 24,
-                    {.color = DeckArt::Muted});
+    deck::Paragraph(page.Moved(0, noteTop), MensagemAvatar(), 24, {.color = DeckArt::Muted});
     gui::EndScrollView();
 }
 
