@@ -173,27 +173,17 @@ TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
 // In a window narrower than 16:9 the sheet is as wide as in a 16:9 one, so that the kit's first
 // card stands under its heading, with its whole name, and is not left for the next page.
 TEST_F(BuildEditor, TheKitsFirstCardIsInViewInNarrowWindows) {
-    using enum TamanhoDaInterface;
     ProgressionSystem::TrainingRosterEnabled = true;
-    for (const test::WindowShape window : test::NarrowWindows) {
-        Screen::SetResolution(window.width, window.height);
-        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
-            ConfiguracoesJogo::InMemory().Interface = size;
-            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
-                Textos::SetAtual(language);
-                for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
-                    SCOPED_TRACE(fmt::format("{} at {}x{}, {:.1f}, {}", operador.Id, window.width,
-                                             window.height, ConfiguracoesJogo::FatorInterface(),
-                                             L("pt", "en")));
-                    perfil->Rota(operador.Rota)->Operador = operador.Id;
-                    Open(/*persist=*/false, operador.Rota);
-                    const HabilidadeDto& first = operador.Kit.front();
-                    EXPECT_TRUE(test::ShownWhole(first.Ultimate ? Textos::T("hab.ult") + first.Nome
-                                                                : first.Nome));
-                }
-            }
+    test::ForEachNarrowSetting([&] {
+        for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
+            SCOPED_TRACE(operador.Id);
+            perfil->Rota(operador.Rota)->Operador = operador.Id;
+            Open(/*persist=*/false, operador.Rota);
+            const HabilidadeDto& first = operador.Kit.front();
+            EXPECT_TRUE(
+                test::ShownWhole(first.Ultimate ? Textos::T("hab.ult") + first.Nome : first.Nome));
         }
-    }
+    });
 }
 
 TEST_F(BuildEditor, OpeningReplacesALockedOperatorButWritesNothingUntilThePlayerLeaves) {

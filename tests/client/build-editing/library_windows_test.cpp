@@ -294,26 +294,16 @@ TEST_F(LibraryWindowsTest, TheLastUnderstoodSwitchDecidesTheQueueFeature) {
 // The summary may wrap in a narrow window, and the footer then grows: the comparison under it stays
 // in view, both lines.
 TEST_F(LibraryWindowsTest, TheQueuesSummaryAndComparisonStayInViewInNarrowWindows) {
-    using enum TamanhoDaInterface;
     GiveBuild("Assalto", {20});
     Open();
     Click("EditQueueButton");
-    for (const test::WindowShape window : test::NarrowWindows) {
-        Screen::SetResolution(window.width, window.height);
-        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
-            ConfiguracoesJogo::InMemory().Interface = size;
-            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
-                Textos::SetAtual(language);
-                queue->Open(profile, profile->Rota("Top")->BuildId, nullptr);
-                Step();
-                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", window.width, window.height,
-                                         ConfiguracoesJogo::FatorInterface(), L("pt", "en")));
-                EXPECT_THAT(queue->ComparisonText->text, testing::HasSubstr("\n"));
-                EXPECT_TRUE(test::ShownWhole(queue->SummaryText->text));
-                EXPECT_TRUE(test::ShownWhole(queue->ComparisonText->text));
-            }
-        }
-    }
+    test::ForEachNarrowSetting([&] {
+        queue->Open(profile, profile->Rota("Top")->BuildId, nullptr);
+        Step();
+        EXPECT_THAT(queue->ComparisonText->text, testing::HasSubstr("\n"));
+        EXPECT_TRUE(test::ShownWhole(queue->SummaryText->text));
+        EXPECT_TRUE(test::ShownWhole(queue->ComparisonText->text));
+    });
 }
 
 class LibraryWindowsLookTest : public LibraryWindowsTest {

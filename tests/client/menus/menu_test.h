@@ -1,8 +1,12 @@
 // A fixture for the menu screens, with a check of a screen in every window it may be shown in.
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "client/core/stores/configuracoes_jogo.h"
+#include "client/ui-toolkit/text/textos.h"
+#include "platform/app/screen.h"
 #include "tests/client/harness/fresh_stores.h"
 #include "tests/harness/gui_test.h"
 
@@ -15,6 +19,26 @@ struct WindowShape {
 
 // The 4:3 and 5:4 windows, where a screen drawn for 16:9 is shortest of room.
 inline constexpr WindowShape NarrowWindows[] = {{960, 720}, {1024, 768}, {1280, 960}, {1280, 1024}};
+
+// Runs `body` in each narrow window, at each interface size, in both languages, with a trace that
+// names the setting.
+template <class Body>
+void ForEachNarrowSetting(Body body) {
+    using enum TamanhoDaInterface;
+    for (const WindowShape window : NarrowWindows) {
+        Screen::SetResolution(window.width, window.height);
+        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", window.width, window.height,
+                                         ConfiguracoesJogo::FatorInterface(),
+                                         language == Textos::Idioma::En ? "en" : "pt"));
+                body();
+            }
+        }
+    }
+}
 
 // The label with that text in the last frame, drawn whole and wholly inside what clips it.
 bool ShownWhole(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "client/match-ui/hud/build_readout.h"
@@ -54,6 +55,23 @@ protected:
     void SeekTo(int tick) {
         playback->SeekForQa(tick);
         Step();
+    }
+
+    // The second side's review near the end of the recorded match, each tab shown in every panel
+    // in turn; `check` judges each tab.
+    template <class Check>
+    void ShowEachReviewTab(Check check) {
+        side = TeamSide::Team2;
+        ShowReplay(RecordedMatch::Get().Stream(side), 0);
+        review.emplace(playback->Data(), SideIndex(side));
+        review->Selecionar(std::ssize(review->Momentos()) - 2);
+        SeekTo(review->TiqueInicial());
+        for (const int tab : {0, 1, 2}) {
+            for (const char* panel : {"own", "rival", "detail"}) {
+                Click(fmt::format("review-{}-tab-{}", panel, tab));
+            }
+            check(fmt::format("review-{}", tab));
+        }
     }
 
     FreshStores stores;

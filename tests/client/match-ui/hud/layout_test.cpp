@@ -66,17 +66,7 @@ TEST_P(OverlayLayout, LocalMatch) {
 }
 
 TEST_P(OverlayLayout, Review) {
-    side = TeamSide::Team2;
-    ShowReplay(test::RecordedMatch::Get().Stream(side), 0);
-    review.emplace(playback->Data(), SideIndex(side));
-    review->Selecionar(std::ssize(review->Momentos()) - 2);
-    SeekTo(review->TiqueInicial());
-    for (const int tab : {0, 1, 2}) {
-        for (const char* panel : {"own", "rival", "detail"}) {
-            Click(fmt::format("review-{}-tab-{}", panel, tab));
-        }
-        Check(fmt::format("review-{}", tab));
-    }
+    ShowEachReviewTab([](const std::string& name) { Check(name); });
 }
 
 INSTANTIATE_TEST_SUITE_P(All, OverlayLayout,
