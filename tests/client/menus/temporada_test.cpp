@@ -1,9 +1,13 @@
 #include <cstdlib>
 #include <ctime>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "base/scope_exit.h"
 #include "client/menus/temporada_ui.h"
 #include "client/ui-toolkit/text/textos.h"
+#include "platform/app/screen.h"
 #include "tests/client/menus/menu_test.h"
 
 namespace kvr {
@@ -78,6 +82,23 @@ TEST_F(SeasonScreen, TheCardTellsRankRewardAndTheLocalEnd) {
     Click("season-history");
     ExpectFitsEveryWindow("season-history-empty");
     EXPECT_TRUE(Shows("PRIMEIRA TEMPORADA EM CURSO"));
+}
+
+// A window dragged down to a strip leaves the lists no room, and an empty list then has nothing
+// to scroll: no bar, rather than one of infinite height.
+TEST_F(SeasonScreen, AWindowWithNoRoomForTheListsDrawsNoBar) {
+    Receive(Standing());
+    for (const char* tab : {"season-leaderboard", "season-history"}) {
+        Screen::SetResolution(1280, 720);
+        Step();
+        Click(tab);
+        for (const auto& [width, height] : {std::pair{900, 30}, {40, 700}, {1, 1}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", tab, width, height));
+            Screen::SetResolution(width, height);
+            EXPECT_NO_THROW(Step());
+            EXPECT_FALSE(Has("season-scroll"));
+        }
+    }
 }
 
 TEST_F(SeasonScreen, LongListsScrollAndOddNamesKeepToTheirRows) {
