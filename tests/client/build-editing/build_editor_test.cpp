@@ -174,8 +174,8 @@ TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
 constexpr test::WindowShape EnlargedSixteenByNine[] = {{960, 540}, {1280, 720}, {1920, 1080}};
 
 // Wherever its room is short, every operator's sheet either fits its view or scrolls it by at
-// least a line of any text that the view cuts: a view that hides only a sliver cuts a line and
-// shows no more for scrolling.
+// least a line of any text that it cuts: a view that hides only a sliver cuts a line and shows no
+// more for scrolling.
 TEST_F(BuildEditor, TheOperatorSheetFitsOrScrollsByAWholeLine) {
     ProgressionSystem::TrainingRosterEnabled = true;
     const auto check = [&] {
@@ -184,19 +184,7 @@ TEST_F(BuildEditor, TheOperatorSheetFitsOrScrollsByAWholeLine) {
             perfil->Rota(operador.Rota)->Operador = operador.Id;
             Open(/*persist=*/false, operador.Rota);
             Step();  // the view takes the sheet's height from the frame before
-            const gui::FrameRecord& frame = gui::LastFrame();
-            const auto view = std::ranges::find_if(frame.controls, [](const auto& control) {
-                return control.id.kind == gui::ControlKind::ScrollView &&
-                       control.id.name == "editor-operator-detail";
-            });
-            ASSERT_NE(view, frame.controls.end());
-            const float hidden = view->content.height - view->rect.height;
-            for (const gui::LabelRecord& label : frame.labels) {
-                if (label.scrollView != view - frame.controls.begin()) continue;
-                if (label.ink.Intersection(label.clip) == label.ink) continue;
-                EXPECT_TRUE(hidden <= 2 || hidden >= 1.5f * label.pixels)
-                    << hidden << " px hide " << label.text;
-            }
+            EXPECT_THAT(test::CutByASliver("editor-operator-detail"), IsEmpty());
         }
     };
     test::ForEachNarrowSetting(check);
