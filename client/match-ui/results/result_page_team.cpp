@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <numeric>
+#include <span>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "base/text.h"
 #include "client/match-ui/hud/hud_kit.h"
 #include "client/match-ui/results/result_page.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/command-deck/deck_widgets.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
@@ -66,16 +70,75 @@ BuildText FitBuildText(std::string_view lines, Vec2 room, Color ink) {
     return fitted;
 }
 
+constexpr float TabInset = 10;
+constexpr Face TabFace = Face::Display;
+
+struct TabStrip {
+    std::array<Rect, MatchBuildReadoutUI::TabKeys.size()> tabs;
+    TextSize size;
+};
+
+// Tabs of one width, unless that shrinks a label below the smallest readable type, as a narrow
+// window with an enlarged interface does: then a tab too narrow for its label at that type takes
+// the width it needs there, and the others share the rest of the strip alike. Where the strip
+// cannot hold them all at that type, the labels shrink further rather than be cut.
+TabStrip LayOutTabs(const Rect& strip, float gap, int textSize,
+                    std::span<const std::string> labels) {
+    const auto count = static_cast<float>(labels.size());
+    const float room = strip.width - gap * (count - 1);
+    const int smallest = DeckFrame::SmallestReadableType();
+    TabStrip laid{.size = {textSize, 12}};
+    const auto readable = [&](const std::string& label) {
+        const Vec2 space(room / count - 2 * TabInset, strip.height);
+        return deck::FittedStyle(label, space, laid.size, {.face = TabFace}).size >= smallest;
+    };
+    std::vector<float> widths(labels.size(), room / count);
+    std::vector<float> needs;
+    const gui::TextStyle type = DeckArt::Type(smallest, {.face = TabFace});
+    for (const std::string& label : labels)
+        needs.push_back(gui::TextWidth(label, type) + 2 * TabInset + 0.5f);
+    if (!std::ranges::all_of(labels, readable) &&
+        std::accumulate(needs.begin(), needs.end(), 0.0f) <= room) {
+        // The share of those that need less, once those that need more have what they need.
+        float share = room / count;
+        for (std::size_t pass = 0; pass < labels.size(); ++pass) {
+            float taken = 0;
+            float sharing = 0;
+            for (const float need : needs) {
+                if (need > share) {
+                    taken += need;
+                } else {
+                    ++sharing;
+                }
+            }
+            if (sharing > 0) share = (room - taken) / sharing;
+        }
+        std::ranges::transform(needs, widths.begin(),
+                               [&](float need) { return std::max(need, share); });
+        laid.size = {textSize, std::min(textSize, smallest)};
+    }
+    Rect tab = strip.At(0, 0, 0, strip.height);
+    for (std::size_t i = 0; i < labels.size(); ++i, tab.x += tab.width + gap) {
+        tab.width = widths[i];
+        laid.tabs[i] = tab;
+    }
+    return laid;
+}
+
 }  // namespace
 
 void Page::DrawTabs(const Rect& strip, float gap, int textSize) {
-    Rect tab = strip.At(0, 0, (strip.width - 3 * gap) / 4, strip.height);
-    for (int i = 0; i < std::ssize(Readout::TabKeys); ++i, tab.x += tab.width + gap) {
+    std::array<std::string, Readout::TabKeys.size()> labels;
+    std::ranges::transform(Readout::TabKeys, labels.begin(),
+                           [](std::string_view key) { return Textos::T(key); });
+    const TabStrip laid = LayOutTabs(strip, gap, textSize, labels);
+    for (int i = 0; i < std::ssize(labels); ++i) {
+        const Rect& tab = laid.tabs[i];
         const bool selected = i == buildTab;
         if (DeckArt::Button(tab, fmt::format("result-tab-{}", i), "", {.primary = selected}))
             buildTab = i;
-        deck::Label(tab.Inset(10, 0), Textos::T(Readout::TabKeys[i]), {textSize, 12},
-                    {.face = Face::Display,
+        deck::Label(tab.Inset(TabInset, 0), labels[i], laid.size,
+                    {.face = TabFace,
                      .color = selected ? DeckArt::SelectedInk : DeckArt::Ink,
                      .align = Align::MiddleCenter});
     }

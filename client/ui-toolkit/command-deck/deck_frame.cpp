@@ -1,9 +1,11 @@
 #include "client/ui-toolkit/command-deck/deck_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/core/stores/configuracoes_jogo.h"
 #include "client/ui-toolkit/command-deck/deck_art.h"
+#include "client/ui-toolkit/command-deck/deck_style.h"
 #include "platform/app/screen.h"
 
 namespace kvr {
@@ -29,6 +31,15 @@ float DeckFrame::ShortOfWide(float scale) {
     const float missing = 16.0f / 9.0f * Screen::Height() - Screen::Width();
     // Less than a pixel is rounding in a window that is 16:9.
     return missing < 1 ? 0 : missing / std::max(0.01f, scale);
+}
+
+int DeckFrame::SmallestReadableType() {
+    constexpr float SmallestWindowHeight = 540;
+    const float pixels = static_cast<float>(SmallestDeckType) * SmallestWindowHeight /
+                         ReferenceHeight * ConfiguracoesJogo::FatorInterface();
+    // A hundredth of a unit is rounding in the window whose height the floor was taken from.
+    return static_cast<int>(
+        std::ceil(pixels / std::max(0.01f, gui::GetTransform().Scale()) - 0.01f));
 }
 
 }  // namespace kvr

@@ -32,6 +32,11 @@ public:
     // at 16:9 and wider, where the screens keep the layout that they were drawn for.
     static float ShortOfWide(float scale);
 
+    // The smallest type, in the units of the transform in force, that a fitting may shrink a text
+    // to: as large on the glass as the screens' smallest type in the smallest window the game
+    // supports, times the interface size.
+    static int SmallestReadableType();
+
 private:
     GuiScope scope;
     float factor;

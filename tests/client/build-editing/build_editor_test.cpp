@@ -170,6 +170,60 @@ TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
     }
 }
 
+// With an enlarged interface these leave the operator's sheet as short of room as a narrow window.
+constexpr test::WindowShape EnlargedSixteenByNine[] = {{960, 540}, {1280, 720}, {1920, 1080}};
+
+// Wherever its room is short, every operator's sheet either fits its view or scrolls it by at
+// least a line of any text that it cuts: a view that hides only a sliver cuts a line and shows no
+// more for scrolling.
+TEST_F(BuildEditor, TheOperatorSheetFitsOrScrollsByAWholeLine) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    const auto check = [&] {
+        for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
+            SCOPED_TRACE(operador.Id);
+            perfil->Rota(operador.Rota)->Operador = operador.Id;
+            Open(/*persist=*/false, operador.Rota);
+            Step();  // the view takes the sheet's height from the frame before
+            EXPECT_THAT(test::CutByASliver("editor-operator-detail"), IsEmpty());
+        }
+    };
+    test::ForEachNarrowSetting(check);
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    for (const test::WindowShape window : EnlargedSixteenByNine) {
+        Screen::SetResolution(window.width, window.height);
+        for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+            Textos::SetAtual(language);
+            SCOPED_TRACE(fmt::format("{}x{} enlarged", window.width, window.height));
+            check();
+        }
+    }
+}
+
+// An enlarged interface leaves a 16:9 window as short of room as a narrow one: there too the
+// kit's first card stands under its heading, cut by the view if need be, rather than left out.
+TEST_F(BuildEditor, TheKitsFirstCardIsDrawnWithAnEnlargedInterface) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    for (const test::WindowShape window : EnlargedSixteenByNine) {
+        Screen::SetResolution(window.width, window.height);
+        for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+            Textos::SetAtual(language);
+            for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}", operador.Id, window.width, window.height));
+                perfil->Rota(operador.Rota)->Operador = operador.Id;
+                Open(/*persist=*/false, operador.Rota);
+                const HabilidadeDto& first = operador.Kit.front();
+                const std::string name =
+                    first.Ultimate ? Textos::T("hab.ult") + first.Nome : first.Nome;
+                EXPECT_TRUE(std::ranges::any_of(gui::LastFrame().labels, [&](const auto& label) {
+                    const bool named = label.text == name || label.tooltip == name;
+                    return named && !label.rect.Intersection(label.clip).Empty();
+                }));
+            }
+        }
+    }
+}
+
 // In a window narrower than 16:9 the sheet is as wide as in a 16:9 one, so that the kit's first
 // card stands under its heading, with its whole name, and is not left for the next page.
 TEST_F(BuildEditor, TheKitsFirstCardIsInViewInNarrowWindows) {

@@ -1,3 +1,8 @@
+#include "contract/conta.h"
+
+#include <cstring>
+
+#include "base/text.h"
 #include "client/core/stores/avatar_file_picker.h"
 #include "client/core/stores/conta_local_store.h"
 #include "client/core/stores/privacy_store.h"
@@ -109,6 +114,75 @@ TEST_F(AccountScreen, ItShowsTheRecordAndLeadsToPrivacy) {
     EXPECT_THAT(backs, IsEmpty());
     Click("account-back");
     EXPECT_THAT(backs, SizeIs(1));
+}
+
+// The identity column of a narrow window wraps the avatar's note onto more lines, and grows to hold
+// it: as it opens it fits or scrolls by at least a line, and scrolled to its end the note is whole.
+// The note before any choice, after a refused picture and after one refused while another is kept.
+TEST_F(AccountScreen, TheAvatarNoteIsWholeInANarrowColumn) {
+    const auto note = [] {
+        const std::vector<std::string> labels = Labels();
+        const auto found = std::ranges::find_if(
+            labels, [](const std::string& text) { return Contains(text, "2048 px"); });
+        return found == labels.end() ? std::string() : *found;
+    };
+    const auto expectWhole = [&] {
+        test::ForEachNarrowSetting([&] {
+            Wheel(RectOf("account-identity").Center(), 30);
+            EXPECT_THAT(test::CutByASliver("account-identity"), IsEmpty());
+            Wheel(RectOf("account-identity").Center(), -30);
+            ASSERT_FALSE(note().empty());
+            EXPECT_TRUE(test::ShownWhole(note())) << note();
+        });
+    };
+    Step();
+    expectWhole();
+    Choose(EncodePng(Image(16, 16)));
+    expectWhole();
+    Choose(EncodePng(Image(64, 64)));
+    Choose(EncodePng(Image(16, 16)));
+    ASSERT_TRUE(AvatarLocalStore::TemAvatar());
+    expectWhole();
+}
+
+// A long codename shrinks in the column that a narrow window leaves rather than lose the end of a
+// word; only whole words may give way to the ellipsis. A 16:9 window keeps even the widest at its
+// full size, elided as it always was.
+TEST_F(AccountScreen, ALongCodenameKeepsItsWordsInNarrowWindowsAndItsSizeInWideOnes) {
+    const auto shown = [](std::string_view codename) -> const gui::LabelRecord* {
+        for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+            if (label.tooltip == codename) return &label;
+        }
+        return nullptr;
+    };
+    const std::string codename = "Órbita do Sul 12";
+    ContaLocalStore::Renomear(codename);
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const gui::LabelRecord* label = shown(codename);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->cut);
+        if (label->text == codename) return;
+        // What stands before the ellipsis ends a word of the codename.
+        const std::string_view kept(label->text.data(), label->text.size() - strlen("…"));
+        EXPECT_TRUE(label->text.ends_with("…") && codename.starts_with(kept) &&
+                    (kept.ends_with(' ') || codename[kept.size()] == ' '))
+            << label->text;
+    });
+
+    const std::string widest(ContaRules::CodinomeMaximo, 'W');
+    ContaLocalStore::Renomear(widest);
+    for (const test::WindowShape window : {test::WindowShape{1280, 720}, {2560, 1080}}) {
+        Screen::SetResolution(window.width, window.height);
+        for (const TamanhoDaInterface size :
+             {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
+              TamanhoDaInterface::Ampliada}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            Step();
+            ASSERT_NE(shown(widest), nullptr);
+            EXPECT_EQ(shown(widest)->size, 32) << window.width << "x" << window.height;
+        }
+    }
 }
 
 TEST(Initials, TakeWholeCharactersOfTheFirstAndLastWords) {

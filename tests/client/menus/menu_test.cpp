@@ -68,6 +68,27 @@ bool ShownWhole(std::string_view text) {
     });
 }
 
+std::vector<std::string> CutByASliver(std::string_view scrollView) {
+    const gui::FrameRecord& frame = gui::LastFrame();
+    const auto view = std::ranges::find_if(frame.controls, [&](const gui::ControlRecord& control) {
+        return control.id.kind == gui::ControlKind::ScrollView && control.id.name == scrollView;
+    });
+    if (view == frame.controls.end()) {
+        ADD_FAILURE() << "No scroll view is named \"" << scrollView << "\".";
+        return {};
+    }
+    // Two pixels are rounding, and a fifth of a letter may be a descender's tail.
+    const float hidden = view->content.height - view->rect.height;
+    std::vector<std::string> cut;
+    for (const gui::LabelRecord& label : frame.labels) {
+        if (label.scrollView != view - frame.controls.begin()) continue;
+        const Rect room = label.clip.Inset(-0.2f * label.pixels);
+        const bool whole = label.ink.Intersection(room) == label.ink;
+        if (!whole && hidden > 2 && hidden < 1.5f * label.pixels) cut.push_back(label.text);
+    }
+    return cut;
+}
+
 MenuTest::MenuTest() {
     gui::Painter::SetEnabled(Process::Environment("KVR_SHOTS").has_value());
 }

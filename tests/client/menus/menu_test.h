@@ -43,6 +43,10 @@ void ForEachNarrowSetting(Body body) {
 // The label with that text in the last frame, drawn whole and wholly inside what clips it.
 bool ShownWhole(std::string_view text);
 
+// The texts that the scroll view of that name cuts in the last frame although it hides less than a
+// line of them: a view that scrolls by a sliver is a box too small. Fails when there is no view.
+std::vector<std::string> CutByASliver(std::string_view scrollView);
+
 // Nothing is painted unless KVR_SHOTS asks for pictures.
 class MenuTest : public GuiTest {
 protected:

@@ -10,6 +10,8 @@
 #include "client/match-ui/results/replay_resultado_ui.h"
 #include "client/match-ui/results/resultado_remoto_ui.h"
 #include "client/match-ui/results/resultado_ui.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
+#include "client/ui-toolkit/command-deck/deck_style.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "platform/app/screen.h"
 #include "tests/client/match-ui/hud/hud_test.h"
@@ -54,6 +56,15 @@ bool ElidedMidWord(const gui::LabelRecord& label) {
            kept.back() != ' ' && label.tooltip[kept.size()] != ' ';
 }
 
+// The smallest type of the command deck's screens in the smallest window, 960 x 540, at the
+// interface size in force: no window draws a text smaller. The floor times a scale may come out a
+// hair below it.
+bool BelowTheFloor(const gui::LabelRecord& label) {
+    const float floor = static_cast<float>(SmallestDeckType) * 540 / DeckFrame::ReferenceHeight *
+                        ConfiguracoesJogo::FatorInterface();
+    return label.pixels < floor - 0.05f;
+}
+
 // What the last frame drew wrongly, in words. A control named in `above` lies over the others by
 // design, and hides what it covers. Wide screens keep their names' old elision, pinned elsewhere.
 std::vector<std::string> Faults(std::span<const std::string_view> above, bool wordsWhole) {
@@ -68,6 +79,8 @@ std::vector<std::string> Faults(std::span<const std::string_view> above, bool wo
         if (label.cut) faults.push_back(fmt::format("cut: {}", label.text));
         if (wordsWhole && ElidedMidWord(label))
             faults.push_back(fmt::format("elided: {}", label.tooltip));
+        if (BelowTheFloor(label))
+            faults.push_back(fmt::format("{:.1f} px: {}", label.pixels, label.text));
         if (shown.width <= 0 || shown.height <= 0) continue;
         if (!Within(shown, window)) faults.push_back(fmt::format("outside: {}", label.text));
         if (covered(shown)) continue;

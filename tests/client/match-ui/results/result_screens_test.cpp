@@ -2,12 +2,16 @@
 #include <gmock/gmock.h>
 
 #include "client/core/stores/configuracoes_jogo.h"
+#include "client/match-ui/hud/build_readout.h"
 #include "client/match-ui/replay/replay_playback.h"
 #include "client/match-ui/results/replay_resultado_ui.h"
 #include "client/match-ui/results/result_figures.h"
 #include "client/match-ui/results/resultado_remoto_ui.h"
 #include "client/match-ui/results/resultado_ui.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
+#include "client/ui-toolkit/command-deck/deck_style.h"
 #include "client/ui-toolkit/text/textos.h"
+#include "platform/app/screen.h"
 #include "platform/gui/gui.h"
 #include "server/match_recording.h"
 #include "tests/client/harness/fresh_stores.h"
@@ -154,6 +158,48 @@ TEST_F(ResultScreensTest, EveryTextFitsInBothLanguagesAtEverySize) {
             Click(fmt::format("result-tab-{}", tab));
             ExpectFits(fmt::format("result-local-{}", tab));
         }
+    }
+}
+
+// Narrow windows with an enlarged interface leave the Portuguese tabs too thin for their labels at
+// one width each: the tab that needs more takes it, and no label falls below the smallest type of
+// the smallest window. Where one width holds them all, as in a 16:9 window, it stays.
+TEST_F(ResultScreensTest, TheLocalTabsKeepTheirLabelsAtAReadableSize) {
+    ConfiguracoesJogo::DefinirIdioma(Textos::Idioma::PtBr);
+    ConfiguracoesJogo::DefinirInterface(TamanhoDaInterface::Ampliada);
+    const float floor = static_cast<float>(SmallestDeckType) * 540 / DeckFrame::ReferenceHeight *
+                        ConfiguracoesJogo::FatorInterface();
+    std::vector<std::string> labels;
+    for (const std::string_view key : MatchBuildReadoutUI::TabKeys)
+        labels.push_back(Textos::T(key));
+    const auto tabWidths = [] {
+        std::vector<float> widths;
+        for (int tab = 0; tab < 4; ++tab) {
+            const Rect at = RectOf(fmt::format("result-tab-{}", tab));
+            if (tab > 0) {
+                EXPECT_LE(RectOf(fmt::format("result-tab-{}", tab - 1)).Right(), at.x);
+            }
+            widths.push_back(at.width);
+        }
+        return widths;
+    };
+
+    for (const auto& [width, height, oneWidth] :
+         {std::tuple(960, 540, false), std::tuple(960, 720, false), std::tuple(1024, 768, false),
+          std::tuple(1280, 720, true)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::SetResolution(width, height);
+        Show([] {
+            ResultadoUI::Desenhar(test::RecordedMatch::Get().Played(), 0, Reward, true, 30);
+        });
+        EXPECT_THAT(CutLabels(), IsEmpty());
+        for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+            if (std::ranges::find(labels, label.text) == labels.end()) continue;
+            EXPECT_GE(label.pixels, floor - 0.05f) << label.text;
+        }
+        const std::vector<float> widths = tabWidths();
+        const auto [narrowest, widest] = std::ranges::minmax(widths);
+        EXPECT_EQ(widest - narrowest < 0.5f, oneWidth);
     }
 }
 
