@@ -12,7 +12,6 @@
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
-#include "platform/app/screen.h"
 
 namespace kvr {
 namespace {
@@ -187,14 +186,6 @@ float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& c
     return top;
 }
 
-// The units by which the screen falls short of a 16:9 one at the standard interface size: as in
-// a window narrower than 16:9, an enlarged interface in a 16:9 one leaves the sheet too little.
-float ShortOfStandardWide(float scale) {
-    const float missing =
-        16.0f / 9.0f * DeckFrame::ReferenceHeight - Screen::Width() / std::max(0.01f, scale);
-    return std::max(DeckFrame::ShortOfWide(scale), missing < 1 ? 0 : missing);
-}
-
 }  // namespace
 
 void BuildEditorUI::EditorOperadorConteudo(const Rect& area) {
@@ -235,7 +226,7 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
     using Page = DeckControls::Page;
     deck::Plate(panel);
     DrawOperatorHeading(panel, shown);
-    const bool narrow = ShortOfStandardWide(deck.Scale()) > 0;
+    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0;
 
     const Rect content =
         deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,

@@ -170,6 +170,39 @@ TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
     }
 }
 
+// A 16:9 window, also with the enlarged interface, leaves out an ability card that the detail's
+// window would cut, on every page.
+TEST_F(BuildEditor, A16By9WindowDrawsOnlyWholeAbilityCards) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    const auto cutCards = [](const std::vector<HabilidadeDto>& kit) {
+        std::vector<std::string> cut;
+        for (const HabilidadeDto& ability : kit) {
+            const bool drawn = std::ranges::any_of(gui::LastFrame().labels, [&](const auto& label) {
+                return label.text == ability.Descricao;
+            });
+            if (drawn && !test::ShownWhole(ability.Descricao)) cut.push_back(ability.Nome);
+        }
+        return cut;
+    };
+    for (const auto& [width, height] : {std::pair(1280, 720), {1920, 1080}}) {
+        Screen::SetResolution(width, height);
+        for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+            Textos::SetAtual(language);
+            for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}", operador.Id, width, height));
+                perfil->Rota(operador.Rota)->Operador = operador.Id;
+                Open(/*persist=*/false, operador.Rota);
+                for (int page = 0; page < 30; ++page) {
+                    EXPECT_THAT(cutCards(operador.Kit), IsEmpty()) << "page " << page;
+                    if (!IsEnabled("editor-operator-detail-next")) break;
+                    Click("editor-operator-detail-next");
+                }
+            }
+        }
+    }
+}
+
 // In a window narrower than 16:9 the sheet is as wide as in a 16:9 one, so that the kit's first
 // card stands under its heading, with its whole name, and is not left for the next page.
 TEST_F(BuildEditor, TheKitsFirstCardIsInViewInNarrowWindows) {
