@@ -70,7 +70,8 @@ TEST_F(Deck, ThePackagedArtIsCompleteAndTheBackCaptionFits) {
 
 // A box too small for a text at its smallest size, as a window narrower than 16:9 leaves some,
 // shrinks it further rather than cut it, on one line while it can; 16 is as far as it goes, and a
-// text that may be elided is elided instead. A 16:9 window keeps the text's smallest size.
+// text that may be elided is elided instead. A 16:9 window keeps each text's smallest size, that of
+// a button's caption included.
 TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeOnlyInANarrowWindow) {
     const std::string_view text = "CURRENT POSITION";
     const float room = WidthAt(text, 20, Face::Bold);
@@ -82,13 +83,15 @@ TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeOnlyInANarrowWindow) {
             deck::Label({0, 100, 30, 40}, text, {32, 26}, {.face = Face::Bold});
             deck::Label({0, 150, room, 40}, text, {32, 26},
                         {.face = Face::Bold, .overflow = Overflow::Ellipsis});
+            DeckArt::Button({0, 200, 120, 80}, "long", text, {.fontSize = 28});
+            ApprovedFrontPage::Button({0, 300, 60, 60}, "page", text);
         });
         return gui::LastFrame().labels;
     };
 
     Screen::SetResolution(960, 720);
     std::vector<gui::LabelRecord> labels = draw();
-    ASSERT_EQ(labels.size(), 4u);
+    ASSERT_EQ(labels.size(), 6u);
     for (const int shrunk : {0, 1}) {
         EXPECT_FALSE(labels[shrunk].cut);
         EXPECT_LT(labels[shrunk].size, 26);
@@ -102,8 +105,12 @@ TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeOnlyInANarrowWindow) {
     for (const auto& [width, height] : {std::pair(1280, 720), {1366, 768}}) {
         Screen::SetResolution(width, height);
         labels = draw();
-        ASSERT_EQ(labels.size(), 4u);
-        for (const gui::LabelRecord& label : labels) EXPECT_EQ(label.size, 26) << width;
+        ASSERT_EQ(labels.size(), 6u);
+        for (const int i : {0, 1, 2, 3}) EXPECT_EQ(labels[i].size, 26) << width;
+        // A button's caption shrinks to 24 and no further; the page kit's, at 18, is clipped.
+        EXPECT_EQ(labels[4].size, 24) << width;
+        EXPECT_EQ(labels[5].size, 18) << width;
+        EXPECT_TRUE(labels[4].cut && labels[5].cut) << width;
     }
 }
 
