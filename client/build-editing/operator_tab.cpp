@@ -12,7 +12,6 @@
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
-#include "platform/app/screen.h"
 
 namespace kvr {
 namespace {
@@ -130,6 +129,19 @@ float SheetHeight(float width, const OperadorDto& shown, const SheetGaps& gaps) 
     return y + gaps.foot;
 }
 
+// Whether the sheet with its usual gaps shows at least one of its cards whole in `window`.
+bool ShowsACardWhole(const Rect& window, const OperadorDto& shown) {
+    constexpr SheetGaps gaps;
+    float y = 114 + deck::ParagraphHeight(window.width - 20, shown.Funcao, 22) + gaps.afterRole +
+              gaps.underHeading;
+    for (const HabilidadeDto& ability : shown.Kit) {
+        const Rect card(0, y, window.width, CardHeight(window.width, ability));
+        if (!CutByTop(card, window) && !CutByBottom(card, window)) return true;
+        y = card.Bottom() + gaps.betweenCards;
+    }
+    return shown.Kit.empty();
+}
+
 // Leaves out the cards that `window` would cut, unless they could never be whole in it or
 // `narrow` asks for them: a narrow window has too little height for a heading over an empty box.
 // There a sheet that would overrun the window by less than a line closes its gaps and fits.
@@ -187,14 +199,6 @@ float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& c
     return top;
 }
 
-// The units by which the screen falls short of a 16:9 one at the standard interface size: as in
-// a window narrower than 16:9, an enlarged interface in a 16:9 one leaves the sheet too little.
-float ShortOfStandardWide(float scale) {
-    const float missing =
-        16.0f / 9.0f * DeckFrame::ReferenceHeight - Screen::Width() / std::max(0.01f, scale);
-    return std::max(DeckFrame::ShortOfWide(scale), missing < 1 ? 0 : missing);
-}
-
 }  // namespace
 
 void BuildEditorUI::EditorOperadorConteudo(const Rect& area) {
@@ -235,12 +239,13 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
     using Page = DeckControls::Page;
     deck::Plate(panel);
     DrawOperatorHeading(panel, shown);
-    const bool narrow = ShortOfStandardWide(deck.Scale()) > 0;
-
     const Rect content =
         deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,
                     "editor-operator-detail", {.paging = false, .headerless = true});
     const Rect window(0, scrollDetalhe.y, content.width, panel.height - 166);
+    // A window too short for any whole card, as an enlarged interface leaves even a wide one, is
+    // treated as a narrow one: the kit shows under its heading cut, rather than an empty box.
+    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0 || !ShowsACardWhole(window, shown);
     const OperatorSheet sheet = DrawOperatorSheet(window, shown, narrow);
     alturaDetalhe = sheet.height;
     deck.EndScroll();

@@ -164,10 +164,14 @@ bool ContaUI::Desenhar() {
 void ContaUI::DrawIdentityColumn(const Rect& column) {
     const bool hasAvatar = AvatarLocalStore::TemAvatar();
     const bool picking = AvatarFilePicker::EmAndamento();
-    // The note under the buttons wraps in a thin column, and the column grows to hold it whole.
+    // The note under the buttons wraps in the thin column of a window narrower than 16:9, and the
+    // column grows there to hold it whole.
     const float noteTop = hasAvatar ? 530 : 440;
-    const float noteHeight = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
-    const float height = std::max(hasAvatar ? 640.0f : 500.0f, noteTop + noteHeight + 12);
+    float height = hasAvatar ? 640 : 500;
+    if (DeckFrame::ShortOfWide(1) > 0) {
+        const float note = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
+        height = std::max(height, noteTop + note + 12);
+    }
     // The status line is the column's last, and an answer may also make the column longer.
     if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
         shownAvatarStatus = status;

@@ -28,9 +28,12 @@ Rect DeckFrame::SafeArea() const {
 }
 
 float DeckFrame::ShortOfWide(float scale) {
-    const float missing = 16.0f / 9.0f * Screen::Height() - Screen::Width();
-    // Less than a pixel is rounding in a window that is 16:9.
-    return missing < 1 ? 0 : missing / std::max(0.01f, scale);
+    // Whole pixels, so that no rounding moves a window across the line.
+    const long long width = Screen::Width();
+    const long long height = Screen::Height();
+    if (width * 9 >= height * 16) return 0;
+    const float missing = static_cast<float>(height * 16 - width * 9) / 9;
+    return missing / std::max(0.01f, scale);
 }
 
 int DeckFrame::SmallestReadableType() {

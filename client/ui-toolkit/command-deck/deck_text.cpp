@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/command-deck/deck_widgets.h"
 
 namespace kvr::deck {
@@ -31,13 +32,14 @@ bool Cut(const Rect& rect, std::string_view text, const gui::TextStyle& style) {
                             ink.Bottom() > room.Bottom());
 }
 
-// A box that a narrow window leaves too small for a text even at its smallest size shrinks it
-// further, down to this, rather than cut it; one line is kept while it can be.
+// A box that a window narrower than 16:9 leaves too small for a text even at its smallest size
+// shrinks it further, down to this, rather than cut it; one line is kept while it can be. A wider
+// window keeps each text's own smallest size.
 constexpr int ShrinkFloor = 16;
 
 void ShrinkUntilWhole(const Rect& rect, std::string_view text, gui::TextStyle& type,
                       Overflow overflow) {
-    if (overflow == Overflow::Ellipsis || !type.clip) return;
+    if (overflow == Overflow::Ellipsis || !type.clip || DeckFrame::ShortOfWide(1) <= 0) return;
     while (type.size > ShrinkFloor && Cut(rect, text, type)) {
         --type.size;
         if (overflow == Overflow::Wrap) type.wrap = TooWide(text, type, rect.width);

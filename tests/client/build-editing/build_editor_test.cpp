@@ -171,7 +171,8 @@ TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
 }
 
 // With an enlarged interface these leave the operator's sheet as short of room as a narrow window.
-constexpr test::WindowShape EnlargedSixteenByNine[] = {{960, 540}, {1280, 720}, {1920, 1080}};
+constexpr test::WindowShape EnlargedWide[] = {{960, 540},   {1280, 720},  {1920, 1080},
+                                              {2400, 1080}, {2560, 1080}, {3440, 1440}};
 
 // Wherever its room is short, every operator's sheet either fits its view or scrolls it by at
 // least a line of any text that it cuts: a view that hides only a sliver cuts a line and shows no
@@ -189,7 +190,7 @@ TEST_F(BuildEditor, TheOperatorSheetFitsOrScrollsByAWholeLine) {
     };
     test::ForEachNarrowSetting(check);
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
-    for (const test::WindowShape window : EnlargedSixteenByNine) {
+    for (const test::WindowShape window : EnlargedWide) {
         Screen::SetResolution(window.width, window.height);
         for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
             Textos::SetAtual(language);
@@ -199,12 +200,12 @@ TEST_F(BuildEditor, TheOperatorSheetFitsOrScrollsByAWholeLine) {
     }
 }
 
-// An enlarged interface leaves a 16:9 window as short of room as a narrow one: there too the
-// kit's first card stands under its heading, cut by the view if need be, rather than left out.
+// An enlarged interface leaves a 16:9 or wider window as short of room as a narrow one: there too
+// the kit's first card stands under its heading, cut by the view if need be, rather than left out.
 TEST_F(BuildEditor, TheKitsFirstCardIsDrawnWithAnEnlargedInterface) {
     ProgressionSystem::TrainingRosterEnabled = true;
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
-    for (const test::WindowShape window : EnlargedSixteenByNine) {
+    for (const test::WindowShape window : EnlargedWide) {
         Screen::SetResolution(window.width, window.height);
         for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
             Textos::SetAtual(language);

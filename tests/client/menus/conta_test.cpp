@@ -98,6 +98,32 @@ TEST_F(AccountScreen, ABadAvatarGetsItsMessageAndLeavesTheOldOne) {
     EXPECT_FALSE(AvatarLocalStore::TemAvatar());
 }
 
+// The identity column scrolls over 500 units without an avatar; only the thin column of a window
+// narrower than 16:9 grows to hold a note that wraps there.
+TEST_F(AccountScreen, TheIdentityColumnGrowsForItsNoteOnlyInANarrowWindow) {
+    // In units: the record holds pixels.
+    const auto columnHeight = [] {
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        for (const gui::ControlRecord& control : gui::LastFrame().controls) {
+            if (control.id.name == "account-identity") return control.content.height / scale;
+        }
+        return 0.0f;
+    };
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    Step();
+    Choose(EncodePng(Image(16, 16)));
+    for (const auto& [width, height] : {std::pair(1280, 720), {1920, 1080}, {2560, 1080}}) {
+        Screen::SetResolution(width, height);
+        Step();
+        EXPECT_NEAR(columnHeight(), 500, 0.01f) << width << "x" << height;
+    }
+    Screen::SetResolution(960, 720);
+    Step();
+    EXPECT_GT(columnHeight(), 500);
+    Wheel(RectOf("account-identity").Center(), -20);
+    EXPECT_TRUE(test::ShownWhole("Use imagem entre 32 e 2048 px, com até 4 MP."));
+}
+
 TEST_F(AccountScreen, ItShowsTheRecordAndLeadsToPrivacy) {
     ContaLocalStore::Renomear(std::string(18, 'W'));
     ProgressionSystem::ApplyServerSnapshot(

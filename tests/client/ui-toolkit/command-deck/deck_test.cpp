@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/scope_exit.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/command-deck/form_surface.h"
 #include "client/ui-toolkit/command-deck/page_kit.h"
 #include "platform/app/screen.h"
@@ -67,22 +68,30 @@ TEST_F(Deck, ThePackagedArtIsCompleteAndTheBackCaptionFits) {
     EXPECT_LT(gui::LastFrame().labels.at(0).size, 28);
 }
 
-// A box too small for a text at its smallest size, as a narrow window leaves some, shrinks it
-// further rather than cut it, on one line while it can; 16 is as far as it goes, and a text that
-// may be elided is elided instead.
-TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeRatherThanBeCut) {
+// A box too small for a text at its smallest size, as a window narrower than 16:9 leaves some,
+// shrinks it further rather than cut it, on one line while it can; 16 is as far as it goes, and a
+// text that may be elided is elided instead. A 16:9 window keeps each text's smallest size, that of
+// a button's caption included.
+TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeOnlyInANarrowWindow) {
     const std::string_view text = "CURRENT POSITION";
     const float room = WidthAt(text, 20, Face::Bold);
-    Show([&] {
-        deck::Label({0, 0, room, 40}, text, {32, 26}, {.face = Face::Bold});
-        deck::Label({0, 50, room, 40}, text, {32, 26},
-                    {.face = Face::Bold, .overflow = Overflow::Wrap});
-        deck::Label({0, 100, 30, 40}, text, {32, 26}, {.face = Face::Bold});
-        deck::Label({0, 150, room, 40}, text, {32, 26},
-                    {.face = Face::Bold, .overflow = Overflow::Ellipsis});
-    });
-    const std::vector<gui::LabelRecord>& labels = gui::LastFrame().labels;
-    ASSERT_EQ(labels.size(), 4u);
+    const auto draw = [&] {
+        Show([&] {
+            deck::Label({0, 0, room, 40}, text, {32, 26}, {.face = Face::Bold});
+            deck::Label({0, 50, room, 40}, text, {32, 26},
+                        {.face = Face::Bold, .overflow = Overflow::Wrap});
+            deck::Label({0, 100, 30, 40}, text, {32, 26}, {.face = Face::Bold});
+            deck::Label({0, 150, room, 40}, text, {32, 26},
+                        {.face = Face::Bold, .overflow = Overflow::Ellipsis});
+            DeckArt::Button({0, 200, 120, 80}, "long", text, {.fontSize = 28});
+            ApprovedFrontPage::Button({0, 300, 60, 60}, "page", text);
+        });
+        return gui::LastFrame().labels;
+    };
+
+    Screen::SetResolution(960, 720);
+    std::vector<gui::LabelRecord> labels = draw();
+    ASSERT_EQ(labels.size(), 6u);
     for (const int shrunk : {0, 1}) {
         EXPECT_FALSE(labels[shrunk].cut);
         EXPECT_LT(labels[shrunk].size, 26);
@@ -92,6 +101,32 @@ TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeRatherThanBeCut) {
     EXPECT_EQ(labels[2].size, 16);
     EXPECT_EQ(labels[3].size, 26);
     EXPECT_TRUE(labels[3].text.ends_with("…"));
+
+    for (const auto& [width, height] : {std::pair(1280, 720), {1366, 768}}) {
+        Screen::SetResolution(width, height);
+        labels = draw();
+        ASSERT_EQ(labels.size(), 6u);
+        for (const int i : {0, 1, 2, 3}) EXPECT_EQ(labels[i].size, 26) << width;
+        // A button's caption shrinks to 24 and no further; the page kit's, at 18, is clipped.
+        EXPECT_EQ(labels[4].size, 24) << width;
+        EXPECT_EQ(labels[5].size, 18) << width;
+        EXPECT_TRUE(labels[4].cut && labels[5].cut) << width;
+    }
+}
+
+// A window is narrower than 16:9 by whole pixels: 1366 x 768 is wider, 1365 x 768 narrower.
+TEST(DeckFrameShape, OnlyAWindowNarrowerThan16By9FallsShort) {
+    const struct {
+        int width;
+        int height;
+        float shortBy;
+    } cases[] = {{1920, 1080, 0}, {1366, 768, 0},  {2560, 1080, 0},        {1365, 768, 1.0f / 3},
+                 {1279, 720, 1},  {960, 720, 320}, {1280, 1024, 540.4444f}};
+    for (const auto& c : cases) {
+        Screen::SetResolution(c.width, c.height);
+        EXPECT_FLOAT_EQ(DeckFrame::ShortOfWide(1), c.shortBy) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(DeckFrame::ShortOfWide(2), c.shortBy / 2) << c.width << "x" << c.height;
+    }
 }
 
 TEST_F(Deck, CoverShowsTheMiddleOfItsSource) {
