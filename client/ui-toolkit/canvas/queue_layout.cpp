@@ -1,5 +1,5 @@
 // Where the parts of the queue window go: the catalogue, the inspected item, the queue and the
-// footer. In a narrow window the item lies above the queue, and the two scroll together.
+// footer. In a narrow window the item lies above the queue.
 #include <algorithm>
 
 #include "base/text.h"
@@ -10,6 +10,7 @@
 #include "platform/canvas/controls.h"
 #include "platform/canvas/graphics.h"
 #include "platform/gui/gui.h"
+#include "platform/gui/text.h"
 #include "platform/render/texture.h"
 
 namespace kvr::window_layout {
@@ -87,10 +88,18 @@ void LayOutCatalog(Box panel, const Rect& rect, float target) {
     }
 }
 
-void LayOutQueue(Box panel, const Rect& rect, float target) {
+// A snug title takes only the lines that it needs, for a queue that is short of room.
+void LayOutQueue(Box panel, const Rect& rect, float target, bool snug) {
     panel.Place(rect);
-    (panel / "QueueTitle").Place({16, 8, rect.width - 32, 70});
-    const Rect view(8, 86, rect.width - 16, rect.height - 94);
+    const Box title = panel / "QueueTitle";
+    float titleBottom = 78;
+    if (snug) {
+        titleBottom = 4 + title.PlaceText({16, 4, rect.width - 32, 40}, 4);
+    } else {
+        title.Place({16, 8, rect.width - 32, 70});
+    }
+    const float top = titleBottom + 8;
+    const Rect view(8, top, rect.width - 16, rect.height - top - 8);
     const Box scroll = panel / "QueueScroll";
     scroll.Place(view);
     (panel / "EmptyQueueText").Place(view);
@@ -130,25 +139,63 @@ void LayOutDetail(Box panel, const Rect& rect, float iconHeight, float target) {
     (panel / "AddSelectedButton").Place({16, rect.height - target - 16, width, target});
 }
 
-void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
-    constexpr float ShortestQueue = 300;
-    const bool wide = at.w >= WideFrom;
-    const float cardHeight = at.target + 280;
-    // A stack that would scroll by less than a row's line would only look cut: the queue, which
-    // scrolls by itself, gives way.
-    const float stacked = cardHeight + ShortestQueue;
-    const float tall = stacked - rect.height < 2 * NoteBand ? rect.height : stacked;
-    const Rect all(0, 0, rect.width, wide ? rect.height : tall);
-    const Rect card = wide ? Rect(0, 0, Clamp(0.25f * at.w, 350, 450), all.height)
-                           : Rect(0, 0, all.width, cardHeight);
-    const Rect queue =
-        wide ? all.Inset(card.width + 16, 0, 0, 0) : all.Inset(0, card.height + 16, 0, 0);
+// The lines of an item's description that a card above the queue keeps in view: the heading line,
+// its attributes and its components.
+constexpr int DescriptionLines = 7;
 
+float DescriptionHeight(Box body) {
+    const auto* text = body.Get() ? body.Get()->Get<canvas::Text>() : nullptr;
+    if (!text) return 0;
+    std::string lines(DescriptionLines - 1, '\n');
+    return gui::TextHeight(lines, text->style, 1000);
+}
+
+// A card above the queue, low enough to leave the queue room: the name, the picture and ADD stand
+// in a strip beside the description, which has the card's whole height.
+void LayOutDetailBeside(Box panel, const Rect& rect, float target) {
+    constexpr float Margin = 6;
+    const float width = rect.width - 32;
+    const float strip = Clamp(0.3f * width, 200, 260);
+    const Box title = panel / "DetailTitle";
+    const Texture* icon = IconOf(ItemTitled(title.Caption()));
+    panel.Place(rect);
+    const float titleBottom = Margin + title.PlaceText({16, Margin, strip, 50}, 8);
+    const float addTop = rect.height - target - Margin - 4;
+    (panel / "AddSelectedButton").Place({16, addTop, strip, target});
+    const float room = addTop - titleBottom - 8;
+    ItemArt(panel, icon, {16, titleBottom, strip, icon && room >= 40 ? room : 0});
+
+    const Rect view(32 + strip, Margin, width - strip - 16, rect.height - 2 * Margin);
+    (panel / "DetailBodyViewport").Place(view);
+    const Box body = panel / "DetailBodyViewport/DetailBody";
+    body.SetHeight(std::max(view.height, body.TextHeight() + 12));
+}
+
+// In a narrow window the item's card lies above the queue, which has the rest of the height and
+// scrolls by itself. Only where that would leave the queue less than a whole entry do the two
+// scroll together.
+void LayOutStack(Box viewport, const Rect& rect, const Metrics& at) {
+    constexpr float ShortestQueue = 200;  // the title and one entry
+    const Box content = viewport / "RightContent";
+    const Box detail = content / "DetailPanel";
+    const float cardHeight = DescriptionHeight(detail / "DetailBodyViewport/DetailBody") + 12;
+    const float height = std::max(rect.height, cardHeight + 16 + ShortestQueue);
+    viewport.Place(rect);
+    content.SetHeight(height);
+    LayOutDetailBeside(detail, {0, 0, rect.width, cardHeight}, at.target);
+    LayOutQueue(content / "QueuePanel",
+                Rect(0, cardHeight + 16, rect.width, height - cardHeight - 16), at.target, true);
+}
+
+void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
+    if (at.w < WideFrom) return LayOutStack(viewport, rect, at);
+    const Rect card(0, 0, Clamp(0.25f * at.w, 350, 450), rect.height);
+    const Rect queue = Rect(0, 0, rect.width, rect.height).Inset(card.width + 16, 0, 0, 0);
     viewport.Place(rect);
     const Box content = viewport / "RightContent";
-    content.SetHeight(all.height);
-    LayOutDetail(content / "DetailPanel", card, wide ? 176 : 100, at.target);
-    LayOutQueue(content / "QueuePanel", queue, at.target);
+    content.SetHeight(rect.height);
+    LayOutDetail(content / "DetailPanel", card, 176, at.target);
+    LayOutQueue(content / "QueuePanel", queue, at.target, false);
 }
 
 // Returns the footer's height. The summary on one line and both lines of the comparison just fill
