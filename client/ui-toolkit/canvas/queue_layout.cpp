@@ -198,6 +198,42 @@ void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
     LayOutQueue(content / "QueuePanel", queue, at.target, false);
 }
 
+// Whether each line but the last of the text, wrapped in that width, ends at a separator.
+bool BreaksAtSeparators(const canvas::Text& text, float width) {
+    gui::TextStyle style = text.style;
+    style.wrap = true;
+    const gui::TextLayout layout = gui::LayOutText({0, 0, width, 1000}, text.text, style);
+    for (std::size_t line = 0; line + 1 < layout.lines.size(); ++line) {
+        if (!layout.lines[line].text.ends_with('|')) return false;
+    }
+    return true;
+}
+
+// The widest width up to `room` in which a text of parts such as "QUEUE 2  |  COST 600" wraps only
+// after a "|", so that no figure is parted from its name; `room` when it fits on one line, or when
+// a part is wider than that.
+float SeparatedWidth(const canvas::Text& text, float room) {
+    if (text.PreferredWidth() <= room) return room;
+    const std::string_view all = text.text;
+    std::vector<std::size_t> starts{0};
+    std::vector<std::size_t> ends;
+    for (std::size_t bar = all.find('|'); bar != std::string_view::npos;
+         bar = all.find('|', bar + 1)) {
+        ends.push_back(bar + 1);
+        starts.push_back(std::min(all.size(), all.find_first_not_of(' ', bar + 1)));
+    }
+    ends.push_back(all.size());
+    float best = 0;
+    for (const std::size_t start : starts) {
+        for (const std::size_t end : ends) {
+            if (end <= start) continue;
+            const float width = gui::TextWidth(all.substr(start, end - start), text.style) + 1;
+            if (width <= room && width > best && BreaksAtSeparators(text, width)) best = width;
+        }
+    }
+    return best > 0 ? best : room;
+}
+
 // Returns the footer's height. The summary on one line and both lines of the comparison just fill
 // the band, and a notice under them scrolls; a summary that wraps in a narrow window makes the
 // band taller, so that the comparison is never pushed out of sight.
@@ -219,7 +255,10 @@ float LayOutFooter(Box footer, const Metrics& at) {
     const float readWidth = std::max(even, std::min(summaryWidth, shared - ToastRoom));
     const float warnWidth = readWidth > even ? shared - readWidth : 0.52f * shared;
 
-    const float summary = (reading / "SummaryText").PlaceText({0, 0, readWidth, SummaryLine}, 0);
+    // There it wraps, when it must, between its parts.
+    const float summaryBox =
+        summaryWidth > 0 ? SeparatedWidth(*summaryText->Get<canvas::Text>(), readWidth) : readWidth;
+    const float summary = (reading / "SummaryText").PlaceText({0, 0, summaryBox, SummaryLine}, 0);
     const float comparison = (reading / "ComparisonText").PlaceText({0, summary, readWidth, 0}, 0);
     reading.SetHeight(summary + comparison);
     const float comparisonRoom = at.Footer() - 16 - SummaryLine;
