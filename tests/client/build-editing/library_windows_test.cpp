@@ -13,6 +13,7 @@
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
 #include "platform/gui/painter.h"
+#include "platform/gui/text.h"
 #include "tests/client/harness/fresh_stores.h"
 #include "tests/client/menus/menu_test.h"
 #include "tests/harness/gui_test.h"
@@ -303,6 +304,44 @@ TEST_F(LibraryWindowsTest, TheQueuesSummaryAndComparisonStayInViewInNarrowWindow
         EXPECT_THAT(queue->ComparisonText->text, testing::HasSubstr("\n"));
         EXPECT_TRUE(test::ShownWhole(queue->SummaryText->text));
         EXPECT_TRUE(test::ShownWhole(queue->ComparisonText->text));
+    });
+}
+
+// In a narrow window the item's card lies above the queue: it keeps its heading line, attributes
+// and components in view, the queue keeps its entries whole (both of them, unless the interface is
+// enlarged), and the summary wraps only between its parts.
+TEST_F(LibraryWindowsTest, ANarrowQueueWindowShowsTheItemTheEntriesAndAWholeSummary) {
+    GiveBuild("Assalto", {0, 1});
+    Open();
+    Click("EditQueueButton");
+    const auto firstLines = [](std::string_view description) {
+        std::size_t end = 0;
+        for (int section = 0; section < 3 && end != std::string_view::npos; ++section) {
+            end = description.find("\n\n", end + 1);
+        }
+        return description.substr(0, end);
+    };
+    test::ForEachNarrowSetting([&] {
+        queue->Open(profile, profile->Rota("Top")->BuildId, nullptr);
+        Step();
+        const canvas::Text& body = *queue->DetailBody;
+        const std::string_view shown = firstLines(body.text);
+        EXPECT_LE(gui::TextHeight(shown, body.style, body.Owner().Size().x),
+                  body.Owner().Parent()->Size().y + 0.5f);
+
+        EXPECT_TRUE(test::ShownWhole("01  " + Item(0)));
+        EXPECT_TRUE(test::ShownWhole("Attack  |  " + Textos::T("iq.gold", 300)));
+        if (ConfiguracoesJogo::InMemory().Interface != TamanhoDaInterface::Ampliada) {
+            EXPECT_TRUE(test::ShownWhole("02  " + Item(1)));
+        }
+
+        const canvas::Text& summary = *queue->SummaryText;
+        const Vec2 box = summary.Owner().Size();
+        const gui::TextLayout lines =
+            gui::LayOutText({0, 0, box.x, box.y}, summary.text, summary.style);
+        for (std::size_t line = 0; line + 1 < lines.lines.size(); ++line) {
+            EXPECT_THAT(lines.lines[line].text, testing::EndsWith("|")) << summary.text;
+        }
     });
 }
 
