@@ -143,31 +143,65 @@ void LayOutDetail(Box panel, const Rect& rect, float iconHeight, float target) {
 // its attributes and its components.
 constexpr int DescriptionLines = 7;
 
+const canvas::Text* TextOf(Box box) {
+    return box.Get() ? box.Get()->Get<canvas::Text>() : nullptr;
+}
+
 float DescriptionHeight(Box body) {
-    const auto* text = body.Get() ? body.Get()->Get<canvas::Text>() : nullptr;
+    const canvas::Text* text = TextOf(body);
     if (!text) return 0;
     std::string lines(DescriptionLines - 1, '\n');
     return gui::TextHeight(lines, text->style, 1000);
 }
 
+// The width of a text's widest word, for a box that should break it only between words; a line
+// may end after a hyphen too.
+float WidestWord(Box box) {
+    const canvas::Text* text = TextOf(box);
+    if (!text) return 0;
+    const std::string_view all = text->text;
+    float widest = 0;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find_first_of(" -", start), all.size());
+        widest = std::max(widest, gui::TextWidth(all.substr(start, end + 1 - start), text->style));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// The width of the first line of a text.
+float FirstLineWidth(Box box) {
+    const canvas::Text* text = TextOf(box);
+    if (!text) return 0;
+    return gui::TextWidth(std::string_view(text->text).substr(0, text->text.find('\n')),
+                          text->style);
+}
+
 // A card above the queue, low enough to leave the queue room: the name, the picture and ADD stand
-// in a strip beside the description, which has the card's whole height.
+// in a strip beside the description, which has the card's whole height. The strip is as wide as
+// the name's widest word and ADD's caption need, and leaves the description's first line whole
+// where it can.
 void LayOutDetailBeside(Box panel, const Rect& rect, float target) {
     constexpr float Margin = 6;
+    constexpr float Rims = 2 * 8 + 8;  // a button's plate on either side of its caption, and room
     const float width = rect.width - 32;
-    const float strip = Clamp(0.3f * width, 200, 260);
     const Box title = panel / "DetailTitle";
+    const Box add = panel / "AddSelectedButton";
+    const Box body = panel / "DetailBodyViewport/DetailBody";
+    const float least = std::max(WidestWord(title), FirstLineWidth(add / "Label") + Rims) + 1;
+    const float even =
+        std::min(Clamp(0.3f * width, 200, 260), width - 16 - FirstLineWidth(body) - 1);
+    const float strip = std::min(std::max(least, even), 0.5f * width);
     const Texture* icon = IconOf(ItemTitled(title.Caption()));
     panel.Place(rect);
     const float titleBottom = Margin + title.PlaceText({16, Margin, strip, 50}, 8);
     const float addTop = rect.height - target - Margin - 4;
-    (panel / "AddSelectedButton").Place({16, addTop, strip, target});
+    add.Place({16, addTop, strip, target});
     const float room = addTop - titleBottom - 8;
     ItemArt(panel, icon, {16, titleBottom, strip, icon && room >= 40 ? room : 0});
 
     const Rect view(32 + strip, Margin, width - strip - 16, rect.height - 2 * Margin);
     (panel / "DetailBodyViewport").Place(view);
-    const Box body = panel / "DetailBodyViewport/DetailBody";
     body.SetHeight(std::max(view.height, body.TextHeight() + 12));
 }
 

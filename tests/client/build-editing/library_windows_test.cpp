@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "client/build-editing/build_library_screen.h"
 #include "client/build-editing/build_library_visual_ui.h"
 #include "client/build-editing/item_queue_visual_ui.h"
@@ -342,6 +343,35 @@ TEST_F(LibraryWindowsTest, ANarrowQueueWindowShowsTheItemTheEntriesAndAWholeSumm
         for (std::size_t line = 0; line + 1 < lines.lines.size(); ++line) {
             EXPECT_THAT(lines.lines[line].text, testing::EndsWith("|")) << summary.text;
         }
+    });
+}
+
+// The card's name stands in a strip beside the description there; even the catalogue's widest word
+// keeps whole. A line may end at a space or after a hyphen.
+TEST_F(LibraryWindowsTest, ANarrowQueueWindowBreaksAnItemsNameOnlyBetweenWords) {
+    const auto widestWord = [&](std::string_view name) {
+        float widest = 0;
+        for (const std::string& word : Split(ToUpper(name), ' ')) {
+            for (std::string part : Split(word, '-')) {
+                if (part.size() < word.size()) part += '-';
+                widest = std::max(widest, gui::TextWidth(part, queue->DetailTitle->style));
+            }
+        }
+        return widest;
+    };
+    Open();
+    Click("EditQueueButton");
+    const std::vector<ItemDto>& items = CatalogoStore::Atual().Itens;
+    const auto widest = std::ranges::max_element(
+        items, {}, [&](const ItemDto& item) { return widestWord(item.Nome); });
+    GiveBuild("Assalto", {static_cast<int>(widest - items.begin())});
+    test::ForEachNarrowSetting([&] {
+        queue->Open(profile, profile->Rota("Top")->BuildId, nullptr);
+        Step();
+        ClickOn(Row(queue->QueueRoot, 0));
+        ASSERT_EQ(queue->DetailTitle->text, ToUpper(widest->Nome));
+        EXPECT_LE(widestWord(widest->Nome), queue->DetailTitle->Owner().Size().x + 0.5f);
+        EXPECT_TRUE(test::ShownWhole(queue->DetailTitle->text));
     });
 }
 
