@@ -123,11 +123,12 @@ void LayOutQueue(Box panel, const Rect& rect, float target, bool snug) {
     }
 }
 
-void LayOutDetail(Box panel, const Rect& rect, float iconHeight, float target) {
+void LayOutDetail(Box panel, const Rect& rect, float target) {
+    constexpr float IconHeight = 176;
     const float width = rect.width - 32;
     const Box title = panel / "DetailTitle";
     const Texture* icon = IconOf(ItemTitled(title.Caption()));
-    const Rect art(16, 82, width, icon ? iconHeight : 0);
+    const Rect art(16, 82, width, icon ? IconHeight : 0);
     panel.Place(rect);
     title.Place({16, 8, width, 70});
     ItemArt(panel, icon, art);
@@ -228,7 +229,7 @@ void LayOutRightSide(Box viewport, const Rect& rect, const Metrics& at) {
     viewport.Place(rect);
     const Box content = viewport / "RightContent";
     content.SetHeight(rect.height);
-    LayOutDetail(content / "DetailPanel", card, 176, at.target);
+    LayOutDetail(content / "DetailPanel", card, at.target);
     LayOutQueue(content / "QueuePanel", queue, at.target, false);
 }
 
