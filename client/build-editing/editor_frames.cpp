@@ -221,6 +221,10 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
         }
         if (deck.Paging(next, "editor-tabs-next", Page::Next, scroll < end)) scroll += page;
     }
+    // A strip laid out anew, by a resized window or another size or language, pages back onto the
+    // open tab: the page the player chose belongs to the strip as it was.
+    const Vec2 measure(viewport.width, leftOf(TabCount));
+    if (measure != std::exchange(medidaDasAbas, measure)) alinharAba = true;
     if (std::exchange(alinharAba, false)) {
         const int open = static_cast<int>(aba);
         scroll = Clamp(scroll, leftOf(open) + widths[open] - viewport.width, leftOf(open));

@@ -547,5 +547,25 @@ TEST_F(BuildEditor, ANarrowTabStripPagesAndShowsTheOpenTab) {
     EXPECT_GT(RectOf("editor-tab-0").x, 0);
 }
 
+// A window made narrower after the editor opened pages its strip anew, onto the open tab.
+TEST_F(BuildEditor, TheOpenTabStaysInTheStripWhenTheWindowNarrows) {
+    for (const Aba tab : {Aba::Personalidade, Aba::Fases, Aba::Estrategia, Aba::Protocolo}) {
+        const std::string control = ControlName("editor-tab", static_cast<int>(tab));
+        SCOPED_TRACE(control);
+        test::ForEachNarrowSetting([&] {
+            const int width = Screen::Width();
+            const int height = Screen::Height();
+            Screen::SetResolution(1920, 1080);
+            Open();
+            screen.TrocarAba(static_cast<int>(tab));
+            Step();
+            ASSERT_TRUE(Has(control));
+            Screen::SetResolution(width, height);
+            Step();
+            EXPECT_TRUE(Has(control));
+        });
+    }
+}
+
 }  // namespace
 }  // namespace kvr
