@@ -90,7 +90,10 @@ bool BuildEditorUI::DrawApprovedHeader(const Rect& header) {
     const bool back = BackButton(header.At(0, 0, 196, header.height));
     const Rect library = header.Inset(header.width - 268, 0, 0, 0);
 
-    const bool spanning = aba == Aba::Equipamentos;
+    // A window narrower than 16:9 leaves the modules' plate too short for a build's name beside the
+    // portrait, so there it spans to the library as the gear's does.
+    const bool spanning =
+        aba == Aba::Equipamentos || (aba == Aba::Modulos && DeckFrame::ShortOfWide(1) > 0);
     const float plateWidth = spanning ? header.width - 488 : std::min(0.36f * header.width, 510.0f);
     const Rect plate = header.At(208, 0, plateWidth, header.height);
     deck::Plate(plate, {.materialScale = InnerPlateScale});

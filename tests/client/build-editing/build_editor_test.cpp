@@ -567,5 +567,19 @@ TEST_F(BuildEditor, TheOpenTabStaysInTheStripWhenTheWindowNarrows) {
     }
 }
 
+TEST_F(BuildEditor, TheModulesHeaderShowsTheBuildsWholeNameInANarrowWindow) {
+    OpenCustom(Aba::Modulos, "variante 12");
+    test::ForEachNarrowSetting([&] {
+        Open();
+        ClickTab(Aba::Modulos);
+        Step();
+        const std::string whole = "variante 12 · " + Textos::T("editor.deck.custom");
+        const auto line =
+            std::ranges::find(gui::LastFrame().labels, whole, &gui::LabelRecord::tooltip);
+        ASSERT_NE(line, gui::LastFrame().labels.end());
+        EXPECT_EQ(line->text, whole);
+    });
+}
+
 }  // namespace
 }  // namespace kvr
