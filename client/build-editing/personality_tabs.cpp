@@ -7,6 +7,7 @@
 #include "client/build-editing/build_editor_ui.h"
 #include "client/build-editing/editor_kit.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/content_labels.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
@@ -107,9 +108,12 @@ void BuildEditorUI::DrawPhaseList(const Rect& area, BuildSalvaDto& build) {
     for (int i = 0; i < count; ++i) {
         const Rect title(0, pitch * i, list.width, 68);
         deck.Plate(title, i == faseSelecionada);
+        // A window narrower than 16:9 leaves the row short of its one line: the caption shrinks
+        // towards it before it wraps.
+        const bool narrow = DeckFrame::ShortOfWide(1) > 0;
         deck.Label(title.Inset(18, 2),
-                   Textos::T("editor.deck.phase", i + 1) + " · " + RotuloDaFase(phases[i]), 25,
-                   {.overflow = Overflow::Wrap});
+                   Textos::T("editor.deck.phase", i + 1) + " · " + RotuloDaFase(phases[i]),
+                   narrow ? TextSize{25, 20} : TextSize{25}, {.overflow = Overflow::Wrap});
 
         const Rect edit = title.At(0, title.height + 4, (list.width - 8) / 2, hit);
         if (deck.Button(edit, ControlName("editor-phase-select", i),

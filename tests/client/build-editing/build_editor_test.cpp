@@ -581,5 +581,19 @@ TEST_F(BuildEditor, TheModulesHeaderShowsTheBuildsWholeNameInANarrowWindow) {
     });
 }
 
+TEST_F(BuildEditor, APhasesCaptionKeepsToTheOneLineOfItsRowInANarrowWindow) {
+    test::ForEachNarrowSetting([&] {
+        Open(/*persist=*/false);
+        screen.PrepararFaseParaCaptura();
+        Step();
+        const std::string caption = Textos::T("editor.deck.phase", 1) + " · ";
+        const auto row = std::ranges::find_if(gui::LastFrame().labels, [&](const auto& label) {
+            return label.text.starts_with(caption);
+        });
+        ASSERT_NE(row, gui::LastFrame().labels.end());
+        EXPECT_LT(row->ink.height, 1.5f * row->pixels) << row->text;
+    });
+}
+
 }  // namespace
 }  // namespace kvr
