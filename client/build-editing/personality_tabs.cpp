@@ -52,7 +52,11 @@ void BuildEditorUI::DesenharPersonalidade(const Rect& area, BuildSalvaDto& build
 void BuildEditorUI::DesenharPesos(const Rect& area, std::vector<int>& weights,
                                   std::string_view prefix, Vec2& scroll) {
     constexpr float Gutter = 30;
-    const int columns = area.width >= (deck.Hit() * 3 + 32) * 2 + Gutter ? 2 : 1;
+    // A window narrower than 16:9 stacks the weights in one column rather than squeeze each
+    // slider to a stub; the panel keeps 20 units of its width for its frame.
+    const bool squeezed =
+        DeckFrame::ShortOfWide(1) > 0 && !deck.WeightSlidesIn((area.width - 20 - Gutter) / 2);
+    const int columns = area.width >= (deck.Hit() * 3 + 32) * 2 + Gutter && !squeezed ? 2 : 1;
     const float pitch = std::max(170.0f, deck.Hit() + 60);
     const int rows = (WeightCount + columns - 1) / columns;  // a short last row counts
     const Rect grid =

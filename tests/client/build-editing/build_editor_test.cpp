@@ -595,5 +595,18 @@ TEST_F(BuildEditor, APhasesCaptionKeepsToTheOneLineOfItsRowInANarrowWindow) {
     });
 }
 
+TEST_F(BuildEditor, APersonalitySliderKeepsItsTravelInANarrowWindow) {
+    OpenCustom(Aba::Personalidade);
+    test::ForEachNarrowSetting([&] {
+        Open();
+        ClickTab(Aba::Personalidade);
+        Step();
+        for (int i = 0; i < static_cast<int>(PersonalityTraits.size()); ++i) {
+            const Rect slider = RectOf(ControlName("editor-weights", i) + "-slider");
+            EXPECT_GE(slider.width, 1.25f * slider.height) << i;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace kvr
