@@ -608,5 +608,20 @@ TEST_F(BuildEditor, APersonalitySliderKeepsItsTravelInANarrowWindow) {
     });
 }
 
+TEST_F(BuildEditor, TheCatalogueBackCaptionKeepsClearOfItsRimInANarrowWindow) {
+    OpenCustom(Aba::Equipamentos);
+    test::ForEachNarrowSetting([&] {
+        Open();
+        ClickTab(Aba::Equipamentos);
+        screen.MostrarItemParaCaptura();
+        Step();
+        const auto caption = std::ranges::find(gui::LastFrame().labels, Textos::T("sec.catalogo"),
+                                               &gui::LabelRecord::text);
+        ASSERT_NE(caption, gui::LastFrame().labels.end());
+        const float gap = RectOf("editor-item-catalog-back").Right() - caption->ink.Right();
+        EXPECT_GE(gap, caption->pixels);  // the plate's rim takes some of it
+    });
+}
+
 }  // namespace
 }  // namespace kvr
