@@ -98,7 +98,8 @@ private:
 
     // modules_tab.cpp
     void EditorModuloConteudo(const Rect& area, BuildSalvaDto& build);
-    void DrawModuleRow(const Rect& row, int index, const ModuloDto& module, BuildSalvaDto& build);
+    void DrawModuleRow(const Rect& row, int index, const ModuloDto& module, TextSize nameSize,
+                       BuildSalvaDto& build);
     void EditorModuloLeitura(const Rect& area);
 
     // equipment_tab.cpp

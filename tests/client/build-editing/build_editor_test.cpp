@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "client/build-editing/build_editor_ui.h"
 #include "client/build-editing/editor_kit.h"
@@ -11,6 +13,7 @@
 #include "client/core/stores/perfil_store.h"
 #include "client/core/stores/product_telemetry.h"
 #include "client/core/stores/progression_system.h"
+#include "client/ui-toolkit/text/content_labels.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
 #include "contract/perfil_limites.h"
@@ -620,6 +623,24 @@ TEST_F(BuildEditor, TheCatalogueBackCaptionKeepsClearOfItsRimInANarrowWindow) {
         ASSERT_NE(caption, gui::LastFrame().labels.end());
         const float gap = RectOf("editor-item-catalog-back").Right() - caption->ink.Right();
         EXPECT_GE(gap, caption->pixels);  // the plate's rim takes some of it
+    });
+}
+
+TEST_F(BuildEditor, TheModulesNamesShareOneSizeInANarrowWindow) {
+    OpenCustom(Aba::Modulos);
+    test::ForEachNarrowSetting([&] {
+        Open();
+        ClickTab(Aba::Modulos);
+        Step();
+        std::set<int> sizes;
+        for (const ModuloDto* module : CatalogoStore::ModulosDa(ModuleFamilies[0].column)) {
+            const std::string name = Caption("module", module->Chave, module->Nome);
+            const auto label =
+                std::ranges::find(gui::LastFrame().labels, name, &gui::LabelRecord::text);
+            ASSERT_NE(label, gui::LastFrame().labels.end()) << name;
+            sizes.insert(label->size);
+        }
+        EXPECT_EQ(sizes.size(), 1u) << fmt::format("{}", fmt::join(sizes, ", "));
     });
 }
 
