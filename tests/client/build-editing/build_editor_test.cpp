@@ -644,5 +644,25 @@ TEST_F(BuildEditor, TheModulesNamesShareOneSizeInANarrowWindow) {
     });
 }
 
+TEST_F(BuildEditor, TheUltimatesNameKeepsApartFromItsCostInANarrowWindow) {
+    test::ForEachNarrowSetting([&] {
+        Open(/*persist=*/false);
+        const auto& operators = CatalogoStore::Atual().Operadores;
+        const auto shown = std::ranges::find(operators, Top().Operador, &OperadorDto::Id);
+        ASSERT_NE(shown, operators.end());
+        const auto ultimate = std::ranges::find(shown->Kit, true, &HabilidadeDto::Ultimate);
+        ASSERT_NE(ultimate, shown->Kit.end());
+        const auto& labels = gui::LastFrame().labels;
+        const auto name = std::ranges::find(labels, Textos::T("hab.ult") + ultimate->Nome,
+                                            &gui::LabelRecord::tooltip);
+        const auto cost =
+            std::ranges::find(labels, Textos::T("editor.deck.chargeCost", ultimate->CustoDeCarga),
+                              &gui::LabelRecord::text);
+        ASSERT_NE(name, labels.end());
+        ASSERT_NE(cost, labels.end());
+        EXPECT_GE(cost->ink.x - name->ink.Right(), 0.5f * name->pixels) << name->text;
+    });
+}
+
 }  // namespace
 }  // namespace kvr
