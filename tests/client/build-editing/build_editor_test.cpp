@@ -664,5 +664,31 @@ TEST_F(BuildEditor, TheUltimatesNameKeepsApartFromItsCostInANarrowWindow) {
     });
 }
 
+TEST_F(BuildEditor, AParagraphInANarrowWindowKeepsAUnitWithItsFigure) {
+    constexpr int Size = 26;
+    const std::string head = "Remove os efeitos de controle do próprio operador. Recarga de 80";
+    const std::string text = head + " s.";
+    const auto alone = [&](float width) {
+        return deck::ParagraphHeight(width, text, Size) > deck::ParagraphHeight(width, head, Size);
+    };
+    int mended = 0;
+    for (const bool narrow : {true, false}) {
+        Screen::SetResolution(narrow ? 960 : 1280, 720);
+        for (float width = 300; width < 900; width += 5) {
+            if (!alone(width)) continue;
+            const float kept = editor::WidthKeepingTheTail(text, Size, width);
+            if (!narrow) {
+                EXPECT_EQ(kept, width);
+            } else if (kept < width) {
+                EXPECT_FALSE(alone(kept)) << width;
+                EXPECT_LE(deck::ParagraphHeight(kept, text, Size),
+                          deck::ParagraphHeight(width, text, Size));
+                ++mended;
+            }
+        }
+    }
+    EXPECT_GT(mended, 0);
+}
+
 }  // namespace
 }  // namespace kvr
