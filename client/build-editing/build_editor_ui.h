@@ -98,7 +98,8 @@ private:
 
     // modules_tab.cpp
     void EditorModuloConteudo(const Rect& area, BuildSalvaDto& build);
-    void DrawModuleRow(const Rect& row, int index, const ModuloDto& module, BuildSalvaDto& build);
+    void DrawModuleRow(const Rect& row, int index, const ModuloDto& module, TextSize nameSize,
+                       BuildSalvaDto& build);
     void EditorModuloLeitura(const Rect& area);
 
     // equipment_tab.cpp
@@ -150,6 +151,7 @@ private:
     Vec2 scrollFila{0};
     Vec2 scrollDetalhe{0};
     Vec2 scrollAbas{0};
+    Vec2 medidaDasAbas{0};  // the strip's viewport width and its tabs' extent, as last drawn
 };
 
 }  // namespace kvr

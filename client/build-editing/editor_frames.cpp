@@ -90,7 +90,10 @@ bool BuildEditorUI::DrawApprovedHeader(const Rect& header) {
     const bool back = BackButton(header.At(0, 0, 196, header.height));
     const Rect library = header.Inset(header.width - 268, 0, 0, 0);
 
-    const bool spanning = aba == Aba::Equipamentos;
+    // A window narrower than 16:9 leaves the modules' plate too short for a build's name beside the
+    // portrait, so there it spans to the library as the gear's does.
+    const bool spanning =
+        aba == Aba::Equipamentos || (aba == Aba::Modulos && DeckFrame::ShortOfWide(1) > 0);
     const float plateWidth = spanning ? header.width - 488 : std::min(0.36f * header.width, 510.0f);
     const Rect plate = header.At(208, 0, plateWidth, header.height);
     deck::Plate(plate, {.materialScale = InnerPlateScale});
@@ -221,6 +224,10 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
         }
         if (deck.Paging(next, "editor-tabs-next", Page::Next, scroll < end)) scroll += page;
     }
+    // A strip laid out anew, by a resized window or another size or language, pages back onto the
+    // open tab: the page the player chose belongs to the strip as it was.
+    const Vec2 measure(viewport.width, leftOf(TabCount));
+    if (measure != std::exchange(medidaDasAbas, measure)) alinharAba = true;
     if (std::exchange(alinharAba, false)) {
         const int open = static_cast<int>(aba);
         scroll = Clamp(scroll, leftOf(open) + widths[open] - viewport.width, leftOf(open));

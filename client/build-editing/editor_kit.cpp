@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/textos.h"
 
 namespace kvr::editor {
@@ -39,6 +40,23 @@ std::string Price(int cost) {
 
 std::string QueueCost(const std::vector<std::string>& queue) {
     return GroupThousands(CatalogoStore::CustoDaFila(queue), L(".", ",").front());
+}
+
+float WidthKeepingTheTail(std::string_view text, int size, float width) {
+    const std::size_t space = text.rfind(' ');
+    if (DeckFrame::ShortOfWide(1) <= 0 || space == std::string_view::npos ||
+        Graphemes(text.substr(space + 1)).size() > 3) {
+        return width;
+    }
+    const std::string_view head = text.substr(0, space);
+    const float height = deck::ParagraphHeight(width, text, size);
+    for (float narrower = width; narrower > 0.8f * width; narrower -= 0.02f * width) {
+        const float whole = deck::ParagraphHeight(narrower, text, size);
+        if (whole <= height && whole <= deck::ParagraphHeight(narrower, head, size)) {
+            return narrower;
+        }
+    }
+    return width;
 }
 
 std::string PrimeiraFrase(std::string_view text) {

@@ -31,6 +31,10 @@ std::string QueueCost(const std::vector<std::string>& queue);
 
 // Up to and including the first full stop.
 std::string PrimeiraFrase(std::string_view text);
+// The width, at most that given, at which a paragraph keeps a short last word, such as the unit
+// after a figure, from standing alone on its last line. Only a window narrower than 16:9 narrows
+// the paragraph so; the others keep their width.
+float WidthKeepingTheTail(std::string_view text, int size, float width);
 
 // Shrinks to fit the width, wraps if it must, and then shrinks to fit the height.
 void EditorText(const Rect& rect, std::string_view text, TextSize size, LabelStyle style = {});

@@ -7,6 +7,7 @@
 #include "client/build-editing/build_editor_ui.h"
 #include "client/build-editing/editor_kit.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "contract/inventario.h"
@@ -214,8 +215,13 @@ void BuildEditorUI::DrawCatalogueItem(const Rect& row, int index, const ItemDto&
 
 void BuildEditorUI::EditorEquipamentoLeitura(const Rect& area, bool back) {
     const ItemDto* item = tipoOlhado == ItemKind ? CatalogoStore::Item(olhando) : nullptr;
-    if (back && deck.Button(area.At(0, 0, area.width, 60), "editor-item-catalog-back",
-                            Textos::T("sec.catalogo"), {.icon = CommandIcon::Arrow})) {
+    // A window narrower than 16:9 gives the caption a wider margin, so that it shrinks clear of the
+    // plate's rim rather than run up to it.
+    const float margin = DeckFrame::ShortOfWide(1) > 0 ? 28 : 16;
+    if (back &&
+        deck::Button(
+            area.At(0, 0, area.width, 60), "editor-item-catalog-back", Textos::T("sec.catalogo"),
+            {.caption = {.size = {28, 24}, .icon = CommandIcon::Arrow, .margin = margin}})) {
         StopReading();
     }
 

@@ -7,6 +7,7 @@
 #include "client/build-editing/editor_kit.h"
 #include "client/build-editing/module_slots.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/content_labels.h"
 #include "client/ui-toolkit/text/textos.h"
@@ -70,6 +71,29 @@ float DrawModuleSheet(float width, const ModuloDto& module) {
            deck::Paragraph(text, Caption("module", module.Chave, module.Descricao, "desc"), 28);
 }
 
+// Where a module's name lies in its row, between the icon and the counter.
+constexpr struct {
+    float left = 120;
+    float right = 270;
+} NameInset{};
+
+// Each name fits its row on its own; a window narrower than 16:9, where many must shrink, gives
+// them all the size that the most cramped one needs, so that the rows stay even.
+TextSize NameSize(const std::vector<const ModuloDto*>& modules, float width) {
+    constexpr TextSize Own{34, 24};
+    if (DeckFrame::ShortOfWide(1) <= 0) return Own;
+    constexpr int Smallest = 16;
+    int size = Own.preferred;
+    for (const ModuloDto* module : modules) {
+        const std::string name = Caption("module", module->Chave, module->Nome);
+        while (size > Smallest &&
+               gui::TextWidth(name, DeckArt::Type(size, {.face = Face::Bold})) > width) {
+            --size;
+        }
+    }
+    return size;
+}
+
 }  // namespace
 
 void BuildEditorUI::EditorModuloConteudo(const Rect& area, BuildSalvaDto& build) {
@@ -92,8 +116,9 @@ void BuildEditorUI::EditorModuloConteudo(const Rect& area, BuildSalvaDto& build)
     const Rect list =
         deck.Scroll(column.Inset(0, 116, 0, 0), scrollPrincipal, pitch * modules.size(),
                     "editor-modules", {.paging = false, .headerless = true});
+    const TextSize names = NameSize(modules, list.width - NameInset.left - NameInset.right);
     for (int i = 0; i < std::ssize(modules); ++i) {
-        DrawModuleRow({0, pitch * i + 6, list.width, pitch - 10}, i, *modules[i], build);
+        DrawModuleRow({0, pitch * i + 6, list.width, pitch - 10}, i, *modules[i], names, build);
     }
     deck.EndScroll();
 
@@ -101,12 +126,12 @@ void BuildEditorUI::EditorModuloConteudo(const Rect& area, BuildSalvaDto& build)
 }
 
 void BuildEditorUI::DrawModuleRow(const Rect& row, int index, const ModuloDto& module,
-                                  BuildSalvaDto& build) {
+                                  TextSize nameSize, BuildSalvaDto& build) {
     ReadableRow(row, olhando == module.Nome);
     deck.Icon(SquareIn(row, 20, std::min(row.height - 24, 76.0f)),
               ArtCache::IconeModulo(module.Chave));
-    EditorText(row.Inset(120, 0, 270, 0), Caption("module", module.Chave, module.Nome), {34, 24},
-               {.face = Face::Bold});
+    EditorText(row.Inset(NameInset.left, 0, NameInset.right, 0),
+               Caption("module", module.Chave, module.Nome), nameSize, {.face = Face::Bold});
     if (deck.Select(row.Inset(0, 0, 258, 0), ControlName("editor-module-read", index))) {
         Read(ModuleKind, module.Nome);
         scrollDetalhe = Vec2(0);

@@ -72,7 +72,9 @@ void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
 
     const Rect line = card.At(CardTextLeft, 8, card.width - CardTextMargins, 34);
     const float costWidth = ability.CustoDeCarga > 0 ? 100 : 0;
-    deck::Label(line.Inset(0, 0, costWidth, 0),
+    // A window narrower than 16:9 shrinks a long name until it meets the cost; keep them apart.
+    const float gap = costWidth > 0 && DeckFrame::ShortOfWide(1) > 0 ? 14 : 0;
+    deck::Label(line.Inset(0, 0, costWidth + gap, 0),
                 ability.Ultimate ? Textos::T("hab.ult") + ability.Nome : ability.Nome, {28, 20},
                 {.face = Face::Display, .overflow = Overflow::Ellipsis});
     if (costWidth > 0) {

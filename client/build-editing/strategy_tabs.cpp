@@ -45,7 +45,8 @@ struct ProtocolRow {
           effect(CommandDeckContentLabels::ProtocolDescription(protocol.Chave, protocol.Efeito)),
           lore(
               PrimeiraFrase(CommandDeckContentLabels::ProtocolLore(protocol.Chave, protocol.Lore))),
-          height(std::max(142.0f, deck::ParagraphHeight(textWidth, effect, EffectSize) +
+          effectWidth(WidthKeepingTheTail(effect, EffectSize, textWidth)),
+          height(std::max(142.0f, deck::ParagraphHeight(effectWidth, effect, EffectSize) +
                                       deck::ParagraphHeight(textWidth, lore, LoreSize) + 44)) {}
 
     void Draw(const Rect& plate, float nameWidth, float textWidth) const {
@@ -53,13 +54,14 @@ struct ProtocolRow {
         DeckControls::Icon(plate.At(16, 18, 90, 90), ArtCache::IconeProtocolo(name));
         EditorText(plate.At(122, 16, nameWidth - 122, 94), name, 30);
         Rect text = plate.At(nameWidth + 12, 16, textWidth, 0);
-        text.y += deck::Paragraph(text, effect, EffectSize) + 10;
+        text.y += deck::Paragraph(text.At(0, 0, effectWidth, 0), effect, EffectSize) + 10;
         deck::Paragraph(text, lore, LoreSize, {.color = DeckArt::Muted});
     }
 
     std::string name;
     std::string effect;
     std::string lore;
+    float effectWidth;
     float height;
 };
 

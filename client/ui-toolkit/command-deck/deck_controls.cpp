@@ -19,6 +19,16 @@ std::string Named(std::string_view id, std::string_view part) {
     return std::string(id).append(part);
 }
 
+// The explanation's column of a weight row, and the length that it and the buttons leave the
+// slider.
+float WeightColumn(float rowWidth) {
+    return std::min(rowWidth * 0.43f, 340.0f);
+}
+
+float WeightSlider(float rowWidth, float side) {
+    return rowWidth - WeightColumn(rowWidth) - 2 * side - 120;
+}
+
 }  // namespace
 
 void DeckControls::Begin(float pixelsPerUnit, const Rect& safe) {
@@ -192,10 +202,15 @@ void DeckControls::EndScroll() {
     selectedPlate.reset();
 }
 
+bool DeckControls::WeightSlidesIn(float rowWidth) const {
+    const float side = AtLeastAFingertip(60);
+    return WeightSlider(rowWidth, side) >= 1.25f * side;
+}
+
 int DeckControls::Weight(const Rect& r, std::string_view id, std::string_view title,
                          std::string_view explanation, int value) {
     Quiet(r);
-    const float column = std::min(r.width * 0.43f, 340.0f);
+    const float column = WeightColumn(r.width);
     const float top = explanation.empty() ? (r.height - 38) / 2 : 10;
     Label(r.At(16, top, column - 20, 38), title, 28, {.face = Face::Bold});
     Label(r.At(column, top, 66, 38), std::to_string(value), 30,

@@ -74,6 +74,8 @@ public:
     // A row for a value from 0 to 100, with the controls id + "-less", "-slider" and "-more".
     [[nodiscard]] int Weight(const Rect& r, std::string_view id, std::string_view title,
                              std::string_view explanation, int value);
+    // Whether a weight row that wide leaves its slider a travel longer than its knob's fingertip.
+    bool WeightSlidesIn(float rowWidth) const;
 
 private:
     // What a paint pass leaves for the next frame's touches, in pixels.
