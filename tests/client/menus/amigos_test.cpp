@@ -1,4 +1,7 @@
+#include "client/core/stores/configuracoes_jogo.h"
 #include "client/menus/amigos_ui.h"
+#include "client/menus/contact_widgets.h"
+#include "platform/app/screen.h"
 #include "tests/client/menus/menu_test.h"
 
 namespace kvr {
@@ -169,6 +172,34 @@ TEST_F(FriendsScreen, RequestsListWhatWaitsForThePlayer) {
                     AcaoAmigos{RecusarDesafio, "lab"}));
     Click("social-nav-0");
     EXPECT_TRUE(Shows("#A7K2Q9") && Has("social-add"));
+}
+
+// The profile card's silhouette stands clear of every word on the card, also where a window
+// narrower than 16:9 leaves the card thin; a card too thin for both goes without it.
+TEST_F(FriendsScreen, TheProfileCardsWordsStandClearOfItsSilhouette) {
+    api::Social social = Contacts();
+    social.friends[0].codename = "Mestre de Obras 99";
+    Receive(social);
+    Click("social-contact-1");
+    Click("social-nav-1");
+    const api::PublicPlayer& player = social.friends[0];
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const gui::FrameRecord& frame = gui::LastFrame();
+        const gui::ControlRecord* view = frame.Find("social-profile");
+        ASSERT_NE(view, nullptr);
+        const Rect card = view->content;
+        const std::optional<Rect> art = ProfileCardArt(
+            {card.x / scale, card.y / scale, card.width / scale, card.height / scale}, player);
+        if (!art) return;
+        const Rect pixels(art->x * scale, art->y * scale, art->width * scale, art->height * scale);
+        for (const gui::LabelRecord& label : frame.labels) {
+            if (label.scrollView == view - frame.controls.data() && label.ink.Overlaps(card)) {
+                EXPECT_FALSE(label.ink.Overlaps(pixels)) << label.text;
+            }
+        }
+    });
 }
 
 }  // namespace
