@@ -202,5 +202,29 @@ TEST_F(FriendsScreen, TheProfileCardsWordsStandClearOfItsSilhouette) {
     });
 }
 
+// A narrow window's short search column keeps the button as high as a field, and a gap between the
+// description and the first field's title.
+TEST_F(FriendsScreen, TheSearchButtonKeepsTheHeightOfAField) {
+    Receive(Contacts());
+    Click("social-nav-2");
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const Rect button = RectOf("social-search-submit");
+        EXPECT_GE(button.height, RectOf("amigos.codinome").height - 1);
+        const auto ink = [](std::string_view text) {
+            for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+                if (label.text == text) return label.ink;
+            }
+            ADD_FAILURE() << text;
+            return Rect();
+        };
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const Rect description = ink(L("Informe codinome e código. Não existe catálogo público.",
+                                       "Enter codename and code. There is no public directory."));
+        EXPECT_GE(ink(L("CODINOME", "CODENAME")).y - description.Bottom(), 8 * scale);
+        EXPECT_THAT(test::CutByASliver("social-search"), IsEmpty());
+    });
+}
+
 }  // namespace
 }  // namespace kvr
