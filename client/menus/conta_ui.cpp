@@ -205,13 +205,16 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     const bool hasAvatar = AvatarLocalStore::TemAvatar();
     const bool picking = AvatarFilePicker::EmAndamento();
     // The note under the buttons wraps in the thin column of a window narrower than 16:9, and the
-    // column grows there to hold it whole.
+    // column grows there to hold it whole; one that holds it all ends under it, so that its bar
+    // shows only when more lies below.
     const float noteTop = hasAvatar ? 530 : 440;
     float height = hasAvatar ? 640 : 500;
     const bool narrow = DeckFrame::ShortOfWide(1) > 0;
     if (narrow) {
         const float note = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
-        height = std::max(height, noteTop + note + 12);
+        const float end = noteTop + note;
+        const float view = column.height - 44;
+        height = end <= view ? std::min(end + 12, view) : std::max(height, end + 12);
     }
     // The status line is the column's last, and an answer may also make the column longer.
     if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
