@@ -241,6 +241,15 @@ TEST_F(AccountScreen, AColumnThatScrollsShowsABarInNarrowWindows) {
             }
         });
     }
+    // A press at the foot of the bar brings the foot of the column into sight.
+    Screen::SetResolution(960, 720);
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    Step();
+    const Rect bar = RectOf("account-editing-bar");
+    ClickAt({bar.Center().x, bar.Bottom() - 2});
+    Step();
+    EXPECT_TRUE(test::ShownWhole(L("PRIVACIDADE E EXCLUIR CONTA", "PRIVACY AND DELETE ACCOUNT")));
+
     // The compact size leaves the editing column room for all it holds.
     Screen::SetResolution(960, 720);
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Compacta;
