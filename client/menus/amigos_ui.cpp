@@ -339,8 +339,10 @@ AcaoAmigos AmigosUI::ContatoPerfil(const Rect& column,
     ContatoTexto(line(rule + 5, by(26, 30)), L("AÇÕES", "ACTIONS"), {by(22, 24), 20}, Face::Body,
                  DeckArt::Muted);
 
-    const Rect upper = line(by(266, 310), by(64, 76));
-    const Rect lower = line(by(340, 398), by(60, 70));
+    // The short column of a window narrower than 16:9 keeps the lower row off the panel's foot.
+    const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
+    const Rect upper = line(by(266, 310), tight ? 60 : by(64, 76));
+    const Rect lower = line(tight ? 334 : by(340, 398), tight ? 56 : by(60, 70));
     ProfileActions actions{.player = *player, .enabled = !Ocupado};
     if (player->isFriend) {
         actions.ForFriend(upper, lower);

@@ -226,5 +226,18 @@ TEST_F(FriendsScreen, TheSearchButtonKeepsTheHeightOfAField) {
     });
 }
 
+// In a narrow window's short profile column the lower row of actions stays off the panel's foot.
+TEST_F(FriendsScreen, TheProfilesActionsStayOffThePanelsFoot) {
+    Receive(Contacts());
+    Click("social-contact-1");
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const gui::ControlRecord* view = gui::LastFrame().Find("social-profile");
+        ASSERT_NE(view, nullptr);
+        EXPECT_GE(view->rect.Bottom() - RectOf("social-report").Bottom(), 8 * scale);
+    });
+}
+
 }  // namespace
 }  // namespace kvr
