@@ -6,6 +6,7 @@
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "client/menus/contact_widgets.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "contract/conta.h"
 
@@ -268,31 +269,39 @@ AcaoAmigos AmigosUI::BuscaFormularioAprovado(const Rect& column) {
                                    .titleFont = 32})
                           .Inset(16, 0);
     const auto line = [&](float y, float height) { return page.At(0, y, page.width, height); };
+    // The short column of a window narrower than 16:9, whose description takes two lines, sets
+    // each field's count beside its title, so that the button keeps the height of a field.
+    const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
     const auto field = [&](float top, std::string_view title, std::string_view value, int limit,
                            std::string_view control) {
-        ContatoTexto(line(top, 32), title, {26, 22}, Face::Bold);
-        const Rect box = line(top + by(40, 42), by(62, 70));
+        constexpr float CountWidth = 64;
+        ContatoTexto(tight ? line(top, 32).Inset(0, 0, CountWidth + 8, 0) : line(top, 32), title,
+                     {26, 22}, Face::Bold);
+        const Rect box = line(top + (tight ? 38 : by(40, 42)), by(62, 70));
         std::string edited = surface.Field(box, value, limit, control);
-        deck::Label(line(box.Bottom() + 4, 28), Format("{0}/{1}", Utf16Length(edited), limit), 22,
+        const Rect count = tight ? line(top, 32).Inset(page.width - CountWidth, 0, 0, 0)
+                                 : line(box.Bottom() + 4, 28);
+        deck::Label(count, Format("{0}/{1}", Utf16Length(edited), limit), 22,
                     {.color = DeckArt::Muted, .align = Align::MiddleRight});
         return edited;
     };
 
-    ContatoTexto(line(0, by(56, 60)),
+    ContatoTexto(line(0, tight ? 64 : by(56, 60)),
                  L("Informe codinome e código. Não existe catálogo público.",
                    "Enter codename and code. There is no public directory."),
                  {by(25, 28), 23});
-    buscaNome = field(by(64, 88), L("CODINOME", "CODENAME"), buscaNome, ContaRules::CodinomeMaximo,
-                      "amigos.codinome");
-    buscaCodigo = ToUpper(field(by(204, 238), L("CÓDIGO DE 6 CARACTERES", "6-CHARACTER CODE"),
-                                buscaCodigo, ShortCodeLength, "amigos.codigo"));
+    buscaNome = field(tight ? 72 : by(64, 88), L("CODINOME", "CODENAME"), buscaNome,
+                      ContaRules::CodinomeMaximo, "amigos.codinome");
+    buscaCodigo =
+        ToUpper(field(tight ? 188 : by(204, 238), L("CÓDIGO DE 6 CARACTERES", "6-CHARACTER CODE"),
+                      buscaCodigo, ShortCodeLength, "amigos.codigo"));
 
     const std::string codename = Trim(buscaNome);
     const std::string code = Trim(buscaCodigo);
     const bool complete =
         Utf16Length(codename) >= ContaRules::CodinomeMinimo && Utf16Length(code) == ShortCodeLength;
     const bool submitted =
-        ContatoAcao(line(by(348, 406), by(52, 76)), "social-search-submit",
+        ContatoAcao(tight ? line(306, 66) : line(by(348, 406), by(52, 76)), "social-search-submit",
                     Ocupado ? L("BUSCANDO", "SEARCHING") : L("LOCALIZAR PERFIL", "FIND PROFILE"),
                     {.glyph = Glyph::Magnifier,
                      .primary = true,
@@ -330,8 +339,10 @@ AcaoAmigos AmigosUI::ContatoPerfil(const Rect& column,
     ContatoTexto(line(rule + 5, by(26, 30)), L("AÇÕES", "ACTIONS"), {by(22, 24), 20}, Face::Body,
                  DeckArt::Muted);
 
-    const Rect upper = line(by(266, 310), by(64, 76));
-    const Rect lower = line(by(340, 398), by(60, 70));
+    // The short column of a window narrower than 16:9 keeps the lower row off the panel's foot.
+    const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
+    const Rect upper = line(by(266, 310), tight ? 60 : by(64, 76));
+    const Rect lower = line(tight ? 334 : by(340, 398), tight ? 56 : by(60, 70));
     ProfileActions actions{.player = *player, .enabled = !Ocupado};
     if (player->isFriend) {
         actions.ForFriend(upper, lower);

@@ -22,6 +22,20 @@ Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_vie
     return content;
 }
 
+// In a window narrower than 16:9 a column that holds more than it shows says so with a bar in its
+// plate's right margin, which also drags it.
+void DrawScrollCue(const Rect& column, float contentHeight, Vec2& position, std::string_view name) {
+    const Rect track = column.At(column.width - 34, 22, 24, column.height - 44);
+    const float end = contentHeight - track.height;
+    if (DeckFrame::ShortOfWide(1) <= 0 || end < 1 || track.height <= 0) return;
+    const float thumb = std::max(44.0f, track.height * track.height / contentHeight);
+    position.y = gui::VerticalSlider(track, std::clamp(position.y, 0.0f, end),
+                                     {.max = end, .thumb = thumb}, {.name = name});
+    deck::Rule(track.At(8, 4, 8, track.height - 8), {0.2f, 0.22f, 0.2f});
+    deck::Plate(track.At(6, 4 + (track.height - 8 - thumb) * position.y / end, 12, thumb),
+                {.ochre = true});
+}
+
 void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
     deck::Label(page.At(0, 0, page.width, 46), title, {size, 28}, {.face = Face::Display});
     // Whatever follows starts two short lines below.
@@ -58,7 +72,7 @@ void DrawIdentity(const Rect& page) {
     // The column that a window narrower than 16:9 leaves shrinks the codename rather than cut it
     // inside the word.
     const bool narrow = DeckFrame::ShortOfWide(1) > 0;
-    deck::Label(line(280, 46), codename, {32, narrow ? 22 : 32}, value);
+    deck::Label(line(280, 46), codename, {32, narrow ? SmallestDeckType : 32}, value);
 }
 
 void Outline(const Rect& rect, Color color) {
@@ -126,6 +140,32 @@ std::string AvatarProblemText(ProblemaDeAvatar problem) {
     return L("PNG/JPEG • até 5 MB • 32–2048 px", "PNG/JPEG • up to 5 MB • 32–2048 px");
 }
 
+// Where the editing column's parts begin, and all that it holds.
+struct EditingLayout {
+    float save = 302;
+    float status = 442;
+    float privacy = 530;
+    float height = 660;
+};
+
+EditingLayout LayOutEditing(float width) {
+    if (DeckFrame::ShortOfWide(1) <= 0) return {};
+    // A window narrower than 16:9 closes the gaps beneath the help, which may wrap there, so that
+    // more of the column shows; the status line keeps the room of the longest it can say.
+    EditingLayout layout;
+    const float help = deck::ParagraphHeight(width, Textos::T("conta.codinomeAjuda"), 26);
+    layout.save = std::max(layout.save, 238 + help + 10);
+    float status = 0;
+    for (const char* key :
+         {"conta.salvo", "conta.erroCurto", "conta.erroLongo", "conta.erroCaractere"}) {
+        status = std::max(status, deck::ParagraphHeight(width, Textos::T(key), 25));
+    }
+    layout.status = layout.save + 108 + 12;
+    layout.privacy = layout.status + status + 8;
+    layout.height = layout.privacy + 96;
+    return layout;
+}
+
 }  // namespace
 
 void ContaUI::Abrir() {
@@ -165,12 +205,16 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     const bool hasAvatar = AvatarLocalStore::TemAvatar();
     const bool picking = AvatarFilePicker::EmAndamento();
     // The note under the buttons wraps in the thin column of a window narrower than 16:9, and the
-    // column grows there to hold it whole.
+    // column grows there to hold it whole; one that holds it all ends under it, so that its bar
+    // shows only when more lies below.
     const float noteTop = hasAvatar ? 530 : 440;
     float height = hasAvatar ? 640 : 500;
-    if (DeckFrame::ShortOfWide(1) > 0) {
+    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    if (narrow) {
         const float note = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
-        height = std::max(height, noteTop + note + 12);
+        const float end = noteTop + note;
+        const float view = column.height - 44;
+        height = end <= view ? std::min(end + 12, view) : std::max(height, end + 12);
     }
     // The status line is the column's last, and an answer may also make the column longer.
     if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
@@ -187,13 +231,25 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     DrawIdentity(page);
 
     const Rect choose = page.At(0, 344, page.width, 82);
-    if (DeckControls::Button(
-            choose, "account-avatar-choose",
-            hasAvatar ? L("TROCAR IMAGEM", "CHANGE IMAGE") : L("ESCOLHER IMAGEM", "CHOOSE IMAGE"),
-            {.enabled = AvatarFilePicker::Disponivel() && !picking})) {
-        EscolherAvatar();
+    const std::string chooseCaption =
+        hasAvatar ? L("TROCAR IMAGEM", "CHANGE IMAGE") : L("ESCOLHER IMAGEM", "CHOOSE IMAGE");
+    const bool choosable = AvatarFilePicker::Disponivel() && !picking;
+    if (narrow) {
+        // The thin column leaves no room between a glyph at the left and a centred caption: the
+        // two stand together in the middle.
+        if (deck::Button(
+                choose, "account-avatar-choose", chooseCaption,
+                {.enabled = choosable,
+                 .caption = {.size = {28, 24}, .glyph = Glyph::Picture, .markSize = 42}})) {
+            EscolherAvatar();
+        }
+    } else {
+        if (DeckControls::Button(choose, "account-avatar-choose", chooseCaption,
+                                 {.enabled = choosable})) {
+            EscolherAvatar();
+        }
+        IndustrialGlyph::Draw(choose.At(32, 18, 42, 42), Glyph::Picture, DeckArt::Ink);
     }
-    IndustrialGlyph::Draw(choose.At(32, 18, 42, 42), Glyph::Picture, DeckArt::Ink);
 
     if (hasAvatar &&
         DeckControls::Button(page.At(0, 440, page.width, 76), "account-avatar-remove",
@@ -203,11 +259,14 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     }
     deck::Paragraph(page.Moved(0, noteTop), MensagemAvatar(), 24, {.color = DeckArt::Muted});
     gui::EndScrollView();
+    DrawScrollCue(column, height, scrollIdentidade, "account-identity-bar");
 }
 
 void ContaUI::DrawEditingColumn(const Rect& column) {
     deck::Plate(column);
-    const Rect page = BeginColumn(column.Inset(30, 22), scrollEdicao, 660, "account-editing");
+    const EditingLayout layout = LayOutEditing(column.width - 60 - 12);
+    const Rect page =
+        BeginColumn(column.Inset(30, 22), scrollEdicao, layout.height, "account-editing");
     DrawHeading(page, Textos::T("conta.codinome"), 42,
                 PrivacyStore::IsAdult()
                     ? L("Este é o nome que outros jogadores verão.",
@@ -221,16 +280,17 @@ void ContaUI::DrawEditingColumn(const Rect& column) {
     const bool savable =
         ContaRules::ValidarCodinome(rascunho) == ProblemaDeCodinome::Nenhum &&
         ContaRules::NormalizarCodinome(rascunho) != ContaLocalStore::Atual().Codinome;
-    if (SaveButton(page.At(0, 302, page.width, 108), savable)) SaveCodename();
+    if (SaveButton(page.At(0, layout.save, page.width, 108), savable)) SaveCodename();
     if (const std::string status = MensagemDoEstado(); !status.empty()) {
-        deck::Paragraph(page.Moved(0, 442), status, 25, {.color = DeckArt::Amber});
+        deck::Paragraph(page.Moved(0, layout.status), status, 25, {.color = DeckArt::Amber});
     }
 
-    if (DeckControls::Button(page.At(0, 530, page.width, 96), "account-privacy",
+    if (DeckControls::Button(page.At(0, layout.privacy, page.width, 96), "account-privacy",
                              L("PRIVACIDADE E EXCLUIR CONTA", "PRIVACY AND DELETE ACCOUNT"))) {
         AbrirPrivacidade = true;
     }
     gui::EndScrollView();
+    DrawScrollCue(column, layout.height, scrollEdicao, "account-editing-bar");
 }
 
 void ContaUI::DrawCodenameField(const Rect& field) {

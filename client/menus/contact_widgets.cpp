@@ -1,8 +1,10 @@
 #include "client/menus/contact_widgets.h"
 
 #include <algorithm>
+#include <array>
 
 #include "client/menus/initials.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/content_labels.h"
 #include "client/ui-toolkit/text/textos.h"
 
@@ -38,15 +40,39 @@ void ContatoPresenca(const Rect& line, const api::PublicPlayer& player, TextSize
                  DeckArt::Muted);
 }
 
+namespace {
+
+std::array<std::string, 3> RecordLines(const api::PublicPlayer& player) {
+    return {L("CONTA  ", "ACCOUNT  ") + std::to_string(player.accountLevel),
+            L("RANQUE  ", "RANK  ") + CommandDeckContentLabels::Rank(player.division),
+            L("PICO  ", "PEAK  ") + std::to_string(player.peakRating)};
+}
+
+}  // namespace
+
 void ContactRecord(const Rect& firstLine, const api::PublicPlayer& player, TextSize size) {
     Rect line = firstLine;
-    for (const std::string& text :
-         {L("CONTA  ", "ACCOUNT  ") + std::to_string(player.accountLevel),
-          L("RANQUE  ", "RANK  ") + CommandDeckContentLabels::Rank(player.division),
-          L("PICO  ", "PEAK  ") + std::to_string(player.peakRating)}) {
+    for (const std::string& text : RecordLines(player)) {
         ContatoTexto(line, text, size);
         line.y += line.height;
     }
+}
+
+std::optional<Rect> ProfileCardArt(const Rect& card, const api::PublicPlayer& player) {
+    const Rect art = card.At(0.41f * card.width, 10, 0.58f * card.width, card.height - 20);
+    if (DeckFrame::ShortOfWide(1) <= 0) return art;
+    const auto width = [](std::string_view text, int size, Face face) {
+        return gui::TextWidth(text, DeckArt::Type(size, {.face = face}));
+    };
+    float words = std::max({width(player.codename, 46, Face::Bold),
+                            width("#" + player.shortCode, 32, Face::Bold),
+                            30 + width(PresenceText(player.presence), 27, Face::Bold)});
+    for (const std::string& line : RecordLines(player)) {
+        words = std::max(words, width(line, 28, Face::Body));
+    }
+    const float left = std::max(art.x, card.x + 20 + std::min(words, card.width - 40) + 24);
+    if (art.Right() - left < 0.2f * card.width) return std::nullopt;
+    return Rect(left, art.y, art.Right() - left, art.height);
 }
 
 bool ContatoAcao(const Rect& rect, std::string_view control, std::string_view caption,

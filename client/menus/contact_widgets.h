@@ -21,6 +21,10 @@ void ContatoPresenca(const Rect& line, const api::PublicPlayer& player, TextSize
 // Level, rank and peak rating, a line each, from the first line down.
 void ContactRecord(const Rect& firstLine, const api::PublicPlayer& player, TextSize size);
 
+// Where the silhouette behind a profile card's words stands: clear of the words in a window
+// narrower than 16:9, and nowhere where that leaves it too little room.
+std::optional<Rect> ProfileCardArt(const Rect& card, const api::PublicPlayer& player);
+
 struct ContactButton {
     Glyph glyph = Glyph::Disc;  // a disc bears a "!"
     bool primary = false;

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "client/core/stores/conta_local_store.h"
 #include "client/menus/squad_lane.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/command-deck/deck_widgets.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
@@ -35,6 +36,14 @@ void DrawCardCaption(const Rect& card, const SquadLane& lane, SquadForm form) {
     const std::string name = ToUpper(NomeDaRota(lane.rota));
     const Texture* icon = ArtCache::IconeRota(lane.rota);
     if (form == SquadForm::Standard) {
+        // The thinner card of a window narrower than 16:9 lifts the name clear of the corner bolts,
+        // which stand level with it, and makes the icon above a little smaller for it.
+        if (DeckFrame::ShortOfWide(1) > 0) {
+            DeckArt::Fit(foot.At(card.width / 2 - 21, -93, 42, 42), icon, DeckArt::Ink);
+            deck::Label(foot.At(12, -50, card.width - 24, 32), name, {25, 18},
+                        {.align = Align::MiddleCenter});
+            return;
+        }
         DeckArt::Fit(foot.At(card.width / 2 - 24, -95, 48, 48), icon, DeckArt::Ink);
         deck::Label(foot.At(12, -45, card.width - 24, 32), name, {25, 18},
                     {.align = Align::MiddleCenter});

@@ -31,8 +31,9 @@ bool PedidosBotao(const Rect& rect, const RowButton& button, bool primary, bool 
 }
 
 void DrawProfileCard(const Rect& card, const api::PublicPlayer& player) {
-    IndustrialGlyph::Draw(card.At(0.41f * card.width, 10, 0.58f * card.width, card.height - 20),
-                          Glyph::Silhouette, {0.34f, 0.36f, 0.32f});
+    if (const std::optional<Rect> art = ProfileCardArt(card, player)) {
+        IndustrialGlyph::Draw(*art, Glyph::Silhouette, {0.34f, 0.36f, 0.32f});
+    }
     IndustrialGlyph::Draw(card.Inset(8), Glyph::ReadingShade, {0.04f, 0.045f, 0.04f, 0.8f});
 
     const auto line = [&](float y, float height) {

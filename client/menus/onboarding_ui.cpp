@@ -95,11 +95,17 @@ AcaoDeOnboarding OnboardingUI::Desenhar() {
     const float panelWidth = std::min(980.0f, 0.57f * page.width);
     const Rect pitch = page.At(0, 210, panelWidth, page.height - 210);
 
-    // First, so that in a narrow window the figure goes under the panel and not behind its words.
+    const Rect pitchPlate =
+        pitch.At(-12, -16, panelWidth + 32, std::min(396.0f, pitch.height - 40));
+    // A wide window leaves the figure room enough to stand clear of the panel that its picture
+    // reaches under; a narrower one sets the picture wholly beside the panel.
+    const float artLeft = DeckFrame::ShortOfWide(frame.Scale()) > 0
+                              ? pitchPlate.Right() - page.x + 12
+                              : panelWidth - 155;
     if (const SquadLane top(*PerfilStore::Atual(), "Top"); top.operador) {
-        deck::Portrait(page.Inset(panelWidth - 155, 26, 0, 6), deck::PortraitOf(*top.operador));
+        deck::Portrait(page.Inset(artLeft, 26, 0, 6), deck::PortraitOf(*top.operador));
     }
-    deck::Plate(pitch.At(-12, -16, panelWidth + 32, std::min(396.0f, pitch.height - 40)));
+    deck::Plate(pitchPlate);
     DrawHeader(page.At(-12, -8, std::min(800.0f, panelWidth), 116));
     DrawAccountLine(page.At(-12, 122, std::min(660.0f, panelWidth - 20), 62));
     DrawPitch(pitch.Inset(32, 0, 40, 20));

@@ -1,4 +1,7 @@
+#include "client/core/stores/configuracoes_jogo.h"
 #include "client/menus/amigos_ui.h"
+#include "client/menus/contact_widgets.h"
+#include "platform/app/screen.h"
 #include "tests/client/menus/menu_test.h"
 
 namespace kvr {
@@ -169,6 +172,71 @@ TEST_F(FriendsScreen, RequestsListWhatWaitsForThePlayer) {
                     AcaoAmigos{RecusarDesafio, "lab"}));
     Click("social-nav-0");
     EXPECT_TRUE(Shows("#A7K2Q9") && Has("social-add"));
+}
+
+// The profile card's silhouette stands clear of every word on the card, also where a window
+// narrower than 16:9 leaves the card thin; a card too thin for both goes without it.
+TEST_F(FriendsScreen, TheProfileCardsWordsStandClearOfItsSilhouette) {
+    api::Social social = Contacts();
+    social.friends[0].codename = "Mestre de Obras 99";
+    Receive(social);
+    Click("social-contact-1");
+    Click("social-nav-1");
+    const api::PublicPlayer& player = social.friends[0];
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const gui::FrameRecord& frame = gui::LastFrame();
+        const gui::ControlRecord* view = frame.Find("social-profile");
+        ASSERT_NE(view, nullptr);
+        const Rect card = view->content;
+        const std::optional<Rect> art = ProfileCardArt(
+            {card.x / scale, card.y / scale, card.width / scale, card.height / scale}, player);
+        if (!art) return;
+        const Rect pixels(art->x * scale, art->y * scale, art->width * scale, art->height * scale);
+        for (const gui::LabelRecord& label : frame.labels) {
+            if (label.scrollView == view - frame.controls.data() && label.ink.Overlaps(card)) {
+                EXPECT_FALSE(label.ink.Overlaps(pixels)) << label.text;
+            }
+        }
+    });
+}
+
+// A narrow window's short search column keeps the button as high as a field, and a gap between the
+// description and the first field's title.
+TEST_F(FriendsScreen, TheSearchButtonKeepsTheHeightOfAField) {
+    Receive(Contacts());
+    Click("social-nav-2");
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const Rect button = RectOf("social-search-submit");
+        EXPECT_GE(button.height, RectOf("amigos.codinome").height - 1);
+        const auto ink = [](std::string_view text) {
+            for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+                if (label.text == text) return label.ink;
+            }
+            ADD_FAILURE() << text;
+            return Rect();
+        };
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const Rect description = ink(L("Informe codinome e código. Não existe catálogo público.",
+                                       "Enter codename and code. There is no public directory."));
+        EXPECT_GE(ink(L("CODINOME", "CODENAME")).y - description.Bottom(), 8 * scale);
+        EXPECT_THAT(test::CutByASliver("social-search"), IsEmpty());
+    });
+}
+
+// In a narrow window's short profile column the lower row of actions stays off the panel's foot.
+TEST_F(FriendsScreen, TheProfilesActionsStayOffThePanelsFoot) {
+    Receive(Contacts());
+    Click("social-contact-1");
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const gui::ControlRecord* view = gui::LastFrame().Find("social-profile");
+        ASSERT_NE(view, nullptr);
+        EXPECT_GE(view->rect.Bottom() - RectOf("social-report").Bottom(), 8 * scale);
+    });
 }
 
 }  // namespace

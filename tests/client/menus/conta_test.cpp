@@ -181,20 +181,22 @@ TEST_F(AccountScreen, ALongCodenameKeepsItsWordsInNarrowWindowsAndItsSizeInWideO
         }
         return nullptr;
     };
-    const std::string codename = "Órbita do Sul 12";
-    ContaLocalStore::Renomear(codename);
-    test::ForEachNarrowSetting([&] {
-        Step();
-        const gui::LabelRecord* label = shown(codename);
-        ASSERT_NE(label, nullptr);
-        EXPECT_FALSE(label->cut);
-        if (label->text == codename) return;
-        // What stands before the ellipsis ends a word of the codename.
-        const std::string_view kept(label->text.data(), label->text.size() - strlen("…"));
-        EXPECT_TRUE(label->text.ends_with("…") && codename.starts_with(kept) &&
-                    (kept.ends_with(' ') || codename[kept.size()] == ' '))
-            << label->text;
-    });
+    for (const std::string codename :
+         {"Órbita do Sul 12", "Guardião Noturno", "Mestre de Obras 99", "Soldador Mestre 7"}) {
+        ContaLocalStore::Renomear(codename);
+        test::ForEachNarrowSetting([&] {
+            Step();
+            const gui::LabelRecord* label = shown(codename);
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->cut);
+            if (label->text == codename) return;
+            // What stands before the ellipsis ends a word of the codename.
+            const std::string_view kept(label->text.data(), label->text.size() - strlen("…"));
+            EXPECT_TRUE(label->text.ends_with("…") && codename.starts_with(kept) &&
+                        (kept.ends_with(' ') || codename[kept.size()] == ' '))
+                << label->text;
+        });
+    }
 
     const std::string widest(ContaRules::CodinomeMaximo, 'W');
     ContaLocalStore::Renomear(widest);
@@ -209,6 +211,76 @@ TEST_F(AccountScreen, ALongCodenameKeepsItsWordsInNarrowWindowsAndItsSizeInWideO
             EXPECT_EQ(shown(widest)->size, 32) << window.width << "x" << window.height;
         }
     }
+}
+
+// A column that holds more than it shows has a bar in a window narrower than 16:9, and one that
+// does not fit cuts a button by more than a sliver; the privacy button comes into sight by it. A
+// 16:9 window draws no bar.
+TEST_F(AccountScreen, AColumnThatScrollsShowsABarInNarrowWindows) {
+    const auto overflows = [](std::string_view view) {
+        const gui::ControlRecord* column = gui::LastFrame().Find(view);
+        return column && column->content.height > column->rect.height + 2;
+    };
+    Step();
+    Choose(EncodePng(Image(64, 64)));
+    ASSERT_TRUE(AvatarLocalStore::TemAvatar());
+    for (const bool withAvatar : {true, false}) {
+        if (!withAvatar) Click("account-avatar-remove");
+        test::ForEachNarrowSetting([&] {
+            Step();
+            for (const auto& [view, bar] : {std::pair("account-identity", "account-identity-bar"),
+                                            {"account-editing", "account-editing-bar"}}) {
+                EXPECT_EQ(gui::LastFrame().Find(bar) != nullptr, overflows(view)) << view;
+                EXPECT_THAT(test::CutByASliver(view), IsEmpty()) << view;
+            }
+            if (gui::LastFrame().Find("account-editing-bar")) {
+                Wheel(RectOf("account-editing").Center(), -30);
+                EXPECT_TRUE(test::ShownWhole(
+                    L("PRIVACIDADE E EXCLUIR CONTA", "PRIVACY AND DELETE ACCOUNT")));
+                Wheel(RectOf("account-editing").Center(), 30);
+            }
+        });
+    }
+    // A press at the foot of the bar brings the foot of the column into sight.
+    Screen::SetResolution(960, 720);
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    Step();
+    const Rect bar = RectOf("account-editing-bar");
+    ClickAt({bar.Center().x, bar.Bottom() - 2});
+    Step();
+    EXPECT_TRUE(test::ShownWhole(L("PRIVACIDADE E EXCLUIR CONTA", "PRIVACY AND DELETE ACCOUNT")));
+
+    // The compact size leaves the editing column room for all it holds.
+    Screen::SetResolution(960, 720);
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Compacta;
+    Step();
+    EXPECT_FALSE(overflows("account-editing"));
+
+    for (const test::WindowShape window : {test::WindowShape{1280, 720}, {2560, 1080}}) {
+        Screen::SetResolution(window.width, window.height);
+        ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+        Step();
+        EXPECT_TRUE(overflows("account-editing"));
+        EXPECT_EQ(gui::LastFrame().Find("account-editing-bar"), nullptr);
+        EXPECT_EQ(gui::LastFrame().Find("account-identity-bar"), nullptr);
+    }
+}
+
+// In the thin column of a narrow window the caption of the choose button makes room for the
+// picture's glyph beside it rather than stand centred beneath it.
+TEST_F(AccountScreen, TheChooseButtonsCaptionLeavesRoomForItsGlyph) {
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const Rect button = RectOf("account-avatar-choose");
+        const auto caption =
+            std::ranges::find_if(gui::LastFrame().labels, [](const gui::LabelRecord& label) {
+                return label.text == L("ESCOLHER IMAGEM", "CHOOSE IMAGE");
+            });
+        ASSERT_NE(caption, gui::LastFrame().labels.end());
+        EXPECT_GE(caption->rect.x - button.x, 42 * scale);
+        EXPECT_FALSE(caption->cut);
+    });
 }
 
 TEST(Initials, TakeWholeCharactersOfTheFirstAndLastWords) {

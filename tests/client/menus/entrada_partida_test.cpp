@@ -1,9 +1,13 @@
 #include <set>
 
+#include "base/text.h"
+#include "client/core/stores/configuracoes_jogo.h"
 #include "client/core/stores/conta_local_store.h"
 #include "client/core/stores/perfil_store.h"
 #include "client/menus/entrada_partida_ui.h"
 #include "client/ui-toolkit/text/textos.h"
+#include "client/ui-toolkit/text/vocabulary.h"
+#include "platform/app/screen.h"
 #include "tests/client/menus/menu_test.h"
 
 namespace kvr {
@@ -55,7 +59,7 @@ TEST_F(MatchEntry, ProgressIsClampedAndRoundsHalvesToEven) {
     for (const auto& [progress, shown] : cases) {
         overlay.Preparar(progress);
         Step();
-        EXPECT_THAT(Labels(), Contains(shown));
+        EXPECT_THAT(Labels(), testing::Contains(shown));
     }
     EXPECT_TRUE(Shows(Textos::T("fila.preparandoSub")));
     EXPECT_TRUE(Shows(Textos::T("fila.rivalTreino")));
@@ -102,7 +106,40 @@ TEST_F(MatchEntry, NoProfileShowsFiveEmptyLanes) {
     overlay.Iniciar(nullptr, ModoPartida::Casual);
     overlay.Confirmar();
     ExpectFitsEveryWindow("entry-empty");
-    EXPECT_THAT(Labels(), Contains(Textos::T("equipe.escolher")).Times(5));
+    EXPECT_THAT(Labels(), testing::Contains(Textos::T("equipe.escolher")).Times(5));
+}
+
+// The bolts in a card's bottom corners stand level with the lane's name; in the thinner cards of
+// a narrow window the name keeps to the room between them.
+TEST_F(MatchEntry, TheLanesNamesStandClearOfTheCardsBolts) {
+    // From the plate's edges: the bolts' heads with the room that a letter's ink box leaves about
+    // its letters.
+    constexpr float BoltsReach = 24;
+    Search();
+    test::ForEachNarrowSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const gui::FrameRecord& frame = gui::LastFrame();
+        for (const std::string_view rota : Rotas) {
+            const std::string name = ToUpper(NomeDaRota(rota));
+            const auto label = std::ranges::find(frame.labels, name, &gui::LabelRecord::text);
+            ASSERT_NE(label, frame.labels.end()) << name;
+            // The card: the smallest plate around the name.
+            std::optional<Rect> card;
+            for (const gui::PanelRecord& panel : frame.panels) {
+                if (panel.kind == gui::PanelRecord::Kind::Plate &&
+                    panel.rect.Contains(label->ink.Center()) &&
+                    (!card || panel.rect.width * panel.rect.height < card->width * card->height)) {
+                    card = panel.rect;
+                }
+            }
+            ASSERT_TRUE(card) << name;
+            const float reach = BoltsReach * scale;
+            const bool between =
+                label->ink.x >= card->x + reach && label->ink.Right() <= card->Right() - reach;
+            EXPECT_TRUE(between || label->ink.Bottom() <= card->Bottom() - reach) << name;
+        }
+    });
 }
 
 }  // namespace

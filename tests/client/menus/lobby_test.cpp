@@ -96,5 +96,29 @@ TEST_F(Onboarding, OffersThreeWaysOnAndRecordsNothingItself) {
     EXPECT_TRUE(ContaLocalStore::PrecisaOnboarding());
 }
 
+// A narrow window sets the operator's picture beside the text panel rather than under it, where
+// the panel would slice the figure.
+TEST_F(Onboarding, TheFigureStandsBesideThePanelInNarrowWindows) {
+    ShowChoices(OnboardingUI::Desenhar);
+    test::ForEachNarrowSetting([] {
+        Step();
+        const gui::FrameRecord& frame = gui::LastFrame();
+        const Rect window(0, 0, Screen::Width(), Screen::Height());
+        // The backdrop covers the window; the figure is the first picture after it, and the text
+        // panel the first plate after the figure.
+        const auto figure = std::ranges::find_if(frame.panels, [&](const gui::PanelRecord& panel) {
+            return panel.kind == gui::PanelRecord::Kind::Picture &&
+                   panel.rect.width < 0.9f * window.width;
+        });
+        ASSERT_NE(figure, frame.panels.end());
+        const auto panel = std::find_if(figure, frame.panels.end(), [](const auto& plate) {
+            return plate.kind == gui::PanelRecord::Kind::Plate;
+        });
+        ASSERT_NE(panel, frame.panels.end());
+        EXPECT_FALSE(figure->rect.Overlaps(panel->rect));
+        EXPECT_GT(figure->rect.width, 0.2f * window.width);
+    });
+}
+
 }  // namespace
 }  // namespace kvr
