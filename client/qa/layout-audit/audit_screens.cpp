@@ -185,7 +185,7 @@ void HoldReplayAt(MatchDriver& driver, int tick) {
 // The battle's animations run on the frame clock, and the server answers after as many frames as
 // it takes: the pictures after it are the same in every run only when as many frames have passed.
 Routine PadFramesSince(int begun) {
-    constexpr int FramesForTheServer = 6000;  // it takes about 1700 with a server on this computer
+    constexpr int FramesForTheServer = 4000;  // a server on this computer takes about 1700
     const int taken = Time::Frame() - begun;
     if (taken > FramesForTheServer) {
         Log::Warning(
