@@ -129,6 +129,7 @@ struct LayoutAudit::Choice {
     std::vector<std::string_view> languages;
     std::vector<const AuditScreen*> screens;
     std::optional<std::vector<TamanhoDaInterface>> sizes;  // else as each shape asks
+    bool everyPicture = true;                              // else only those of faults
 
     std::vector<TamanhoDaInterface> SizesAt(const Shape& shape) const {
         if (sizes) return *sizes;
@@ -160,6 +161,12 @@ struct LayoutAudit::Choice {
                 if (!size) throw ArgumentError("unknown interface size " + name);
                 choice.sizes->push_back(*size);
             }
+        }
+        if (const std::optional<std::string> pictures = Arg("-qa-layout-pictures")) {
+            if (*pictures != "all" && *pictures != "faults") {
+                throw ArgumentError("unknown choice of pictures " + *pictures);
+            }
+            choice.everyPicture = *pictures == "all";
         }
         if (choice.shapes.empty() || choice.languages.empty() || choice.screens.empty() ||
             (choice.sizes && choice.sizes->empty())) {
@@ -203,6 +210,7 @@ Routine LayoutAudit::Run() {
     const TamanhoDaInterface size = ConfiguracoesJogo::InMemory().Interface;
     try {
         const Choice choice = Choice::Read();
+        everyPicture = choice.everyPicture;
         folder = CaptureFolder();
         CreateFolder(folder);
         co_await NextFrame();
@@ -280,7 +288,6 @@ Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::s
     const std::string_view sizeName = NameOf(size);
     const std::string file =
         fmt::format("{}/{}-{}-{}-{}", folder, screen.name, shape.Name(), language, sizeName);
-    SavePng(picture, file + ".png", PngEffort::Quick);
     if (HasSwitch("-qa-layout-records")) {
         WriteEvidenceFile(file + ".json", RecordsOf(gui::LastFrame()), Existing::Replace);
     }
@@ -290,12 +297,15 @@ Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::s
         failed = true;
         Log::Error(fmt::format("{} {} at {} showed {} in a window of {}x{}.", Tag, screen.name,
                                shape.Name(), surface, Screen::Width(), Screen::Height()));
+        SavePng(picture, file + ".png", PngEffort::Quick);
         co_return;
     }
     const Rect window(0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height));
     ++checks;
     const LayoutFloors floors = LayoutFloors::OfToolkit(ConfiguracoesJogo::FatorInterface());
-    for (LayoutFault& fault : CheckLayout(gui::LastFrame(), window, floors)) {
+    std::vector<LayoutFault> faults = CheckLayout(gui::LastFrame(), window, floors);
+    if (everyPicture || !faults.empty()) SavePng(picture, file + ".png", PngEffort::Quick);
+    for (LayoutFault& fault : faults) {
         rows.push_back({.shape = shape.Name(),
                         .language = std::string(language),
                         .interfaceSize = std::string(sizeName),
