@@ -4,10 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "base/crypto.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "client/core/driver/match_driver.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/core/stores/conta_local_store.h"
 #include "client/match-ui/hud/configuration_panel.h"
 #include "client/match-ui/hud/match_hud.h"
 #include "client/match-ui/hud/replay_hud.h"
@@ -18,6 +20,7 @@
 #include "client/qa/photograph.h"
 #include "client/qa/qa_access.h"
 #include "client/qa/qa_switches.h"
+#include "contract/perfil.h"
 #include "platform/app/app.h"
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
@@ -118,6 +121,18 @@ bool ServerConfigured() {
     return !Process::Environment("KVR_SERVER_URL").value_or("").empty();
 }
 
+// The device's account and the builds made on the way are given the same ids in every run, for the
+// checks measure the texts that show them.
+void FixIdentities() {
+    ContaDto& account = ContaLocalStore::InMemory();
+    account.AccountId = "5e1f0c3a9b7d4e2f8a6c0d1b3e5fa85e";
+    account.Codinome = ContaRules::CodinomeTemporario(account.AccountId);
+    // Hexadecimal digits mixed as in a real id, so that the texts are as wide as a player's.
+    PerfilDto::UseSources({.guid = [made = 0]() mutable {
+        return Sha256Hex(fmt::format("layout-audit-build-{}", ++made)).substr(0, 32);
+    }});
+}
+
 Routine Frames(int count) {
     for (int frame = 0; frame < count; ++frame) co_await NextFrame();
 }
@@ -208,6 +223,8 @@ void LayoutAudit::OnQuit() {
 Routine LayoutAudit::Run() {
     const std::optional<Textos::Idioma> language = QaAccess::Language();
     const TamanhoDaInterface size = ConfiguracoesJogo::InMemory().Interface;
+    const ContaDto account = ContaLocalStore::Atual();
+    FixIdentities();
     try {
         const Choice choice = Choice::Read();
         everyPicture = choice.everyPicture;
@@ -225,6 +242,8 @@ Routine LayoutAudit::Run() {
     }
     QaAccess::Language() = *language;
     ConfiguracoesJogo::InMemory().Interface = size;
+    ContaLocalStore::InMemory() = account;
+    PerfilDto::UseSources({});
     Finish();
 }
 
