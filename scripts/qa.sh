@@ -58,11 +58,14 @@ trap clean_up EXIT
 # The program never accepts the terms by itself, so every tool would stop at the consent page.
 slots=("")
 needs_server=false
+server_options=()
 for switch in "${switches[@]}"; do
     case $switch in
         -qa-capture-suffix=*) slots+=(".${switch#*=}") ;;
-        -capturar-busca* | -qa-online | -qa-online-human | -qa-profile-opening | -qa-layout-audit)
+        -capturar-busca* | -qa-online | -qa-online-human | -qa-profile-opening)
             needs_server=true ;;
+        # The audit judges the replay of a match that the server plays: the same one every time.
+        -qa-layout-audit) needs_server=true; server_options+=(--seed 6) ;;
     esac
 done
 consent=
@@ -79,7 +82,7 @@ if ! $needs_server; then
     export KVR_SERVER_URL=
 elif [[ -z ${KVR_SERVER_URL:-} ]]; then
     # Long enough a wait for a search to be seen and cancelled.
-    options=(--data "$scratch/server" --port 0 --bot-wait 3)
+    options=(--data "$scratch/server" --port 0 --bot-wait 3 "${server_options[@]}")
     if $fast; then options+=(--release-all); fi
     start_server "${options[@]}"
     trap clean_up EXIT

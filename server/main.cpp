@@ -12,7 +12,7 @@ namespace kvr::server {
 namespace {
 
 constexpr const char* Usage =
-    "usage: karvu-server --data DIR [--port N] [--bot-wait SECONDS] [--release-all]\n";
+    "usage: karvu-server --data DIR [--port N] [--bot-wait SECONDS] [--release-all] [--seed N]\n";
 
 constexpr int MaxPort = 65535;
 
@@ -31,12 +31,15 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& words) {
             options.port = ParseInt(words[i]).value_or(-1);
         } else if (name == "--bot-wait") {
             options.botWaitMs = RoundToInt(ParseDouble(words[i]).value_or(-1) * 1000);
+        } else if (name == "--seed") {
+            options.seed = ParseInt(words[i]).value_or(-1);
         } else {
             return std::nullopt;
         }
     }
     const bool valid = !options.dataFolder.empty() && options.port >= 0 &&
-                       options.port <= MaxPort && options.botWaitMs >= 0;
+                       options.port <= MaxPort && options.botWaitMs >= 0 &&
+                       options.seed.value_or(0) >= 0;
     return valid ? std::optional(options) : std::nullopt;
 }
 

@@ -21,7 +21,7 @@ struct Options {
     // Every segment is there at once, and a match completes when its last one has been fetched.
     bool releaseAll = false;
 
-    // These have no switch; they make tests quick and repeatable.
+    // These make tests quick and repeatable; of them only the seed has a switch.
     int maxMatches = 128;
     int tickLimit = PlayoutTickLimit;
     std::optional<int> seed;  // of every match, instead of a random one for each

@@ -36,6 +36,7 @@ std::any QaAccess::Find(MatchDriver& driver, std::string_view name) {
                           {"recompensaRegistrada", &driver.recompensaRegistrada},
                           {"statusDaPartida", &driver.statusDaPartida},
                           {"amigos", &driver.amigos},
+                          {"bridge", &driver.bridge},
                           {"avisoDePartida", &driver.avisoDePartida},
                           {"catalogo", &driver.catalogo},
                           {"construtor", &driver.construtor},

@@ -53,6 +53,16 @@ TEST(ServerProgram, KilledDuringAMatchItResumesKeepsTheSaveAndPaysOnce) {
                {{"progression", {{"fragments", 200}, {"matchesPlayed", 1}}}});
 }
 
+TEST(ServerProgram, ASeedGivenPlaysEveryMatchFromIt) {
+    ServerProcess process({"--release-all", "--seed", "7"});
+    for (int match = 0; match < 2; ++match) {
+        Player player(process.Url());
+        player.Join("training").Ok();
+        player.AwaitReady();
+        EXPECT_EQ(player.Watch().front().Semente, 7);
+    }
+}
+
 TEST(ServerProgram, SharesNeitherItsFolderNorItsPortAndStopsCleanly) {
     ServerProcess process;
     const TemporaryFolder elsewhere;

@@ -1,5 +1,7 @@
 #include "client/qa/layout-audit/audit_screens.h"
 
+#include <fmt/core.h>
+
 #include "client/build-editing/build_library_visual_ui.h"
 #include "client/build-editing/item_queue_visual_ui.h"
 #include "client/core/driver/match_driver.h"
@@ -12,6 +14,7 @@
 #include "client/qa/player-tests/driver_screens.h"
 #include "client/qa/qa_access.h"
 #include "platform/app/input.h"
+#include "platform/app/log.h"
 #include "platform/app/time.h"
 #include "platform/canvas/controls.h"
 #include "platform/canvas/stage.h"
@@ -179,6 +182,20 @@ void HoldReplayAt(MatchDriver& driver, int tick) {
     Field<double>(driver, "inicioRelogioReplay") = Time::Real();
 }
 
+// The battle's animations run on the frame clock, and the server answers after as many frames as
+// it takes: the pictures after it are the same in every run only when as many frames have passed.
+Routine PadFramesSince(int begun) {
+    constexpr int FramesForTheServer = 4000;  // a server on this computer takes about 1700
+    const int taken = Time::Frame() - begun;
+    if (taken > FramesForTheServer) {
+        Log::Warning(
+            fmt::format("[layout-audit] the server's match took {} frames, more than {}: "
+                        "the battle in the pictures may differ from another run's.",
+                        taken, FramesForTheServer));
+    }
+    while (Time::Frame() < begun + FramesForTheServer) co_await NextFrame();
+}
+
 int Halfway(MatchDriver& driver) {
     return driver.Playback()->Data().DuracaoTiques / 2;
 }
@@ -298,6 +315,7 @@ Routine StartAuditedReplay(MatchDriver* driver) {
     constexpr double PatienceSeconds = 240;
     CloseAuditedScreens(*driver);
     QaAccess::Operation(*driver, "LimparPartida")();
+    const int begun = Time::Frame();
     const Stopwatch waited;  // the server plays in real time
     while (!driver->PerfilInicialProntoParaCaptura() && waited.Seconds() < PatienceSeconds) {
         co_await NextFrame();
@@ -308,7 +326,10 @@ Routine StartAuditedReplay(MatchDriver* driver) {
         co_await NextFrame();
     }
     Require(driver->ReplayTransmitidoParaCaptura(), "the server's match did not come whole");
+    co_await PadFramesSince(begun);
     HoldReplayAt(*driver, Halfway(*driver));
+    // Units' poses carry over a seek, and with them the frames in which the stream came.
+    Field<ViewBridge>(*driver, "bridge").ShowReplayPosition(/*atEnd=*/false);
 }
 
 }  // namespace kvr

@@ -4,10 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "base/crypto.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "client/core/driver/match_driver.h"
 #include "client/core/stores/catalogo_store.h"
+#include "client/core/stores/conta_local_store.h"
 #include "client/match-ui/hud/configuration_panel.h"
 #include "client/match-ui/hud/match_hud.h"
 #include "client/match-ui/hud/replay_hud.h"
@@ -18,6 +20,7 @@
 #include "client/qa/photograph.h"
 #include "client/qa/qa_access.h"
 #include "client/qa/qa_switches.h"
+#include "contract/perfil.h"
 #include "platform/app/app.h"
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
@@ -118,6 +121,18 @@ bool ServerConfigured() {
     return !Process::Environment("KVR_SERVER_URL").value_or("").empty();
 }
 
+// The device's account and the builds made on the way are given the same ids in every run, for the
+// checks measure the texts that show them.
+void FixIdentities() {
+    ContaDto& account = ContaLocalStore::InMemory();
+    account.AccountId = "5e1f0c3a9b7d4e2f8a6c0d1b3e5fa85e";
+    account.Codinome = ContaRules::CodinomeTemporario(account.AccountId);
+    // Hexadecimal digits mixed as in a real id, so that the texts are as wide as a player's.
+    PerfilDto::UseSources({.guid = [made = 0]() mutable {
+        return Sha256Hex(fmt::format("layout-audit-build-{}", ++made)).substr(0, 32);
+    }});
+}
+
 Routine Frames(int count) {
     for (int frame = 0; frame < count; ++frame) co_await NextFrame();
 }
@@ -129,6 +144,7 @@ struct LayoutAudit::Choice {
     std::vector<std::string_view> languages;
     std::vector<const AuditScreen*> screens;
     std::optional<std::vector<TamanhoDaInterface>> sizes;  // else as each shape asks
+    bool everyPicture = true;                              // else only those of faults
 
     std::vector<TamanhoDaInterface> SizesAt(const Shape& shape) const {
         if (sizes) return *sizes;
@@ -160,6 +176,12 @@ struct LayoutAudit::Choice {
                 if (!size) throw ArgumentError("unknown interface size " + name);
                 choice.sizes->push_back(*size);
             }
+        }
+        if (const std::optional<std::string> pictures = Arg("-qa-layout-pictures")) {
+            if (*pictures != "all" && *pictures != "faults") {
+                throw ArgumentError("unknown choice of pictures " + *pictures);
+            }
+            choice.everyPicture = *pictures == "all";
         }
         if (choice.shapes.empty() || choice.languages.empty() || choice.screens.empty() ||
             (choice.sizes && choice.sizes->empty())) {
@@ -201,8 +223,11 @@ void LayoutAudit::OnQuit() {
 Routine LayoutAudit::Run() {
     const std::optional<Textos::Idioma> language = QaAccess::Language();
     const TamanhoDaInterface size = ConfiguracoesJogo::InMemory().Interface;
+    const ContaDto account = ContaLocalStore::Atual();
+    FixIdentities();
     try {
         const Choice choice = Choice::Read();
+        everyPicture = choice.everyPicture;
         folder = CaptureFolder();
         CreateFolder(folder);
         co_await NextFrame();
@@ -217,6 +242,8 @@ Routine LayoutAudit::Run() {
     }
     QaAccess::Language() = *language;
     ConfiguracoesJogo::InMemory().Interface = size;
+    ContaLocalStore::InMemory() = account;
+    PerfilDto::UseSources({});
     Finish();
 }
 
@@ -280,7 +307,6 @@ Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::s
     const std::string_view sizeName = NameOf(size);
     const std::string file =
         fmt::format("{}/{}-{}-{}-{}", folder, screen.name, shape.Name(), language, sizeName);
-    SavePng(picture, file + ".png", PngEffort::Quick);
     if (HasSwitch("-qa-layout-records")) {
         WriteEvidenceFile(file + ".json", RecordsOf(gui::LastFrame()), Existing::Replace);
     }
@@ -290,12 +316,15 @@ Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::s
         failed = true;
         Log::Error(fmt::format("{} {} at {} showed {} in a window of {}x{}.", Tag, screen.name,
                                shape.Name(), surface, Screen::Width(), Screen::Height()));
+        SavePng(picture, file + ".png", PngEffort::Quick);
         co_return;
     }
     const Rect window(0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height));
     ++checks;
     const LayoutFloors floors = LayoutFloors::OfToolkit(ConfiguracoesJogo::FatorInterface());
-    for (LayoutFault& fault : CheckLayout(gui::LastFrame(), window, floors)) {
+    std::vector<LayoutFault> faults = CheckLayout(gui::LastFrame(), window, floors);
+    if (everyPicture || !faults.empty()) SavePng(picture, file + ".png", PngEffort::Quick);
+    for (LayoutFault& fault : faults) {
         rows.push_back({.shape = shape.Name(),
                         .language = std::string(language),
                         .interfaceSize = std::string(sizeName),

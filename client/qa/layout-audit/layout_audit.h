@@ -62,6 +62,7 @@ private:
     std::vector<std::string> screensWalked;
     std::vector<Row> rows;
     int checks = 0;
+    bool everyPicture = true;
     bool failed = false;
     bool finished = false;
     RoutineGroup routines;

@@ -1,5 +1,8 @@
 #include "client/qa/layout-audit/layout_audit.h"
 
+#include <filesystem>
+#include <set>
+
 #include <fmt/core.h>
 
 #include "client/qa/layout-audit/audit_screens.h"
@@ -123,6 +126,29 @@ TEST_F(LayoutAuditRun, AChoiceOfScreensAndShapesNarrowsTheWalk) {
     EXPECT_EQ(Run({"-qa-layout-audit", "-qa-layout-screens=no-such-screen"}),
               LayoutAudit::FailureExit);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("choice of shapes, languages, screens")));
+}
+
+// For a run that keeps only the evidence of its faults: a picture for each fault, and no other.
+TEST_F(LayoutAuditRun, AskedForTheFaultsOnlyItKeepsTheirPicturesAlone) {
+    ASSERT_THAT(Run({"-qa-layout-audit", "-qa-layout-pictures=faults", "-qa-layout-shapes=960x720",
+                     "-qa-layout-screens=lobby,result-local", "-qa-layout-languages=pt",
+                     "-qa-layout-sizes=ampliada"}),
+                AnyOf(0, LayoutAudit::FaultExit));
+    const JsonReport report = JsonOf(output + "/layout-audit.json");
+    EXPECT_EQ(report["checks"], 2);
+    std::set<std::string> faulted;
+    for (const JsonReport& fault : report["faults"]) {
+        faulted.insert(
+            fmt::format("{}-960x720-pt-ampliada.png", fault["screen"].get<std::string>()));
+    }
+    std::set<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(output)) {
+        if (entry.path().extension() == ".png") pictures.insert(entry.path().filename());
+    }
+    EXPECT_EQ(pictures, faulted);
+
+    EXPECT_EQ(Run({"-qa-layout-audit", "-qa-layout-pictures=some"}), LayoutAudit::FailureExit);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unknown choice of pictures some")));
 }
 
 }  // namespace
