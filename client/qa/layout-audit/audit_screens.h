@@ -19,6 +19,9 @@ struct AuditScreen {
     void (*open)(MatchDriver&) = nullptr;
     Routine (*then)(MatchDriver* driver) = nullptr;  // for what takes frames, such as canvas clicks
     double settleSeconds = 0.5;                      // for the screen's own animation to end
+    // Opened and led on again at every shape and size, for a place that another interface size
+    // does not keep, such as a scroll view's page.
+    bool againAtEverySize = false;
 };
 
 // In the order of the walk: the menus first, then what lies over a local match, and last what lies

@@ -287,6 +287,10 @@ Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
             if (!settled) co_await RealSeconds(screen.settleSeconds);
             settled = true;
             co_await Frames(FramesAfterResize);
+            if (screen.againAtEverySize) {
+                screen.open(*driver);
+                if (screen.then) co_await screen.then(driver);
+            }
             co_await Judge(screen, shape, language, size);
         }
     }
