@@ -226,15 +226,24 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
     }
     // A strip laid out anew, by a resized window or another size or language, pages back onto the
     // open tab: the page the player chose belongs to the strip as it was.
+    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
     const Vec2 measure(viewport.width, leftOf(TabCount));
-    if (measure != std::exchange(medidaDasAbas, measure)) alinharAba = true;
+    const bool laidOutAnew = measure != std::exchange(medidaDasAbas, measure);
+    if (laidOutAnew) alinharAba = true;
     if (std::exchange(alinharAba, false)) {
         const int open = static_cast<int>(aba);
-        scroll = Clamp(scroll, leftOf(open) + widths[open] - viewport.width, leftOf(open));
+        const float least = leftOf(open) + widths[open] - viewport.width;
+        scroll = narrow && laidOutAnew ? least : Clamp(scroll, least, leftOf(open));
     }
     scroll = Clamp(scroll, 0, end);
-
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    // A narrow window's page starts at a tab's left edge, the first one at or past the scroll, so
+    // that no hidden tab leaves a blank before the first: laid out anew, that is the first page
+    // that holds the open tab.
+    if (narrow && paged) {
+        int first = 0;
+        while (first + 1 < TabCount && leftOf(first) < scroll - 0.5f) ++first;
+        scroll = leftOf(first);
+    }
     deck.BeginGroup(viewport);
     for (int i = 0; i < TabCount; ++i) {
         const Rect tab(leftOf(i) - scroll, 0, widths[i], hit);

@@ -566,8 +566,28 @@ TEST_F(BuildEditor, TheOpenTabStaysInTheStripWhenTheWindowNarrows) {
             Screen::SetResolution(width, height);
             Step();
             EXPECT_TRUE(Has(control));
+            // The page starts with a whole tab at the strip's left end, not with a blank.
+            int shown = 0;
+            while (!Has(ControlName("editor-tab", shown))) ++shown;
+            EXPECT_NEAR(RectOf(ControlName("editor-tab", shown)).x, RectOf("editor-back").x, 1);
         });
     }
+}
+
+// Where the tabs up to the open one fit from the strip's start, a window resized onto it shows
+// them from the first, rather than keep a page that hides the first for nothing.
+TEST_F(BuildEditor, ANarrowStripLaidOutAnewShowsTheFirstTabWhereTheOpenOneFitsBesideIt) {
+    Textos::SetAtual(Textos::Idioma::PtBr);
+    Screen::SetResolution(960, 720);
+    Open();
+    screen.TrocarAba(static_cast<int>(Aba::Protocolo));
+    Step();
+    screen.TrocarAba(static_cast<int>(Aba::Fases));
+    Step();
+    Screen::SetResolution(1280, 1024);
+    Step();
+    EXPECT_TRUE(Has("editor-tab-0"));
+    EXPECT_TRUE(Has("editor-tab-4"));
 }
 
 TEST_F(BuildEditor, TheModulesHeaderShowsTheBuildsWholeNameInANarrowWindow) {
