@@ -144,12 +144,17 @@ bool ShowsACardWhole(const Rect& window, const OperadorDto& shown) {
     return shown.Kit.empty();
 }
 
-// Leaves out the cards that `window` would cut, unless they could never be whole in it or
-// `narrow` asks for them: a narrow window has too little height for a heading over an empty box.
-// There a sheet that would overrun the window by less than a line closes its gaps and fits.
-OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, bool narrow) {
+// How a sheet short of room shows its kit.
+struct SheetForm {
+    bool showCut = false;    // draws the cards that the window cuts too
+    bool closeGaps = false;  // a sheet that would overrun the window by less than a line fits
+};
+
+// Leaves out the cards that `window` would cut, unless they could never be whole in it or the
+// form shows them cut.
+OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, SheetForm form) {
     SheetGaps gaps;
-    if (narrow) {
+    if (form.closeGaps) {
         const float over = SheetHeight(window.width, shown, gaps) - window.height;
         const float line = 1.5f * DescriptionSize;
         if (over > 0 && over < line) {
@@ -174,7 +179,7 @@ OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, bo
         const Rect& card =
             cards.emplace_back(0, y, window.width, CardHeight(window.width, ability));
         const bool whole = !CutByTop(card, window) && !CutByBottom(card, window);
-        if (whole || narrow || card.height > window.height) DrawAbilityCard(card, ability);
+        if (whole || form.showCut || card.height > window.height) DrawAbilityCard(card, ability);
         y = card.Bottom() + gaps.betweenCards;
     }
     return {.cards = std::move(cards), .height = y + gaps.foot};
@@ -245,10 +250,12 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
         deck.Scroll(panel.Inset(0, 142, 0, 0), scrollDetalhe, alturaDetalhe,
                     "editor-operator-detail", {.paging = false, .headerless = true});
     const Rect window(0, scrollDetalhe.y, content.width, panel.height - 166);
-    // A window too short for any whole card, as an enlarged interface leaves even a wide one, is
-    // treated as a narrow one: the kit shows under its heading cut, rather than an empty box.
-    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0 || !ShowsACardWhole(window, shown);
-    const OperatorSheet sheet = DrawOperatorSheet(window, shown, narrow);
+    // A window narrower than 16:9 has too little height for a heading over an empty box. A view
+    // too short for any whole card, as an enlarged interface leaves even a wide window, shows the
+    // kit under its heading cut too; only the narrow window closes the sheet's gaps.
+    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0;
+    const OperatorSheet sheet = DrawOperatorSheet(
+        window, shown, {.showCut = narrow || !ShowsACardWhole(window, shown), .closeGaps = narrow});
     alturaDetalhe = sheet.height;
     deck.EndScroll();
 

@@ -272,29 +272,29 @@ AcaoAmigos AmigosUI::BuscaFormularioAprovado(const Rect& column) {
     // The short column of a window narrower than 16:9, whose description takes two lines, sets
     // each field's count beside its title, so that the button keeps the height of a field.
     const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
-    const auto field = [&](float top, std::string_view title, std::string_view value, int limit,
-                           std::string_view control) {
+    const auto field = [&](float top, float countTop, std::string_view title,
+                           std::string_view value, int limit, std::string_view control) {
         constexpr float CountWidth = 64;
         ContatoTexto(tight ? line(top, 32).Inset(0, 0, CountWidth + 8, 0) : line(top, 32), title,
                      {26, 22}, Face::Bold);
         const Rect box = line(top + (tight ? 38 : by(40, 42)), by(62, 70));
         std::string edited = surface.Field(box, value, limit, control);
-        const Rect count = tight ? line(top, 32).Inset(page.width - CountWidth, 0, 0, 0)
-                                 : line(box.Bottom() + 4, 28);
+        const Rect count =
+            tight ? line(top, 32).Inset(page.width - CountWidth, 0, 0, 0) : line(countTop, 28);
         deck::Label(count, Format("{0}/{1}", Utf16Length(edited), limit), 22,
                     {.color = DeckArt::Muted, .align = Align::MiddleRight});
         return edited;
     };
 
-    ContatoTexto(line(0, tight ? 64 : by(56, 60)),
+    ContatoTexto(line(0, tight ? 64 : by(52, 60)),
                  L("Informe codinome e código. Não existe catálogo público.",
                    "Enter codename and code. There is no public directory."),
                  {by(25, 28), 23});
-    buscaNome = field(tight ? 72 : by(64, 88), L("CODINOME", "CODENAME"), buscaNome,
+    buscaNome = field(tight ? 72 : by(64, 88), by(170, 204), L("CODINOME", "CODENAME"), buscaNome,
                       ContaRules::CodinomeMaximo, "amigos.codinome");
-    buscaCodigo =
-        ToUpper(field(tight ? 188 : by(204, 238), L("CÓDIGO DE 6 CARACTERES", "6-CHARACTER CODE"),
-                      buscaCodigo, ShortCodeLength, "amigos.codigo"));
+    buscaCodigo = ToUpper(field(tight ? 188 : by(204, 238), by(310, 352),
+                                L("CÓDIGO DE 6 CARACTERES", "6-CHARACTER CODE"), buscaCodigo,
+                                ShortCodeLength, "amigos.codigo"));
 
     const std::string codename = Trim(buscaNome);
     const std::string code = Trim(buscaCodigo);
@@ -347,7 +347,9 @@ AcaoAmigos AmigosUI::ContatoPerfil(const Rect& column,
     if (player->isFriend) {
         actions.ForFriend(upper, lower);
     } else {
-        actions.ForStranger(upper, lower, searching);
+        // A stranger's one lower button stands a little lower than a friend's row of three.
+        const Rect report = tight ? lower : line(by(342, 398), by(60, 70));
+        actions.ForStranger(upper, report, searching);
     }
     return actions.chosen;
 }
