@@ -68,12 +68,20 @@ void DrawList::AddOverlaid(std::vector<Item> items, const FrameView& view) {
 
 void DrawList::AddScenery(StaticGeometry& merged, const FrameView& view) {
     for (const StaticGeometry::Layer& layer : merged.Layers()) {
+        const auto seen = [&](const Bounds& box) {
+            return layer.surface.castShadows ? view.SeesWithShadow(box) : view.Sees(box);
+        };
         for (const StaticGeometry::Cell& cell : layer.cells) {
-            if (layer.surface.castShadows ? view.SeesWithShadow(cell.bounds)
-                                          : view.Sees(cell.bounds)) {
+            if (seen(cell.bounds)) {
                 Append(scenery, {layer.surface, &merged, cell.firstIndex, cell.indexCount},
                        SceneryGap);
             }
+        }
+        for (const Handle<Renderer>& apart : layer.apart) {
+            const Renderer* renderer = apart.Get();
+            if (!renderer || !renderer->ActiveAndEnabled() || !renderer->material) continue;
+            const Bounds box = renderer->WorldBounds();
+            if (seen(box)) Write({renderer, layer.surface, 0}, view, scenery);
         }
     }
 }

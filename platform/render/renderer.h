@@ -30,7 +30,8 @@ public:
     // Replaces the material's colour for this renderer alone.
     std::optional<Color> tint;
     bool castShadows = true;
-    // False keeps it out of StaticGeometry, for scenery whose colour changes after the merge.
+    // False, for scenery whose colour changes after the merge: StaticGeometry then draws it with
+    // the rest, in its layer and under its veil, but anew in each frame.
     bool mergeable = true;
     // With it the texture is projected along the model's axes, and the mesh needs no coordinates.
     std::unique_ptr<ModelSpace> modelSpace;

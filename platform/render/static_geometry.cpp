@@ -18,6 +18,7 @@ struct Group {
     Surface surface;
     int level = 0;
     Geometry geometry;
+    std::vector<Handle<Renderer>> apart;
 };
 
 // Flat pieces are kept apart by height, so that the upper ones can be drawn first. Everything that
@@ -34,8 +35,8 @@ void StaticGeometry::Awake() {
     const ViewAxes anyView;
     for (MeshRenderer* renderer : Object().FindAll<MeshRenderer>()) {
         const MaterialRef& material = renderer->material;
-        if (!renderer->enabled || !renderer->mergeable || !renderer->IsListed() ||
-            !renderer->mesh || !renderer->mesh->skin.empty() || !material || material->blended ||
+        if (!renderer->enabled || !renderer->IsListed() || !renderer->mesh ||
+            !renderer->mesh->skin.empty() || !material || material->blended ||
             !material->depthTest) {
             continue;
         }
@@ -45,13 +46,20 @@ void StaticGeometry::Awake() {
         surface.veiled = box.max.y > GroundHeight;
         auto group = std::ranges::find_if(
             groups, [&](const Group& one) { return one.level == level && one.surface == surface; });
-        if (group == groups.end()) group = groups.insert(groups.end(), {surface, level, {}});
-        GeometryWriter writer(group->geometry, *renderer, anyView);
-        renderer->Write(writer);
+        if (group == groups.end()) group = groups.insert(groups.end(), {surface, level});
+        if (renderer->mergeable) {
+            GeometryWriter writer(group->geometry, *renderer, anyView);
+            renderer->Write(writer);
+        } else {
+            group->apart.emplace_back(*renderer);
+        }
         renderer->Unlist();
     }
     std::ranges::stable_sort(groups, std::greater(), &Group::level);
-    for (const Group& group : groups) AddLayer(group.surface, group.geometry);
+    for (Group& group : groups) {
+        AddLayer(group.surface, group.geometry);
+        layers.back().apart = std::move(group.apart);
+    }
 }
 
 void StaticGeometry::AddLayer(const Surface& surface, const Geometry& source) {

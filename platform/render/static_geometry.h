@@ -9,8 +9,9 @@
 namespace kvr {
 
 // When it is added, it takes over the drawing of the opaque meshes under its object, as they stand
-// at that moment, unless they are not `mergeable`. The objects and their renderers stay, but
-// changing them no longer shows.
+// at that moment. The objects and their renderers stay, but changing them no longer shows, unless
+// they are not `mergeable`: those are drawn in the same order and under the same veil as the rest,
+// but as they stand in each frame, so that a change of their colour shows.
 class StaticGeometry final : public Component, public Listed<StaticGeometry> {
 public:
     // The triangles of one square of the ground.
@@ -20,10 +21,12 @@ public:
         std::uint32_t indexCount = 0;
     };
 
-    // The cells are in rows, so that neighbours in view are drawn with one call.
+    // The cells are in rows, so that neighbours in view are drawn with one call. The pieces kept
+    // apart follow them.
     struct Layer {
         Surface surface;
         std::vector<Cell> cells;
+        std::vector<Handle<Renderer>> apart;
     };
 
     // Highest first: whatever they cover is then rejected by depth before it is shaded.

@@ -27,8 +27,8 @@ SceneObject& AddRing(SceneObject& root, std::string name, const Outline& outline
                      Color color);
 
 // A ring or a disc of one side. Its colour follows the watching side, as the units' do: `own` when
-// that side watches, `rival` otherwise. It is built as the first team sees it. A disc must be kept
-// out of the merged scenery, or the change would not show.
+// that side watches, `rival` otherwise. It is built as the first team sees it. A disc must not be
+// `mergeable`, or the change would not show.
 class SideMarking final : public Component {
 public:
     SideMarking(TeamSide side, Color own, Color rival) : side(side), own(own), rival(rival) {}

@@ -156,6 +156,29 @@ TEST_F(SceneRendererTest, AVeilDimsOnlyMergedSceneryAboveItsFloor) {
     EXPECT_THAT(Shown({4, 1, 0}), IsColor(Vec3(0.5f)));
 }
 
+// A base's disc, whose colour follows the watching side, and the plinth that stands in it.
+TEST_F(SceneRendererTest, SceneryKeptOutOfTheMergeIsDrawnAsSceneryInItsColourOfTheMoment) {
+    SceneObject& scenery = Scene::Create("scenery");
+    const auto lit = [](Color color) { return MakeMaterial({.color = color}); };
+    Box(lit(Red), {0, 0.15f, 0}, {4, 0.1f, 4}, &scenery);
+    Renderer& disc = *Box(lit(Blue), {0, 0.05f, 0}, {12, 0.2f, 12}, &scenery).Get<Renderer>();
+    disc.mergeable = false;
+    scenery.Add<StaticGeometry>();
+    camera.footClearance = 0.17f;
+    SceneryVeil& veil = scenery.Add<SceneryVeil>();
+    veil.mask = std::make_shared<Texture>(Image(1, 1, {0, 0, 0, 128}));
+    veil.floor = 0.1f;
+
+    disc.tint = Color{0, 1, 0};
+    Step();
+    EXPECT_THAT(Shown({0, 0.2f, 0}), IsColor({0.25f, 0, 0})) << "the plinth, above the disc";
+    EXPECT_THAT(Shown({4, 0.15f, 0}), IsColor({0, 0.25f, 0})) << "the disc, veiled, in its tint";
+
+    disc.Object().SetActive(false);
+    Step();
+    EXPECT_THAT(Shown({4, 0.15f, 0}), IsColor(Vec3(0))) << "a hidden piece stays hidden";
+}
+
 TEST_F(SceneRendererTest, BlendingRunsBackToFrontAndWhatIgnoresDepthComesLast) {
     const Vec3 nearer = -camera.Object().Forward();
     const auto glass = [](Color color) {

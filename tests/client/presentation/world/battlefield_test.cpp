@@ -49,6 +49,41 @@ protected:
         return feet;
     }
 
+    // Points around a side's base at the height of a surface, every 15 degrees up to `spread` to
+    // either side of the way to the middle of the map.
+    struct Ring {
+        float radius;
+        float height;
+        float spread;
+    };
+    static constexpr Ring OuterDisc{8.25f, 0.15f, 60};
+    // The fountain's pale step, between the orange rim of its basin and the edge, all around.
+    static constexpr Ring Plinth{4.2f, 0.21f, 172.5f};
+
+    // What a close view of the base shows at the ring's points.
+    std::vector<Color32> AroundTheBase(TeamSide side, Ring ring) {
+        constexpr int Width = 640;
+        constexpr int Height = 360;
+        const Vec3 base = SimBridge::ToWorld(match->Map().Base(side));
+        stage.mirrorCam->ZoomDireto(MirrorCamera::PlayerZoomMax);
+        stage.mirrorCam->FocusFree(base);
+        Step();
+        const Camera& camera = *stage.mirrorCam->Object().Get<Camera>();
+        const Image picture = SceneRenderer::RenderToImage(camera, Width, Height);
+        const float middle = SimBridge::ToFloat(match->Map().Size) / 2;
+        const float inward = Degrees(std::atan2(middle - base.z, middle - base.x));
+        std::vector<Color32> seen;
+        for (float turn = -ring.spread; turn <= ring.spread; turn += 15) {
+            const Vec3 point = base + OnCircle(inward + turn, ring.radius) + WorldUp * ring.height;
+            Vec3 at = camera.WorldToViewport(point);
+            if (camera.mirrored) at.x = 1 - at.x;
+            const int x = FloorToInt(at.x * Width);
+            const int y = FloorToInt(at.y * Height);
+            if (x >= 0 && y >= 0 && x < Width && y < Height) seen.push_back(picture.At(x, y));
+        }
+        return seen;
+    }
+
     const MapDefinition& industrial = MapLibrary::Padrao();
     const MapDefinition& workshop = MapLibrary::Obter("oficina-modular");
     std::optional<Match> match;
@@ -154,32 +189,13 @@ TEST_F(BattlefieldTest, TheMarkingsAtTheFountainsFollowTheWatchingSide) {
 TEST_F(BattlefieldTest, TheWatchersBaseIsDrawnBlueFromEitherSeat) {
     Build(workshop);
     stage.worldFog->Object().SetActive(false);
-    stage.mirrorCam->ZoomDireto(MirrorCamera::PlayerZoomMax);
-    const Camera& camera = *stage.mirrorCam->Object().Get<Camera>();
-    // Of points on the outer disc that face the middle of the map, how many show more blue than
-    // red.
-    const auto bluePoints = [&](TeamSide side) {
-        const Vec3 base = SimBridge::ToWorld(match->Map().Base(side));
-        stage.mirrorCam->FocusFree(base);
-        Step();
-        const Image picture = SceneRenderer::RenderToImage(camera, 640, 360);
-        const float middle = SimBridge::ToFloat(match->Map().Size) / 2;
-        const float inward = Degrees(std::atan2(middle - base.z, middle - base.x));
-        int blue = 0;
-        for (float turn = -60; turn <= 60; turn += 15) {
-            Vec3 at = camera.WorldToViewport(base + OnCircle(inward + turn, 8.25f));
-            if (camera.mirrored) at.x = 1 - at.x;
-            const int x = FloorToInt(at.x * 640);
-            const int y = FloorToInt(at.y * 360);
-            if (x < 0 || y < 0 || x >= 640 || y >= 360) continue;
-            blue += picture.At(x, y).b > picture.At(x, y).r;
-        }
-        return blue;
-    };
     for (const TeamSide watching : PlayingSides) {
         stage.ApplyView(match->Map(), watching);
         for (const TeamSide side : PlayingSides) {
-            const int blue = bluePoints(side);
+            // Of points on the outer disc that face the middle of the map, how many show more
+            // blue than red.
+            const auto blue = std::ranges::count_if(
+                AroundTheBase(side, OuterDisc), [](Color32 pixel) { return pixel.b > pixel.r; });
             const std::string name =
                 fmt::format("base-{}-seen-by-{}", SideIndex(side) + 1, SideIndex(watching) + 1);
             Shot(name);
@@ -188,6 +204,45 @@ TEST_F(BattlefieldTest, TheWatchersBaseIsDrawnBlueFromEitherSeat) {
             } else {
                 EXPECT_LE(blue, 1) << name;
             }
+        }
+    }
+}
+
+// Only their colour sets the discs apart from the scenery: the fountain's pale plinth stands on
+// them, and the fog darkens them where the watching side sees nothing.
+TEST_F(BattlefieldTest, TheBaseDiscsLieUnderThePlinthAndInTheFog) {
+    Build(workshop);
+    const auto brightness = [](Color32 pixel) { return pixel.r + pixel.g + pixel.b; };
+    for (const TeamSide watching : PlayingSides) {
+        stage.ApplyView(match->Map(), watching);
+        // As the match shows it: what the watching side's units see is clear.
+        std::vector<VisionSource> sight;
+        for (const Unit* unit : match->Units()) {
+            if (unit->Team != watching || unit->SightRadius == Fix::Zero) continue;
+            const Vec3 at = SimBridge::ToWorld(unit->Pos);
+            sight.push_back({at.x, at.z, SimBridge::ToFloat(unit->SightRadius)});
+        }
+        for (const TeamSide side : PlayingSides) {
+            const std::string name =
+                fmt::format("base {} seen by {}", SideIndex(side) + 1, SideIndex(watching) + 1);
+            stage.worldFog->Object().SetActive(false);
+            const std::vector<Color32> clear = AroundTheBase(side, OuterDisc);
+            // The orange of the rim and of the posts, and the discs, are darker in one channel.
+            const auto pale = std::ranges::count_if(AroundTheBase(side, Plinth), [](Color32 pixel) {
+                return std::min({pixel.r, pixel.g, pixel.b}) > 90;
+            });
+            // Of 24 points, the posts and the machines that stand on the plinth hide up to 11.
+            EXPECT_GE(pale, 12) << name;
+
+            stage.worldFog->Object().SetActive(true);
+            stage.worldFog->UpdateMask(sight, /*immediate=*/true);
+            const std::vector<Color32> fogged = AroundTheBase(side, OuterDisc);
+            ASSERT_EQ(fogged.size(), clear.size()) << name;
+            int darkened = 0;
+            for (std::size_t i = 0; i < clear.size(); ++i) {
+                darkened += brightness(fogged[i]) < 0.75f * brightness(clear[i]);
+            }
+            EXPECT_EQ(darkened, side == watching ? 0 : std::ssize(clear)) << name;
         }
     }
 }
