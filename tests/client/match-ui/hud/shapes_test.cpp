@@ -46,10 +46,10 @@ bool Named(std::span<const std::string_view> names, const gui::ControlRecord& co
     return std::ranges::find(names, control.id.name) != names.end();
 }
 
-// What the last frame drew wrongly, in words: what the layout audit would find there, and texts or
-// controls lying half over a control, which the audit leaves alone. A control named in `above` lies
-// over the others by design, and hides what it covers. Wide screens keep their names' old elision,
-// pinned elsewhere.
+// What the last frame drew wrongly, in words: what the layout audit would find there, and what it
+// leaves alone, a text lying half over a control and anything that reaches past the window. A
+// control named in `above` lies over the others by design, and hides what it covers. Wide screens
+// keep their names' old elision, pinned elsewhere.
 std::vector<std::string> Faults(std::span<const std::string_view> above, bool wordsWhole) {
     const gui::FrameRecord& frame = gui::LastFrame();
     const Rect window = gui::ScreenArea(1);
