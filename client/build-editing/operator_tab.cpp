@@ -9,6 +9,7 @@
 #include "client/core/stores/catalogo_store.h"
 #include "client/core/stores/progression_system.h"
 #include "client/ui-toolkit/command-deck/deck_frame.h"
+#include "client/ui-toolkit/command-deck/readable_type.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
@@ -156,8 +157,7 @@ OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, Sh
     SheetGaps gaps;
     if (form.closeGaps) {
         const float over = SheetHeight(window.width, shown, gaps) - window.height;
-        const float line = 1.5f * DescriptionSize;
-        if (over > 0 && over < line) {
+        if (over > 0 && LessThanALine(over, DescriptionSize)) {
             const SheetGaps tight = Tightened(over, shown.Kit.size());
             if (SheetHeight(window.width, shown, tight) <= window.height + RoundingSlack)
                 gaps = tight;

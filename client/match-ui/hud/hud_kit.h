@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/ui-toolkit/command-deck/deck_art.h"
+#include "client/ui-toolkit/command-deck/readable_type.h"
 #include "client/ui-toolkit/overlay-kit/overlay_widgets.h"
 
 namespace kvr {
@@ -39,8 +40,7 @@ public:
     static constexpr Color Neutral{0.72f, 0.76f, 0.82f};
 
     static constexpr int ButtonSize = 12;
-    // No text of the overlays is drawn smaller.
-    static constexpr int SmallestType = 6;
+    static constexpr int SmallestType = SmallestOverlayType;
 
     // Another arrangement holds while the release banner shows.
     static HudLayout HudAreas();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/core/stores/configuracoes_jogo.h"
-#include "client/qa/layout-audit/layout_checks.h"
+#include "client/layout-checks/layout_checks.h"
 #include "platform/app/routine.h"
 #include "platform/scene/component.h"
 

@@ -5,7 +5,7 @@
 
 #include "client/core/stores/configuracoes_jogo.h"
 #include "client/ui-toolkit/command-deck/deck_art.h"
-#include "client/ui-toolkit/command-deck/deck_style.h"
+#include "client/ui-toolkit/command-deck/readable_type.h"
 #include "platform/app/screen.h"
 
 namespace kvr {
@@ -37,9 +37,7 @@ float DeckFrame::ShortOfWide(float scale) {
 }
 
 int DeckFrame::SmallestReadableType() {
-    constexpr float SmallestWindowHeight = 540;
-    const float pixels = static_cast<float>(SmallestDeckType) * SmallestWindowHeight /
-                         ReferenceHeight * ConfiguracoesJogo::FatorInterface();
+    const float pixels = SmallestTextPixels(ConfiguracoesJogo::FatorInterface());
     // A hundredth of a unit is rounding in the window whose height the floor was taken from.
     return static_cast<int>(
         std::ceil(pixels / std::max(0.01f, gui::GetTransform().Scale()) - 0.01f));

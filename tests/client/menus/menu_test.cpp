@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "client/core/stores/configuracoes_jogo.h"
+#include "client/layout-checks/layout_checks.h"
 #include "client/ui-toolkit/command-deck/deck_art.h"
 #include "platform/app/process.h"
 #include "platform/app/screen.h"
@@ -77,14 +78,11 @@ std::vector<std::string> CutByASliver(std::string_view scrollView) {
         ADD_FAILURE() << "No scroll view is named \"" << scrollView << "\".";
         return {};
     }
-    // Two pixels are rounding, and a fifth of a letter may be a descender's tail.
-    const float hidden = view->content.height - view->rect.height;
     std::vector<std::string> cut;
     for (const gui::LabelRecord& label : frame.labels) {
-        if (label.scrollView != view - frame.controls.begin()) continue;
-        const Rect room = label.clip.Inset(-0.2f * label.pixels);
-        const bool whole = label.ink.Intersection(room) == label.ink;
-        if (!whole && hidden > 2 && hidden < 1.5f * label.pixels) cut.push_back(label.text);
+        if (label.scrollView == view - frame.controls.begin() && kvr::CutByASliver(frame, label)) {
+            cut.push_back(label.text);
+        }
     }
     return cut;
 }

@@ -7,11 +7,10 @@
 #include <fmt/core.h>
 
 #include "client/core/stores/configuracoes_jogo.h"
+#include "client/layout-checks/layout_checks.h"
 #include "client/match-ui/results/replay_resultado_ui.h"
 #include "client/match-ui/results/resultado_remoto_ui.h"
 #include "client/match-ui/results/resultado_ui.h"
-#include "client/ui-toolkit/command-deck/deck_frame.h"
-#include "client/ui-toolkit/command-deck/deck_style.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "platform/app/screen.h"
 #include "tests/client/match-ui/hud/hud_test.h"
@@ -47,40 +46,24 @@ bool Named(std::span<const std::string_view> names, const gui::ControlRecord& co
     return std::ranges::find(names, control.id.name) != names.end();
 }
 
-// An ellipsis between two letters of the full text, as "Estilha…" of "Estilhaço".
-bool ElidedMidWord(const gui::LabelRecord& label) {
-    constexpr std::string_view Ellipsis = "…";
-    if (!label.text.ends_with(Ellipsis)) return false;
-    const std::string_view kept(label.text.data(), label.text.size() - Ellipsis.size());
-    return !kept.empty() && label.tooltip.size() > kept.size() && label.tooltip.starts_with(kept) &&
-           kept.back() != ' ' && label.tooltip[kept.size()] != ' ';
-}
-
-// The smallest type of the command deck's screens in the smallest window, 960 x 540, at the
-// interface size in force: no window draws a text smaller. The floor times a scale may come out a
-// hair below it.
-bool BelowTheFloor(const gui::LabelRecord& label) {
-    const float floor = static_cast<float>(SmallestDeckType) * 540 / DeckFrame::ReferenceHeight *
-                        ConfiguracoesJogo::FatorInterface();
-    return label.pixels < floor - 0.05f;
-}
-
-// What the last frame drew wrongly, in words. A control named in `above` lies over the others by
-// design, and hides what it covers. Wide screens keep their names' old elision, pinned elsewhere.
+// What the last frame drew wrongly, in words: what the layout audit would find there, and what it
+// leaves alone, a text lying half over a control and anything that reaches past the window. A
+// control named in `above` lies over the others by design, and hides what it covers. Wide screens
+// keep their names' old elision, pinned elsewhere.
 std::vector<std::string> Faults(std::span<const std::string_view> above, bool wordsWhole) {
     const gui::FrameRecord& frame = gui::LastFrame();
     const Rect window = gui::ScreenArea(1);
     std::vector<std::string> faults;
+    for (const LayoutFault& fault :
+         CheckLayout(frame, window, LayoutFloors::OfToolkit(ConfiguracoesJogo::FatorInterface()))) {
+        if (wordsWhole || fault.kind != LayoutFault::Kind::TextElidedMidWord)
+            faults.push_back(fmt::format("{}: {}", fault.what, fault.where));
+    }
     // Beneath a modal panel or a veil what lies on the layers below is hidden, and so is the order
     // of its labels and controls: they are compared only where nothing covers them.
     const auto covered = [&](const Rect& at) { return frame.Blocked(0, at.Center()); };
     for (const gui::LabelRecord& label : frame.labels) {
         const Rect shown = label.rect.Intersection(label.clip);
-        if (label.cut) faults.push_back(fmt::format("cut: {}", label.text));
-        if (wordsWhole && ElidedMidWord(label))
-            faults.push_back(fmt::format("elided: {}", label.tooltip));
-        if (BelowTheFloor(label))
-            faults.push_back(fmt::format("{:.1f} px: {}", label.pixels, label.text));
         if (shown.width <= 0 || shown.height <= 0) continue;
         if (!Within(shown, window)) faults.push_back(fmt::format("outside: {}", label.text));
         if (covered(shown)) continue;

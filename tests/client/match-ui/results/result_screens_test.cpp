@@ -2,14 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "client/core/stores/configuracoes_jogo.h"
+#include "client/layout-checks/layout_checks.h"
 #include "client/match-ui/hud/build_readout.h"
 #include "client/match-ui/replay/replay_playback.h"
 #include "client/match-ui/results/replay_resultado_ui.h"
 #include "client/match-ui/results/result_figures.h"
 #include "client/match-ui/results/resultado_remoto_ui.h"
 #include "client/match-ui/results/resultado_ui.h"
-#include "client/ui-toolkit/command-deck/deck_frame.h"
-#include "client/ui-toolkit/command-deck/deck_style.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "platform/app/screen.h"
 #include "platform/gui/gui.h"
@@ -167,8 +166,7 @@ TEST_F(ResultScreensTest, EveryTextFitsInBothLanguagesAtEverySize) {
 TEST_F(ResultScreensTest, TheLocalTabsKeepTheirLabelsAtAReadableSize) {
     ConfiguracoesJogo::DefinirIdioma(Textos::Idioma::PtBr);
     ConfiguracoesJogo::DefinirInterface(TamanhoDaInterface::Ampliada);
-    const float floor = static_cast<float>(SmallestDeckType) * 540 / DeckFrame::ReferenceHeight *
-                        ConfiguracoesJogo::FatorInterface();
+    const LayoutFloors floors = LayoutFloors::OfToolkit(ConfiguracoesJogo::FatorInterface());
     std::vector<std::string> labels;
     for (const std::string_view key : MatchBuildReadoutUI::TabKeys)
         labels.push_back(Textos::T(key));
@@ -195,7 +193,7 @@ TEST_F(ResultScreensTest, TheLocalTabsKeepTheirLabelsAtAReadableSize) {
         EXPECT_THAT(CutLabels(), IsEmpty());
         for (const gui::LabelRecord& label : gui::LastFrame().labels) {
             if (std::ranges::find(labels, label.text) == labels.end()) continue;
-            EXPECT_GE(label.pixels, floor - 0.05f) << label.text;
+            EXPECT_FALSE(floors.Under(label)) << label.text;
         }
         const std::vector<float> widths = tabWidths();
         const auto [narrowest, widest] = std::ranges::minmax(widths);

@@ -1,4 +1,4 @@
-#include "client/qa/layout-audit/layout_checks.h"
+#include "client/layout-checks/layout_checks.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,9 +7,10 @@
 
 #include "base/numbers.h"
 #include "client/core/stores/configuracoes_jogo.h"
-#include "client/match-ui/hud/hud_kit.h"
+#include "client/ui-toolkit/command-deck/deck_art.h"
 #include "client/ui-toolkit/command-deck/deck_controls.h"
 #include "client/ui-toolkit/command-deck/deck_frame.h"
+#include "client/ui-toolkit/command-deck/readable_type.h"
 #include "client/ui-toolkit/industrial/industrial_imgui.h"
 #include "client/ui-toolkit/text/ui_scale.h"
 #include "platform/app/screen.h"
@@ -18,8 +19,6 @@
 namespace kvr {
 namespace {
 
-using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 
 // A small screen drawn with the real toolkit; one unit is one pixel of the 1280 x 720 window.
@@ -135,7 +134,8 @@ TEST_F(LayoutChecks, EachRegimesSmallestTypeHoldsAtTheSmallestWindow) {
             }
             const GuiScope scope;
             UIScale::Aplicar();
-            gui::Label({10, 200, 200, 20}, "T3", HudKit::Type(HudKit::SmallestType));
+            gui::Label({10, 200, 200, 20}, "T3",
+                       DeckArt::Type(SmallestOverlayType, {.align = Align::MiddleLeft}));
         });
         std::vector<float> pixels;
         for (const gui::LabelRecord& label : gui::LastFrame().labels)
@@ -149,8 +149,12 @@ TEST_F(LayoutChecks, EachRegimesSmallestTypeHoldsAtTheSmallestWindow) {
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Padrao;
 }
 
+using Kind = LayoutFault::Kind;
+
+// Each row draws what a person would see as one fault, or as none, and names the kinds found.
 struct Case {
     const char* what;
+    std::vector<Kind> kinds;
     std::function<void(Vec2& scroll)> draw;
 };
 
@@ -159,53 +163,84 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
                          std::string_view tip = {}) { gui::Label(r, s, {.size = size}, tip); };
     const Case cases[] = {
         {"text cut by its box",
+         {Kind::TextCutByItsBox},
          [&](Vec2&) {
              text({10, 10, 60, 24}, "A LABEL PAST ITS BOX");
          }},
         {"text cut by the panel around it",
+         {Kind::TextCutByThePanel},
          [&](Vec2&) {
              gui::BeginGroup({10, 10, 60, 40});
              text({0, 0, 200, 30}, "CUT BY ITS GROUP");
              gui::EndGroup();
          }},
+        // Its box lies in the window, yet its letters run on past the window's right edge.
+        {"text cut at the window's edge",
+         {Kind::TextCutAtTheWindowsEdge},
+         [&](Vec2&) {
+             text({1200, 10, 300, 30}, "PAST THE WINDOW'S EDGE");
+         }},
         {"text below the smallest size",
+         {Kind::TextBelowTheFloor},
          [&](Vec2&) {
              text({10, 10, 200, 20}, "TINY", FloorToInt(LayoutFloors::OfToolkit().textPixels));
          }},
         {"text elided in the middle of a word",
+         {Kind::TextElidedMidWord},
          [&](Vec2&) {
              text({10, 10, 200, 24}, "Brec…", 20, "Brecha");
          }},
         {"texts overlap",
+         {Kind::TextsOverlap},
          [&](Vec2&) {
              text({10, 10, 200, 30}, "FIRST TEXT");
              text({40, 14, 200, 30}, "SECOND TEXT");
          }},
         {"text covered by a panel",
+         {Kind::TextCoveredByAPanel},
          [&](Vec2&) {
              text({10, 10, 200, 30}, "THE RIVAL'S SCORE");
              IndustrialIMGUI::Panel({60, 0, 300, 60});
          }},
         {"panels overlap",
+         {Kind::PanelsOverlap},
          [](Vec2&) {
              IndustrialIMGUI::Panel({10, 10, 300, 80});
              IndustrialIMGUI::Panel({200, 40, 300, 80});
          }},
         {"controls overlap",
+         {Kind::ControlsOverlap},
          [](Vec2&) {
              gui::Button({100, 100, 80, 40}, {.name = "first"});
              gui::Button({150, 110, 80, 40}, {.name = "second"});
          }},
         {"control covered by a panel",
+         {Kind::ControlCoveredByAPanel},
          [](Vec2&) {
              gui::Button({100, 100, 80, 40}, {.name = "card"});
              IndustrialIMGUI::Panel({150, 60, 200, 200});
          }},
+        // A control's own plate may pass its rectangle by a tenth of the control's smaller side,
+        // here 10 of 100, as a knob stands proud of its track.
+        {"a part of a control",
+         {},
+         [](Vec2&) {
+             gui::Button({100, 100, 300, 100}, {.name = "dial"});
+             IndustrialIMGUI::Panel({200, 92, 40, 116});
+         }},
+        {"control covered by a panel",
+         {Kind::ControlCoveredByAPanel},
+         [](Vec2&) {
+             gui::Button({100, 100, 300, 100}, {.name = "dial"});
+             IndustrialIMGUI::Panel({200, 86, 40, 128});
+         }},
         {"control outside the window",
+         {Kind::ControlOutsideTheWindow},
          [](Vec2&) {
              gui::Button({1250, 10, 80, 40}, {.name = "beyond"});
          }},
         {"a section with nothing beneath",
+         {Kind::SectionWithNothingBeneath},
          [&](Vec2& scroll) {
              // The heading is drawn; what belongs under it was left out, though the view scrolls.
              scroll = gui::BeginScrollView({10, 10, 300, 300}, scroll, {0, 0, 300, 900});
@@ -213,6 +248,7 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
              gui::EndScrollView();
          }},
         {"text cut by a box that scrolls by less than a line",
+         {Kind::TextCutByASliver},
          [&](Vec2& scroll) {
              scroll = gui::BeginScrollView({10, 10, 300, 40}, scroll, {0, 0, 300, 56});
              text({0, 0, 300, 28}, "QUEUE 1 | COST 300");
@@ -220,11 +256,24 @@ TEST_F(LayoutChecks, FindsEachKindOfFault) {
              gui::EndScrollView();
          }},
     };
+    // In words, so that a failure reads.
+    const auto words = [](const std::vector<Kind>& kinds) {
+        std::vector<std::string_view> sentences;
+        for (const Kind kind : kinds) sentences.push_back(LayoutFault::Sentence(kind));
+        return sentences;
+    };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         Vec2 position{0};
-        const auto faults = FaultsOf([&] { each.draw(position); });
-        EXPECT_THAT(faults, ElementsAre(Field(&LayoutFault::what, each.what)));
+        std::vector<Kind> kinds;
+        for (const LayoutFault& fault : FaultsOf([&] { each.draw(position); })) {
+            kinds.push_back(fault.kind);
+        }
+        EXPECT_EQ(words(kinds), words(each.kinds));
+        // The audit reports a kind in these words.
+        if (!each.kinds.empty()) {
+            EXPECT_EQ(LayoutFault::Sentence(each.kinds.front()), each.what);
+        }
     }
 }
 

@@ -1,14 +1,11 @@
-#include "client/qa/layout-audit/layout_checks.h"
+#include "client/layout-checks/layout_checks.h"
 
 #include <algorithm>
 
 #include <fmt/core.h>
 
 #include "base/text.h"
-#include "client/match-ui/hud/hud_kit.h"
-#include "client/ui-toolkit/command-deck/deck_frame.h"
-#include "client/ui-toolkit/command-deck/deck_style.h"
-#include "client/ui-toolkit/text/ui_scale.h"
+#include "client/ui-toolkit/command-deck/readable_type.h"
 
 namespace kvr {
 namespace {
@@ -18,6 +15,7 @@ using gui::ControlRecord;
 using gui::FrameRecord;
 using gui::LabelRecord;
 using gui::PanelRecord;
+using Kind = LayoutFault::Kind;
 
 // Rounding to whole pixels moves an edge by one; two is what an eye begins to see.
 constexpr float Slack = 2;
@@ -31,9 +29,6 @@ constexpr float OpaqueVeil = 0.95f;
 constexpr float BlankShare = 0.3f;
 
 constexpr std::string_view Ellipsis = "…";
-
-// The smallest window the game supports.
-constexpr Vec2 SmallestWindow{960, 540};
 
 bool Inside(const Rect& inner, const Rect& outer, float slack = Slack) {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
@@ -78,17 +73,19 @@ bool Scrolls(int scrollView) {
     return scrollView >= 0;
 }
 
-// A word loses its end: the last letter kept and the first dropped are both letters or digits.
-bool ElidedMidWord(const LabelRecord& label) {
-    if (!label.text.ends_with(Ellipsis)) return false;
-    const std::string_view kept =
-        std::string_view(label.text).substr(0, label.text.size() - Ellipsis.size());
-    if (kept.empty() || !label.tooltip.starts_with(kept) || label.tooltip.size() == kept.size()) {
-        return false;
-    }
-    const std::u32string before = ToUtf32(kept);
-    const std::u32string after = ToUtf32(std::string_view(label.tooltip).substr(kept.size()));
-    return IsLetterOrDigit(before.back()) && IsLetterOrDigit(after.front());
+// Its letters pass what clips it. A fifth of a letter may be the tail of a descender or the top of
+// an accent.
+bool InkCut(const LabelRecord& label) {
+    const float overhang = std::max(Slack, 0.2f * label.pixels);
+    return !Inside(label.ink, label.clip, overhang);
+}
+
+bool ScrollsTooLittle(const FrameRecord& frame, const LabelRecord& label) {
+    if (!Scrolls(label.scrollView)) return false;
+    const ControlRecord& view = frame.controls[label.scrollView];
+    const Vec2 hidden = view.content.Size() - view.rect.Size();
+    return (hidden.y > Slack && LessThanALine(hidden.y, label.pixels)) ||
+           (hidden.x > Slack && LessThanALine(hidden.x, label.pixels));
 }
 
 class Audit {
@@ -116,32 +113,27 @@ public:
     }
 
 private:
-    void Fault(std::string what, std::string where) {
-        faults.push_back({std::move(what), std::move(where)});
+    void Fault(Kind kind, std::string where) {
+        faults.push_back({kind, std::string(LayoutFault::Sentence(kind)), std::move(where)});
     }
 
     void CheckText(const LabelRecord& label) {
         if (!Seen(label) || Hidden(label.order)) return;
-        // A fifth of a letter may be the tail of a descender or the top of an accent.
-        const float overhang = std::max(Slack, 0.2f * label.pixels);
         // A text that may overflow its box is a fault only where it meets something else.
-        if (label.cut) Fault("text cut by its box", Quoted(label));
-        if (!Inside(label.ink, label.clip, overhang) && ScrollsTooLittle(label)) {
-            Fault("text cut by a box that scrolls by less than a line", Quoted(label));
-        }
-        if (!Scrolls(label.scrollView) && !Inside(label.ink, label.clip, overhang)) {
+        if (label.cut) Fault(Kind::TextCutByItsBox, Quoted(label));
+        if (CutByASliver(frame, label)) Fault(Kind::TextCutByASliver, Quoted(label));
+        if (!Scrolls(label.scrollView) && InkCut(label)) {
             Fault(Inside(label.clip, window) && !Inside(window, label.clip)
-                      ? "text cut by the panel around it"
-                      : "text cut at the window's edge",
+                      ? Kind::TextCutByThePanel
+                      : Kind::TextCutAtTheWindowsEdge,
                   Quoted(label));
         }
-        // The floor itself, times a scale, may come out a hair below it.
-        if (label.pixels < floors.textPixels - 0.05f) {
-            Fault("text below the smallest size",
+        if (floors.Under(label)) {
+            Fault(Kind::TextBelowTheFloor,
                   fmt::format("{} ({:.1f} px)", Quoted(label), label.pixels));
         }
         if (ElidedMidWord(label)) {
-            Fault("text elided in the middle of a word",
+            Fault(Kind::TextElidedMidWord,
                   fmt::format("{} (\"{}\")", Quoted(label), label.tooltip));
         }
     }
@@ -159,7 +151,7 @@ private:
                     !Cross(a.Visible(), b.Visible(), slack)) {
                     continue;
                 }
-                Fault("texts overlap", fmt::format("{} and {}", Quoted(a), Quoted(b)));
+                Fault(Kind::TextsOverlap, fmt::format("{} and {}", Quoted(a), Quoted(b)));
             }
             for (const PanelRecord& panel : frame.panels) {
                 if (panel.kind != PanelRecord::Kind::Plate || !Together(panel, labels[i]) ||
@@ -167,7 +159,7 @@ private:
                     !Cross(labels[i].Visible(), panel.Visible())) {
                     continue;
                 }
-                Fault("text covered by a panel",
+                Fault(Kind::TextCoveredByAPanel,
                       fmt::format("{} under {}", Quoted(labels[i]), Box(panel.Visible())));
             }
         }
@@ -186,19 +178,10 @@ private:
                     Inside(over.Visible(), under.Visible()) || OneControl(under, over)) {
                     continue;
                 }
-                Fault("panels overlap",
+                Fault(Kind::PanelsOverlap,
                       fmt::format("{} over {}", Box(over.Visible()), Box(under.Visible())));
             }
         }
-    }
-
-    // Nobody scrolls to read less than a line more: such a view is a box too small for its text.
-    bool ScrollsTooLittle(const LabelRecord& label) const {
-        if (!Scrolls(label.scrollView)) return false;
-        const ControlRecord& view = frame.controls[label.scrollView];
-        const Vec2 hidden = view.content.Size() - view.rect.Size();
-        const float line = 1.5f * label.pixels;
-        return (hidden.y > Slack && hidden.y < line) || (hidden.x > Slack && hidden.x < line);
     }
 
     bool OneControl(const PanelRecord& a, const PanelRecord& b) const {
@@ -215,7 +198,7 @@ private:
             // Cut by a panel within the window, it is hidden rather than out of reach.
             if (!Scrolls(a.scrollView) && !Inside(a.rect, window) && Inside(window, a.clip)) {
                 Fault(
-                    IsControl(a) ? "control outside the window" : "scroll view outside the window",
+                    IsControl(a) ? Kind::ControlOutsideTheWindow : Kind::ScrollViewOutsideTheWindow,
                     fmt::format("{} at {}", a.id.name, Box(a.rect)));
             }
             if (!IsControl(a) || a.Visible().Empty()) continue;
@@ -226,7 +209,7 @@ private:
                     Inside(b.Visible(), a.Visible())) {
                     continue;
                 }
-                Fault("controls overlap", fmt::format("{} and {}", Named(a), Named(b)));
+                Fault(Kind::ControlsOverlap, fmt::format("{} and {}", Named(a), Named(b)));
             }
             for (const PanelRecord& panel : frame.panels) {
                 if (panel.kind != PanelRecord::Kind::Plate || !Together(panel, a) ||
@@ -235,7 +218,7 @@ private:
                     Inside(a.Visible(), panel.Visible())) {
                     continue;
                 }
-                Fault("control covered by a panel",
+                Fault(Kind::ControlCoveredByAPanel,
                       fmt::format("{} under {}", Named(a), Box(panel.Visible())));
             }
         }
@@ -277,7 +260,7 @@ private:
             if (&control != &view && Within(control.scrollView, index)) reach(control.Visible());
         }
         if (shown.Bottom() - lowest < BlankShare * shown.height) return;
-        Fault("a section with nothing beneath",
+        Fault(Kind::SectionWithNothingBeneath,
               fmt::format("{} in {}, blank below {:.0f}",
                           last ? Quoted(*last) : std::string("nothing"), Named(view), lowest));
     }
@@ -311,17 +294,49 @@ private:
 
 }  // namespace
 
+std::string_view LayoutFault::Sentence(Kind kind) {
+    switch (kind) {
+        case Kind::TextCutByItsBox: return "text cut by its box";
+        case Kind::TextCutByASliver: return "text cut by a box that scrolls by less than a line";
+        case Kind::TextCutByThePanel: return "text cut by the panel around it";
+        case Kind::TextCutAtTheWindowsEdge: return "text cut at the window's edge";
+        case Kind::TextBelowTheFloor: return "text below the smallest size";
+        case Kind::TextElidedMidWord: return "text elided in the middle of a word";
+        case Kind::TextsOverlap: return "texts overlap";
+        case Kind::TextCoveredByAPanel: return "text covered by a panel";
+        case Kind::PanelsOverlap: return "panels overlap";
+        case Kind::ControlOutsideTheWindow: return "control outside the window";
+        case Kind::ScrollViewOutsideTheWindow: return "scroll view outside the window";
+        case Kind::ControlsOverlap: return "controls overlap";
+        case Kind::ControlCoveredByAPanel: return "control covered by a panel";
+        case Kind::SectionWithNothingBeneath: return "a section with nothing beneath";
+    }
+    return "layout fault";
+}
+
 LayoutFloors LayoutFloors::OfToolkit(float interfaceFactor) {
-    const float overlay =
-        static_cast<float>(HudKit::SmallestType) * UIScale::EscalaAutomatica(SmallestWindow);
-    const float deck =
-        static_cast<float>(SmallestDeckType) * SmallestWindow.y / DeckFrame::ReferenceHeight;
-    return {.textPixels = std::min(overlay, deck) * interfaceFactor};
+    return {.textPixels = SmallestTextPixels(interfaceFactor)};
 }
 
 std::vector<LayoutFault> CheckLayout(const gui::FrameRecord& frame, const Rect& window,
                                      const LayoutFloors& floors) {
     return Audit(frame, window, floors).Run();
+}
+
+bool ElidedMidWord(const gui::LabelRecord& label) {
+    if (!label.text.ends_with(Ellipsis)) return false;
+    const std::string_view kept =
+        std::string_view(label.text).substr(0, label.text.size() - Ellipsis.size());
+    if (kept.empty() || !label.tooltip.starts_with(kept) || label.tooltip.size() == kept.size()) {
+        return false;
+    }
+    const std::u32string before = ToUtf32(kept);
+    const std::u32string after = ToUtf32(std::string_view(label.tooltip).substr(kept.size()));
+    return IsLetterOrDigit(before.back()) && IsLetterOrDigit(after.front());
+}
+
+bool CutByASliver(const gui::FrameRecord& frame, const gui::LabelRecord& label) {
+    return InkCut(label) && ScrollsTooLittle(frame, label);
 }
 
 }  // namespace kvr
