@@ -227,6 +227,8 @@ TEST_F(BattlefieldTest, TheBaseDiscsLieUnderThePlinthAndInTheFog) {
                 fmt::format("base {} seen by {}", SideIndex(side) + 1, SideIndex(watching) + 1);
             stage.worldFog->Object().SetActive(false);
             const std::vector<Color32> clear = AroundTheBase(side, OuterDisc);
+            // Every point in view, or a rival's disc with none in view would pass.
+            ASSERT_EQ(clear.size(), 9u) << name;
             // The orange of the rim and of the posts, and the discs, are darker in one channel.
             const auto pale = std::ranges::count_if(AroundTheBase(side, Plinth), [](Color32 pixel) {
                 return std::min({pixel.r, pixel.g, pixel.b}) > 90;
