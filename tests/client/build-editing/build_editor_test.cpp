@@ -149,6 +149,42 @@ TEST_F(BuildEditor, EveryOperatorModuleItemAndTriggerFitsItsPlace) {
     }
 }
 
+// A corporation and an attribute too long for their places shrink no further than 22 and 20 at 16:9
+// and wider.
+TEST_F(BuildEditor, TheSheetsCorporationAndAttributesKeepTheirSmallestSizeInWideWindows) {
+    const OperadorDto& shown = *CatalogoStore::Operador(Top().Operador);
+    auto& corporation = const_cast<std::string&>(shown.Corporacao);
+    corporation =
+        "Consórcio Industrial das Fundições, Forjas e Estaleiros Reunidos do Vale Setentrional";
+    const std::string caption = corporation + " / " + shown.Subtipo;
+    // The text table holds each text for the whole process: the long name is put back.
+    auto& attribute =
+        const_cast<std::string&>(Textos::TNoIdioma(Textos::Idioma::PtBr, "attr.carga"));
+    const std::string kept = attribute;
+    attribute = "carga acumulada de reserva do núcleo";
+    const auto sizeOf = [](std::string_view text) {
+        const auto& labels = gui::LastFrame().labels;
+        const auto label = std::ranges::find_if(labels, [&](const auto& record) {
+            return record.text == text || record.tooltip == text;
+        });
+        return label == labels.end() ? 0 : label->size;
+    };
+    using enum TamanhoDaInterface;
+    for (const auto& [width, height] :
+         {std::pair(960, 540), {1280, 720}, {1920, 1080}, {2560, 1080}, {3440, 1440}}) {
+        Screen::SetResolution(width, height);
+        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            SCOPED_TRACE(
+                fmt::format("{}x{}, {:.1f}", width, height, ConfiguracoesJogo::FatorInterface()));
+            Open(/*persist=*/false);
+            EXPECT_EQ(sizeOf(caption), 22);
+            EXPECT_EQ(sizeOf(attribute), 20);
+        }
+    }
+    attribute = kept;
+}
+
 TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
     ProgressionSystem::TrainingRosterEnabled = true;
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
