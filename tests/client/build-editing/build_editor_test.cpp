@@ -149,40 +149,46 @@ TEST_F(BuildEditor, EveryOperatorModuleItemAndTriggerFitsItsPlace) {
     }
 }
 
-// A corporation and an attribute too long for their places shrink no further than 22 and 20 at 16:9
-// and wider.
+// A 16:9 window keeps the corporation at 22 and the attributes at 20 at least, also where a safe
+// area, such as a phone's cut-out, leaves the sheet too narrow for their larger type.
 TEST_F(BuildEditor, TheSheetsCorporationAndAttributesKeepTheirSmallestSizeInWideWindows) {
-    const OperadorDto& shown = *CatalogoStore::Operador(Top().Operador);
-    auto& corporation = const_cast<std::string&>(shown.Corporacao);
-    corporation =
-        "Consórcio Industrial das Fundições, Forjas e Estaleiros Reunidos do Vale Setentrional";
-    const std::string caption = corporation + " / " + shown.Subtipo;
-    // The text table holds each text for the whole process: the long name is put back.
-    auto& attribute =
-        const_cast<std::string&>(Textos::TNoIdioma(Textos::Idioma::PtBr, "attr.carga"));
-    const std::string kept = attribute;
-    attribute = "carga acumulada de reserva do núcleo";
-    const auto sizeOf = [](std::string_view text) {
-        const auto& labels = gui::LastFrame().labels;
-        const auto label = std::ranges::find_if(labels, [&](const auto& record) {
-            return record.text == text || record.tooltip == text;
-        });
-        return label == labels.end() ? 0 : label->size;
-    };
-    using enum TamanhoDaInterface;
-    for (const auto& [width, height] :
-         {std::pair(960, 540), {1280, 720}, {1920, 1080}, {2560, 1080}, {3440, 1440}}) {
-        Screen::SetResolution(width, height);
-        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    Screen::SetResolution(1920, 1080);
+    for (const float inset : {0.0f, 200.0f, 400.0f, 560.0f}) {
+        Screen::OverrideSafeArea({inset, 0, 1920 - 2 * inset, 1080});
+        for (const TamanhoDaInterface size :
+             {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
+              TamanhoDaInterface::Ampliada}) {
             ConfiguracoesJogo::InMemory().Interface = size;
-            SCOPED_TRACE(
-                fmt::format("{}x{}, {:.1f}", width, height, ConfiguracoesJogo::FatorInterface()));
-            Open(/*persist=*/false);
-            EXPECT_EQ(sizeOf(caption), 22);
-            EXPECT_EQ(sizeOf(attribute), 20);
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
+                    SCOPED_TRACE(fmt::format("inset {}, {:.1f}, {}: {}", inset,
+                                             ConfiguracoesJogo::FatorInterface(), L("pt", "en"),
+                                             operador.Id));
+                    perfil->Rota(operador.Rota)->Operador = operador.Id;
+                    Open(/*persist=*/false, operador.Rota);
+                    const std::string corporation = operador.Corporacao + " / " + operador.Subtipo;
+                    int attributes = 0;
+                    bool corporationShown = false;
+                    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+                        if (label.text == corporation || label.tooltip == corporation) {
+                            corporationShown = true;
+                            EXPECT_GE(label.size, 22);
+                        }
+                        for (const char* key : {"attr.vida", "attr.dano", "attr.blindagem",
+                                                "attr.isolamento", "attr.carga"}) {
+                            if (label.text != Textos::T(key)) continue;
+                            ++attributes;
+                            EXPECT_GE(label.size, 20) << label.text;
+                        }
+                    }
+                    EXPECT_TRUE(corporationShown);
+                    EXPECT_EQ(attributes, 5);
+                }
+            }
         }
     }
-    attribute = kept;
 }
 
 TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
