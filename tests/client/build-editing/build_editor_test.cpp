@@ -191,6 +191,32 @@ TEST_F(BuildEditor, TheSheetsCorporationAndAttributesKeepTheirSmallestSizeInWide
     }
 }
 
+// At 16:9 and wider a phase's caption stands 12 units in from its row.
+TEST_F(BuildEditor, APhasesCaptionStandsWhereTheLayoutPutsItInAWideWindow) {
+    Open(/*persist=*/false);
+    screen.PrepararFaseParaCaptura();
+    using enum TamanhoDaInterface;
+    for (const auto& [width, height] : {std::pair(960, 540), {1920, 1080}, {2560, 1080}}) {
+        Screen::SetResolution(width, height);
+        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                Step();
+                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", width, height,
+                                         ConfiguracoesJogo::FatorInterface(), L("pt", "en")));
+                const float scale = ConfiguracoesJogo::FatorInterface() * height / 941;
+                const std::string caption = Textos::T("editor.deck.phase", 1) + " · ";
+                const auto row = std::ranges::find_if(
+                    gui::LastFrame().labels,
+                    [&](const auto& label) { return label.tooltip.starts_with(caption); });
+                ASSERT_NE(row, gui::LastFrame().labels.end());
+                EXPECT_NEAR(row->rect.x - RectOf("editor-phase-select-0").x, 12 * scale, 0.5f);
+            }
+        }
+    }
+}
+
 TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
     ProgressionSystem::TrainingRosterEnabled = true;
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
@@ -644,32 +670,6 @@ TEST_F(BuildEditor, TheModulesHeaderShowsTheBuildsWholeNameInANarrowWindow) {
         ASSERT_NE(line, gui::LastFrame().labels.end());
         EXPECT_EQ(line->text, whole);
     });
-}
-
-// At 16:9 and wider a phase's caption stands 12 units in from its row.
-TEST_F(BuildEditor, APhasesCaptionStandsWhereTheLayoutPutsItInAWideWindow) {
-    Open(/*persist=*/false);
-    screen.PrepararFaseParaCaptura();
-    using enum TamanhoDaInterface;
-    for (const auto& [width, height] : {std::pair(960, 540), {1920, 1080}, {2560, 1080}}) {
-        Screen::SetResolution(width, height);
-        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
-            ConfiguracoesJogo::InMemory().Interface = size;
-            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
-                Textos::SetAtual(language);
-                Step();
-                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", width, height,
-                                         ConfiguracoesJogo::FatorInterface(), L("pt", "en")));
-                const float scale = ConfiguracoesJogo::FatorInterface() * height / 941;
-                const std::string caption = Textos::T("editor.deck.phase", 1) + " · ";
-                const auto row = std::ranges::find_if(
-                    gui::LastFrame().labels,
-                    [&](const auto& label) { return label.tooltip.starts_with(caption); });
-                ASSERT_NE(row, gui::LastFrame().labels.end());
-                EXPECT_NEAR(row->rect.x - RectOf("editor-phase-select-0").x, 12 * scale, 0.5f);
-            }
-        }
-    }
 }
 
 TEST_F(BuildEditor, APhasesCaptionKeepsToTheOneLineOfItsRowInANarrowWindow) {
