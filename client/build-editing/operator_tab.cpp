@@ -62,8 +62,11 @@ void DrawOperatorHeading(const Rect& panel, const OperadorDto& shown) {
     const Rect motto = fits ? beside : inner.At(0, 82, inner.width, 27);
     EditorElided(motto, shown.Lore, fits ? TextSize(30, 24) : TextSize(22, 18),
                  {.face = Face::Bold});
+    // A window narrower than 16:9 lets the corporation and the attributes shrink further.
+    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
     EditorText(Rect::FromEdges(inner.x, motto.Bottom() - 2, inner.Right(), inner.y + 133),
-               shown.Corporacao + " / " + shown.Subtipo, {26, 20}, {.color = DeckArt::Muted});
+               shown.Corporacao + " / " + shown.Subtipo, {26, narrow ? 20 : 22},
+               {.color = DeckArt::Muted});
     deck::Rule(inner.At(0, 134, inner.width, 2), RuleInk);
 }
 
@@ -164,8 +167,10 @@ OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, Sh
         }
     }
     const float column = (window.width - 36) / 2;
-    deck::AttributeGrid({10, 4}, shown,
-                        {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, 16}});
+    const int smallestLabel = DeckFrame::ShortOfWide(1) > 0 ? 16 : 20;
+    deck::AttributeGrid(
+        {10, 4}, shown,
+        {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, smallestLabel}});
     const float textWidth = window.width - 20;
     deck::Rule({10, 102, textWidth, 2}, RuleInk);
     float y = 114;

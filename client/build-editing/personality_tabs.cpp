@@ -113,9 +113,9 @@ void BuildEditorUI::DrawPhaseList(const Rect& area, BuildSalvaDto& build) {
         const Rect title(0, pitch * i, list.width, 68);
         deck.Plate(title, i == faseSelecionada);
         // A window narrower than 16:9 leaves the row short of its one line: the caption shrinks
-        // towards it before it wraps.
+        // towards it before it wraps, and stands a little further in.
         const bool narrow = DeckFrame::ShortOfWide(1) > 0;
-        deck.Label(title.Inset(18, 2),
+        deck.Label(title.Inset(narrow ? 18 : 12, 2),
                    Textos::T("editor.deck.phase", i + 1) + " · " + RotuloDaFase(phases[i]),
                    narrow ? TextSize{25, 20} : TextSize{25}, {.overflow = Overflow::Wrap});
 

@@ -38,8 +38,11 @@ void DrawScrollCue(const Rect& column, float contentHeight, Vec2& position, std:
 
 void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
     deck::Label(page.At(0, 0, page.width, 46), title, {size, 28}, {.face = Face::Display});
-    // Whatever follows starts two short lines below.
-    deck::WrappedLabel(page.At(0, 50, page.width, 58), hint, {27, 17},
+    // Two short lines, which end where whatever follows starts; a window narrower than 16:9 lifts
+    // them a little closer to the title.
+    constexpr float HintBottom = 108;
+    const float hintTop = DeckFrame::ShortOfWide(1) > 0 ? 50 : 54;
+    deck::WrappedLabel(page.At(0, hintTop, page.width, HintBottom - hintTop), hint, {27, 17},
                        {.color = DeckArt::Muted, .align = Align::UpperLeft});
 }
 

@@ -139,13 +139,35 @@ void DrawModeList(const Rect& list, ModoPartida& selected) {
     }
 }
 
+constexpr int ValueSize = 34;
+constexpr deck::ParagraphStyle ValueStyle{.leading = 6};
+constexpr float ValueTop = 32;     // below its label's top
+constexpr float FieldGap = 42;     // below a value
+constexpr float FieldsTop = 116;   // below the name's top
+constexpr float PanelMargin = 26;  // inside the reading panel, above and below
+
+std::string FieldValue(std::string_view key, const Field& field) {
+    return Textos::T(std::string(key) + std::string(field.suffix));
+}
+
+// From the first field's top to the last value's foot, in that width.
+float FieldsHeight(float width, std::string_view key) {
+    float height = -FieldGap;
+    for (const Field& field : Fields) {
+        height += ValueTop +
+                  deck::ParagraphHeight(width, FieldValue(key, field), ValueSize, ValueStyle) +
+                  FieldGap;
+    }
+    return height;
+}
+
 // Returns where the next field starts.
 float Campo(const Rect& column, float y, std::string_view label, std::string_view value) {
     deck::Label({column.x, y, column.width, 30}, label, 26,
                 {.face = Face::Bold, .color = DeckArt::Muted});
     const float height =
-        deck::Paragraph({column.x, y + 32, column.width, 0}, value, 34, {.leading = 6});
-    const float next = y + 32 + height + 42;
+        deck::Paragraph({column.x, y + ValueTop, column.width, 0}, value, ValueSize, ValueStyle);
+    const float next = y + ValueTop + height + FieldGap;
     if (next < column.Bottom() - 55) deck::Rule({column.x, next - 24, column.width, 2});
     return next;
 }
@@ -159,15 +181,23 @@ void DrawReading(const Rect& panel, ModoPartida mode, Variant variant) {
     deck::Rule(column.At(0, 90, column.width, 2));
 
     if (variant == Variant::Locked) {
-        const float side = std::min(panel.height - 112, 410.0f);
+        // The mark beside the fields gives way where their narrowed lines would run out of the
+        // panel.
+        constexpr float Step = 8;
+        const float room = panel.Bottom() - PanelMargin - (column.y + FieldsTop);
+        const auto beside = [&column](float side) {
+            return std::max(column.width - side - 36, 200.0f);
+        };
+        float side = std::min(panel.height - 112, 410.0f);
+        while (side > Step && FieldsHeight(beside(side), key) > room) side -= Step;
         gui::DrawTexturePart(column.At(column.width - side, 52, side, side),
                              ArtCache::Icone("Marca/marca-logo"), {0.07f, 0.07f, 0.86f, 0.86f},
                              {0.65f, 0.6f, 0.47f, 0.18f});
-        column.width = std::max(column.width - side - 36, 200.0f);
+        column.width = beside(side);
     }
-    float y = column.y + 116;
+    float y = column.y + FieldsTop;
     for (const Field& field : Fields) {
-        y = Campo(column, y, Textos::T(field.labelKey), Textos::T(key + std::string(field.suffix)));
+        y = Campo(column, y, Textos::T(field.labelKey), FieldValue(key, field));
     }
 }
 

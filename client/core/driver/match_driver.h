@@ -272,6 +272,7 @@ private:
     Routine ConcluirEntradaPorRecibo(api::Receipt receipt);
     Routine RenewPolledReceipt(api::Receipt& receipt, bool& renewed);
     Routine EnterReadyMatch(api::Status status, api::Receipt receipt);
+    Routine KeepReceiptOfAMatchMadeMeanwhile();
     void EncerrarEntradaCancelada();
     void EndInterrupted();
     void EndWithResult(api::Result result);

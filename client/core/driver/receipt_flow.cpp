@@ -92,7 +92,21 @@ Routine MatchDriver::ConcluirEntradaPorRecibo(api::Receipt receipt) {
         co_await RealSeconds(PollSeconds);
     }
     co_await matchmaking->Cancelar(receipt, nullptr);
+    co_await KeepReceiptOfAMatchMadeMeanwhile();
     EncerrarEntradaCancelada();
+}
+
+// The server may have made the match before it heard of the cancellation: the receipt stays only
+// when it reports one, and also when it cannot be asked. A seat that was still waiting is gone.
+Routine MatchDriver::KeepReceiptOfAMatchMadeMeanwhile() {
+    ActiveMatch active;
+    co_await LookUpActiveMatch(*matchmaking, active);
+    if (active.lookupFailed) co_return;
+    if (active.receipt && active.receipt->interrupted) {
+        avisoDePartida = Textos::T("match.interrupted");
+    }
+    if (active.Gone()) co_return reciboDaPartida.reset();
+    reciboDaPartida = active.receipt;
 }
 
 // Ends the entry unless it sets `renewed`.
@@ -129,7 +143,6 @@ Routine MatchDriver::EnterReadyMatch(api::Status status, api::Receipt receipt) {
     PutMatchOnScreen();
 }
 
-// The receipt stays: the server may have made the match before it heard of the cancellation.
 void MatchDriver::EncerrarEntradaCancelada() {
     cancelarEntrada = false;
     entradaPartida.Encerrar();

@@ -169,6 +169,16 @@ Routine NextDetailPage(MatchDriver*) {
     co_await ClickControl("editor-operator-detail-next");
 }
 
+// The mode chooser shows each mode in a layout of its own; it opens on the casual one.
+Routine ChooseTraining(MatchDriver*) {
+    co_await ClickControl("mode-option-Treino");
+}
+
+// As a new account sees it, locked.
+Routine ChooseRanked(MatchDriver*) {
+    co_await ClickControl("mode-option-Ranqueada");
+}
+
 // The build that an operator plays with, opened from its intents.
 Routine OpenConfiguration(MatchDriver*) {
     co_await ClickControl("hud-configuration");
@@ -233,6 +243,10 @@ constexpr AuditScreen Screens[] = {
     {"settings-audio", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 5))},
     {"settings-window", "configuracoes", Stage::Menus, KVR_OPEN(Settings(driver, 6))},
     {"mode-chooser", "modos", Stage::Menus, KVR_OPEN(driver.AbrirModosParaCaptura())},
+    {"mode-chooser-training", "modos", Stage::Menus, KVR_OPEN(driver.AbrirModosParaCaptura()),
+     ChooseTraining},
+    {"mode-chooser-ranked", "modos", Stage::Menus, KVR_OPEN(driver.AbrirModosParaCaptura()),
+     ChooseRanked},
     {"editor-operator", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 0))},
     {"editor-operator-kit", "editor", Stage::Menus, KVR_OPEN(Editor(driver, 0)), NextDetailPage,
      0.5, true},

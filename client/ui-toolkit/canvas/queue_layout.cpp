@@ -271,7 +271,8 @@ float SeparatedWidth(const canvas::Text& text, float room) {
 
 // Returns the footer's height. The summary on one line and both lines of the comparison just fill
 // the band, and a notice under them scrolls; a summary that wraps in a narrow window makes the
-// band taller, so that the comparison is never pushed out of sight.
+// band taller, so that the comparison is never pushed out of sight. At 16:9 and wider the band
+// keeps its height and what does not fit in it scrolls.
 float LayOutFooter(Box footer, const Metrics& at) {
     constexpr float SummaryLine = 38;
     constexpr float UndoWidth = 156;
@@ -282,10 +283,10 @@ float LayOutFooter(Box footer, const Metrics& at) {
     // In a window narrower than 16:9 the summary takes from the toast what it needs to stay on one
     // line, while the toast can spare it.
     const auto* summaryText = (reading / "SummaryText").Get();
-    const float summaryWidth =
-        summaryText && summaryText->Get<canvas::Text>() && DeckFrame::ShortOfWide(1) > 0
-            ? summaryText->Get<canvas::Text>()->PreferredWidth() + 1
-            : 0;
+    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    const float summaryWidth = summaryText && summaryText->Get<canvas::Text>() && narrow
+                                   ? summaryText->Get<canvas::Text>()->PreferredWidth() + 1
+                                   : 0;
     const float even = 0.48f * shared;
     const float readWidth = std::max(even, std::min(summaryWidth, shared - ToastRoom));
     const float warnWidth = readWidth > even ? shared - readWidth : 0.52f * shared;
@@ -297,7 +298,9 @@ float LayOutFooter(Box footer, const Metrics& at) {
     const float comparison = (reading / "ComparisonText").PlaceText({0, summary, readWidth, 0}, 0);
     reading.SetHeight(summary + comparison);
     const float comparisonRoom = at.Footer() - 16 - SummaryLine;
-    const float height = std::max(at.Footer(), summary + std::min(comparison, comparisonRoom) + 16);
+    const float height =
+        narrow ? std::max(at.Footer(), summary + std::min(comparison, comparisonRoom) + 16)
+               : at.Footer();
     footer.Place({0, at.h - height, at.w, height});
     (footer / "FooterReadingViewport").Place({16, 8, readWidth, height - 16});
 

@@ -89,6 +89,74 @@ TEST_F(BuildEditor, EveryOperatorModuleItemAndTriggerFitsItsPlace) {
     }
 }
 
+// A 16:9 window keeps the corporation at 22 and the attributes at 20 at least, also where a safe
+// area, such as a phone's cut-out, leaves the sheet too narrow for their larger type.
+TEST_F(BuildEditor, TheSheetsCorporationAndAttributesKeepTheirSmallestSizeInWideWindows) {
+    ProgressionSystem::TrainingRosterEnabled = true;
+    Screen::SetResolution(1920, 1080);
+    for (const float inset : {0.0f, 200.0f, 400.0f, 560.0f}) {
+        Screen::OverrideSafeArea({inset, 0, 1920 - 2 * inset, 1080});
+        for (const TamanhoDaInterface size :
+             {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
+              TamanhoDaInterface::Ampliada}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
+                    SCOPED_TRACE(fmt::format("inset {}, {:.1f}, {}: {}", inset,
+                                             ConfiguracoesJogo::FatorInterface(), L("pt", "en"),
+                                             operador.Id));
+                    perfil->Rota(operador.Rota)->Operador = operador.Id;
+                    Open(/*persist=*/false, operador.Rota);
+                    const std::string corporation = operador.Corporacao + " / " + operador.Subtipo;
+                    int attributes = 0;
+                    bool corporationShown = false;
+                    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+                        if (label.text == corporation || label.tooltip == corporation) {
+                            corporationShown = true;
+                            EXPECT_GE(label.size, 22);
+                        }
+                        for (const char* key : {"attr.vida", "attr.dano", "attr.blindagem",
+                                                "attr.isolamento", "attr.carga"}) {
+                            if (label.text != Textos::T(key)) continue;
+                            ++attributes;
+                            EXPECT_GE(label.size, 20) << label.text;
+                        }
+                    }
+                    EXPECT_TRUE(corporationShown);
+                    EXPECT_EQ(attributes, 5);
+                }
+            }
+        }
+    }
+}
+
+// At 16:9 and wider a phase's caption stands 12 units in from its row.
+TEST_F(BuildEditor, APhasesCaptionStandsWhereTheLayoutPutsItInAWideWindow) {
+    Open(/*persist=*/false);
+    screen.PrepararFaseParaCaptura();
+    using enum TamanhoDaInterface;
+    for (const auto& [width, height] : {std::pair(960, 540), {1920, 1080}, {2560, 1080}}) {
+        Screen::SetResolution(width, height);
+        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
+            ConfiguracoesJogo::InMemory().Interface = size;
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                Step();
+                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", width, height,
+                                         ConfiguracoesJogo::FatorInterface(), L("pt", "en")));
+                const float scale = ConfiguracoesJogo::FatorInterface() * height / 941;
+                const std::string caption = Textos::T("editor.deck.phase", 1) + " · ";
+                const auto row = std::ranges::find_if(
+                    gui::LastFrame().labels,
+                    [&](const auto& label) { return label.tooltip.starts_with(caption); });
+                ASSERT_NE(row, gui::LastFrame().labels.end());
+                EXPECT_NEAR(row->rect.x - RectOf("editor-phase-select-0").x, 12 * scale, 0.5f);
+            }
+        }
+    }
+}
+
 TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {
     ProgressionSystem::TrainingRosterEnabled = true;
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;

@@ -136,20 +136,42 @@ TEST_F(EntryFlow, ARefusedReceiptIsLookedUpOnce) {
     EXPECT_EQ(EntryFailure(), Falha::Conexao);
 }
 
-TEST_F(EntryFlow, CancellingLeavesTheQueueAndKeepsTheReceipt) {
-    server.On(StatusRoute, StatusReply("waiting"));
-    Game().ConfirmarBusca(ModoPartida::Casual);
-    Game().ConfirmarBusca(ModoPartida::Ranqueada);
-    StepSeconds(3);
-    EXPECT_TRUE(Game().TratarVoltarDoSistema());
-    Settle();
-    EXPECT_EQ(server.Count(JoinRoute), 1);
-    EXPECT_EQ(server.Count(CancelRoute), 1);
-    ExpectLobby("menu.retornar", "menu.partidaAtiva");
-
-    Game().TratarAcaoDoLobby(LobbyMenuAction::Primary);
-    Settle();
-    ExpectLobby("menu.buscar", "match.interrupted");
+// A cancelled search leaves the lobby ready for another, unless the server made the match before it
+// heard of the cancellation, or cannot say whether it did: then the lobby returns to that match.
+TEST_F(EntryFlow, ACancelledSearchKeepsTheReceiptOnlyOfAMatchTheServerReports) {
+    const struct {
+        const char* what;
+        Reply active;
+        bool kept;
+    } cases[] = {{"still waiting", NoActiveReply(), false},
+                 {"made meanwhile", ActiveReply(), true},
+                 {"not known", Reply::Error(500, "x"), true}};
+    for (const auto& [what, active, kept] : cases) {
+        SCOPED_TRACE(what);
+        ScriptHealthyServer();
+        server.On(StatusRoute, StatusReply("waiting"));
+        const int joins = server.Count(JoinRoute);
+        const int cancels = server.Count(CancelRoute);
+        Game().ConfirmarBusca(ModoPartida::Casual);
+        Game().ConfirmarBusca(ModoPartida::Ranqueada);
+        StepSeconds(3);
+        server.On(ActiveRoute, active);
+        EXPECT_TRUE(Game().TratarVoltarDoSistema());
+        Settle();
+        EXPECT_EQ(server.Count(JoinRoute) - joins, 1);
+        EXPECT_EQ(server.Count(CancelRoute) - cancels, 1);
+        EXPECT_EQ(Game().HeldReceipt().has_value(), kept);
+        if (!kept) {
+            ExpectLobby("menu.buscar", "menu.automatico");
+            continue;
+        }
+        ExpectLobby("menu.retornar", "menu.partidaAtiva");
+        server.On(ActiveRoute, ActiveReply());
+        server.On(StatusRoute, ReadyReply());
+        Game().TratarAcaoDoLobby(LobbyMenuAction::Primary);
+        EXPECT_TRUE(ReachesMatch());
+        Game().VoltarAoLobby();
+    }
 }
 
 TEST_F(EntryFlow, ARetryResumesTheSameMatchEvenAfterTheBackKey) {

@@ -59,6 +59,8 @@ constexpr std::string_view Expected[] = {
     "settings-audio",
     "settings-window",
     "mode-chooser",
+    "mode-chooser-training",
+    "mode-chooser-ranked",
     "search",
     "match-preparation",
     "editor-operator",
