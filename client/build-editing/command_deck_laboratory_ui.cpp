@@ -111,7 +111,7 @@ Action CommandDeckLaboratoryUI::DrawFooter(const std::vector<std::string>& probl
     // A note too long for its line in a window narrower than 16:9 wraps while two lines can hold
     // it; a wider window elides it.
     const gui::TextStyle wrapped = DeckArt::Type(18, {.wrap = true});
-    if (DeckFrame::ShortOfWide(1) > 0 && gui::TextWidth(text, DeckArt::Type(24)) > note.width &&
+    if (DeckFrame::Narrow() && gui::TextWidth(text, DeckArt::Type(24)) > note.width &&
         gui::TextHeight(text, wrapped, note.width) <= note.height) {
         deck::Label(note, text, {24, 18}, {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
     } else {

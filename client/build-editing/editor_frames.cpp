@@ -92,8 +92,7 @@ bool BuildEditorUI::DrawApprovedHeader(const Rect& header) {
 
     // A window narrower than 16:9 leaves the modules' plate too short for a build's name beside the
     // portrait, so there it spans to the library as the gear's does.
-    const bool spanning =
-        aba == Aba::Equipamentos || (aba == Aba::Modulos && DeckFrame::ShortOfWide(1) > 0);
+    const bool spanning = aba == Aba::Equipamentos || (aba == Aba::Modulos && DeckFrame::Narrow());
     const float plateWidth = spanning ? header.width - 488 : std::min(0.36f * header.width, 510.0f);
     const Rect plate = header.At(208, 0, plateWidth, header.height);
     deck::Plate(plate, {.materialScale = InnerPlateScale});
@@ -226,7 +225,7 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
     }
     // A strip laid out anew, by a resized window or another size or language, pages back onto the
     // open tab: the page the player chose belongs to the strip as it was.
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    const bool narrow = DeckFrame::Narrow();
     const Vec2 measure(viewport.width, leftOf(TabCount));
     const bool laidOutAnew = measure != std::exchange(medidaDasAbas, measure);
     if (laidOutAnew) alinharAba = true;

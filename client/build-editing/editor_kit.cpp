@@ -44,7 +44,7 @@ std::string QueueCost(const std::vector<std::string>& queue) {
 
 float WidthKeepingTheTail(std::string_view text, int size, float width) {
     const std::size_t space = text.rfind(' ');
-    if (DeckFrame::ShortOfWide(1) <= 0 || space == std::string_view::npos ||
+    if (!DeckFrame::Narrow() || space == std::string_view::npos ||
         Graphemes(text.substr(space + 1)).size() > 3) {
         return width;
     }

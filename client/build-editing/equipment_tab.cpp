@@ -217,7 +217,7 @@ void BuildEditorUI::EditorEquipamentoLeitura(const Rect& area, bool back) {
     const ItemDto* item = tipoOlhado == ItemKind ? CatalogoStore::Item(olhando) : nullptr;
     // A window narrower than 16:9 gives the caption a wider margin, so that it shrinks clear of the
     // plate's rim rather than run up to it.
-    const float margin = DeckFrame::ShortOfWide(1) > 0 ? 28 : 16;
+    const float margin = DeckFrame::Narrow() ? 28 : 16;
     if (back &&
         deck::Button(
             area.At(0, 0, area.width, 60), "editor-item-catalog-back", Textos::T("sec.catalogo"),

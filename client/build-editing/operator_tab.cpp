@@ -73,7 +73,7 @@ void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
     const Rect line = card.At(CardTextLeft, 8, card.width - CardTextMargins, 34);
     const float costWidth = ability.CustoDeCarga > 0 ? 100 : 0;
     // A window narrower than 16:9 shrinks a long name until it meets the cost; keep them apart.
-    const float gap = costWidth > 0 && DeckFrame::ShortOfWide(1) > 0 ? 14 : 0;
+    const float gap = costWidth > 0 && DeckFrame::Narrow() ? 14 : 0;
     deck::Label(line.Inset(0, 0, costWidth + gap, 0),
                 ability.Ultimate ? Textos::T("hab.ult") + ability.Nome : ability.Nome, {28, 20},
                 {.face = Face::Display, .overflow = Overflow::Ellipsis});
@@ -253,7 +253,7 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
     // A window narrower than 16:9 has too little height for a heading over an empty box. A view
     // too short for any whole card, as an enlarged interface leaves even a wide window, shows the
     // kit under its heading cut too; only the narrow window closes the sheet's gaps.
-    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0;
+    const bool narrow = DeckFrame::Narrow();
     const OperatorSheet sheet = DrawOperatorSheet(
         window, shown, {.showCut = narrow || !ShowsACardWhole(window, shown), .closeGaps = narrow});
     alturaDetalhe = sheet.height;

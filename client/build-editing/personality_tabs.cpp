@@ -55,7 +55,7 @@ void BuildEditorUI::DesenharPesos(const Rect& area, std::vector<int>& weights,
     // A window narrower than 16:9 stacks the weights in one column rather than squeeze each
     // slider to a stub; the panel keeps 20 units of its width for its frame.
     const bool squeezed =
-        DeckFrame::ShortOfWide(1) > 0 && !deck.WeightSlidesIn((area.width - 20 - Gutter) / 2);
+        DeckFrame::Narrow() && !deck.WeightSlidesIn((area.width - 20 - Gutter) / 2);
     const int columns = area.width >= (deck.Hit() * 3 + 32) * 2 + Gutter && !squeezed ? 2 : 1;
     const float pitch = std::max(170.0f, deck.Hit() + 60);
     const int rows = (WeightCount + columns - 1) / columns;  // a short last row counts
@@ -114,7 +114,7 @@ void BuildEditorUI::DrawPhaseList(const Rect& area, BuildSalvaDto& build) {
         deck.Plate(title, i == faseSelecionada);
         // A window narrower than 16:9 leaves the row short of its one line: the caption shrinks
         // towards it before it wraps.
-        const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+        const bool narrow = DeckFrame::Narrow();
         deck.Label(title.Inset(18, 2),
                    Textos::T("editor.deck.phase", i + 1) + " · " + RotuloDaFase(phases[i]),
                    narrow ? TextSize{25, 20} : TextSize{25}, {.overflow = Overflow::Wrap});

@@ -271,7 +271,7 @@ AcaoAmigos AmigosUI::BuscaFormularioAprovado(const Rect& column) {
     const auto line = [&](float y, float height) { return page.At(0, y, page.width, height); };
     // The short column of a window narrower than 16:9, whose description takes two lines, sets
     // each field's count beside its title, so that the button keeps the height of a field.
-    const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
+    const bool tight = by.compact && DeckFrame::Narrow();
     const auto field = [&](float top, float countTop, std::string_view title,
                            std::string_view value, int limit, std::string_view control) {
         constexpr float CountWidth = 64;
@@ -340,7 +340,7 @@ AcaoAmigos AmigosUI::ContatoPerfil(const Rect& column,
                  DeckArt::Muted);
 
     // The short column of a window narrower than 16:9 keeps the lower row off the panel's foot.
-    const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
+    const bool tight = by.compact && DeckFrame::Narrow();
     const Rect upper = line(by(266, 310), tight ? 60 : by(64, 76));
     const Rect lower = line(tight ? 334 : by(340, 398), tight ? 56 : by(60, 70));
     ProfileActions actions{.player = *player, .enabled = !Ocupado};

@@ -27,7 +27,7 @@ Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_vie
 void DrawScrollCue(const Rect& column, float contentHeight, Vec2& position, std::string_view name) {
     const Rect track = column.At(column.width - 34, 22, 24, column.height - 44);
     const float end = contentHeight - track.height;
-    if (DeckFrame::ShortOfWide(1) <= 0 || end < 1 || track.height <= 0) return;
+    if (!DeckFrame::Narrow() || end < 1 || track.height <= 0) return;
     const float thumb = std::max(44.0f, track.height * track.height / contentHeight);
     position.y = gui::VerticalSlider(track, std::clamp(position.y, 0.0f, end),
                                      {.max = end, .thumb = thumb}, {.name = name});
@@ -71,7 +71,7 @@ void DrawIdentity(const Rect& page) {
                 {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
     // The column that a window narrower than 16:9 leaves shrinks the codename rather than cut it
     // inside the word.
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    const bool narrow = DeckFrame::Narrow();
     deck::Label(line(280, 46), codename, {32, narrow ? SmallestDeckType : 32}, value);
 }
 
@@ -149,7 +149,7 @@ struct EditingLayout {
 };
 
 EditingLayout LayOutEditing(float width) {
-    if (DeckFrame::ShortOfWide(1) <= 0) return {};
+    if (!DeckFrame::Narrow()) return {};
     // A window narrower than 16:9 closes the gaps beneath the help, which may wrap there, so that
     // more of the column shows; the status line keeps the room of the longest it can say.
     EditingLayout layout;
@@ -209,7 +209,7 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     // shows only when more lies below.
     const float noteTop = hasAvatar ? 530 : 440;
     float height = hasAvatar ? 640 : 500;
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    const bool narrow = DeckFrame::Narrow();
     if (narrow) {
         const float note = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
         const float end = noteTop + note;

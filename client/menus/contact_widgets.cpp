@@ -60,7 +60,7 @@ void ContactRecord(const Rect& firstLine, const api::PublicPlayer& player, TextS
 
 std::optional<Rect> ProfileCardArt(const Rect& card, const api::PublicPlayer& player) {
     const Rect art = card.At(0.41f * card.width, 10, 0.58f * card.width, card.height - 20);
-    if (DeckFrame::ShortOfWide(1) <= 0) return art;
+    if (!DeckFrame::Narrow()) return art;
     const auto width = [](std::string_view text, int size, Face face) {
         return gui::TextWidth(text, DeckArt::Type(size, {.face = face}));
     };

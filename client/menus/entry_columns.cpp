@@ -38,7 +38,7 @@ void DrawCardCaption(const Rect& card, const SquadLane& lane, SquadForm form) {
     if (form == SquadForm::Standard) {
         // The thinner card of a window narrower than 16:9 lifts the name clear of the corner bolts,
         // which stand level with it, and makes the icon above a little smaller for it.
-        if (DeckFrame::ShortOfWide(1) > 0) {
+        if (DeckFrame::Narrow()) {
             DeckArt::Fit(foot.At(card.width / 2 - 21, -93, 42, 42), icon, DeckArt::Ink);
             deck::Label(foot.At(12, -50, card.width - 24, 32), name, {25, 18},
                         {.align = Align::MiddleCenter});

@@ -99,9 +99,7 @@ AcaoDeOnboarding OnboardingUI::Desenhar() {
         pitch.At(-12, -16, panelWidth + 32, std::min(396.0f, pitch.height - 40));
     // A wide window leaves the figure room enough to stand clear of the panel that its picture
     // reaches under; a narrower one sets the picture wholly beside the panel.
-    const float artLeft = DeckFrame::ShortOfWide(frame.Scale()) > 0
-                              ? pitchPlate.Right() - page.x + 12
-                              : panelWidth - 155;
+    const float artLeft = DeckFrame::Narrow() ? pitchPlate.Right() - page.x + 12 : panelWidth - 155;
     if (const SquadLane top(*PerfilStore::Atual(), "Top"); top.operador) {
         deck::Portrait(page.Inset(artLeft, 26, 0, 6), deck::PortraitOf(*top.operador));
     }

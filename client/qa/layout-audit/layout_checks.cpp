@@ -313,7 +313,7 @@ private:
 
 LayoutFloors LayoutFloors::OfToolkit(float interfaceFactor) {
     const float overlay =
-        static_cast<float>(HudKit::SmallestType) * UIScale::EscalaAutomatica(SmallestWindow);
+        static_cast<float>(HudKit::SmallestType) * UIScale::AutomaticScale(SmallestWindow);
     const float deck =
         static_cast<float>(SmallestDeckType) * SmallestWindow.y / DeckFrame::ReferenceHeight;
     return {.textPixels = std::min(overlay, deck) * interfaceFactor};

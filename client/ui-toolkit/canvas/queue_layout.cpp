@@ -283,7 +283,7 @@ float LayOutFooter(Box footer, const Metrics& at) {
     // line, while the toast can spare it.
     const auto* summaryText = (reading / "SummaryText").Get();
     const float summaryWidth =
-        summaryText && summaryText->Get<canvas::Text>() && DeckFrame::ShortOfWide(1) > 0
+        summaryText && summaryText->Get<canvas::Text>() && DeckFrame::Narrow()
             ? summaryText->Get<canvas::Text>()->PreferredWidth() + 1
             : 0;
     const float even = 0.48f * shared;
