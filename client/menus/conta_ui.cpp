@@ -15,9 +15,12 @@
 namespace kvr {
 namespace {
 
+// A column's content leaves this much of its view's width to the right.
+constexpr float ColumnGutter = 12;
+
 // Opens a scroll view over the area, and returns its content's local rectangle.
 Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_view name) {
-    const Rect content(0, 0, area.width - 12, height);
+    const Rect content(0, 0, area.width - ColumnGutter, height);
     position = gui::BeginScrollView(area, position, content, {.name = name});
     return content;
 }
@@ -64,15 +67,24 @@ void DrawIdentity(const Rect& page) {
     deck::Label(line(116, 34), L("ID LOCAL", "LOCAL ID"), 24, caption);
     deck::Label(line(156, 46), ContaLocalStore::IdCurto(), {36, 28}, value);
     deck::Rule(line(210, 1.5f));
-    // A column that a narrow window leaves too thin for the caption takes it on two lines.
+    // A column that a narrow window leaves too thin for the caption takes it on two lines, from
+    // higher up.
+    struct Band {
+        float top = 0;
+        float height = 0;
+    };
+    constexpr Band OneLineCaption{238, 34};
+    constexpr Band TwoLineCaption{216, 60};
     const std::string current = L("CODINOME ATUAL", "CURRENT CODENAME");
-    const bool oneLine = gui::TextWidth(current, DeckArt::Type(16)) <= facts.width;
-    deck::Label(oneLine ? line(238, 34) : line(216, 60), current, {23, 16},
+    const Band band =
+        gui::TextWidth(current, DeckArt::Type(16)) <= facts.width ? OneLineCaption : TwoLineCaption;
+    deck::Label(line(band.top, band.height), current, {23, 16},
                 {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
-    // The column that a window narrower than 16:9 leaves shrinks the codename rather than cut it
-    // inside the word.
-    const bool narrow = DeckFrame::Narrow();
-    deck::Label(line(280, 46), codename, {32, narrow ? SmallestDeckType : 32}, value);
+    // The column that a narrow window leaves shrinks the codename rather than cut it inside the
+    // word.
+    constexpr int WideCodenameType = 32;
+    const int smallest = DeckFrame::Narrow() ? SmallestDeckType : WideCodenameType;
+    deck::Label(line(280, 46), codename, {WideCodenameType, smallest}, value);
 }
 
 void Outline(const Rect& rect, Color color) {
@@ -140,6 +152,11 @@ std::string AvatarProblemText(ProblemaDeAvatar problem) {
     return L("PNG/JPEG • até 5 MB • 32–2048 px", "PNG/JPEG • up to 5 MB • 32–2048 px");
 }
 
+// The editing column's parts of one size in every window.
+constexpr float HelpTop = 238;
+constexpr float SaveHeight = 108;
+constexpr float PrivacyHeight = 96;
+
 // Where the editing column's parts begin, and all that it holds.
 struct EditingLayout {
     float save = 302;
@@ -150,19 +167,22 @@ struct EditingLayout {
 
 EditingLayout LayOutEditing(float width) {
     if (!DeckFrame::Narrow()) return {};
-    // A window narrower than 16:9 closes the gaps beneath the help, which may wrap there, so that
-    // more of the column shows; the status line keeps the room of the longest it can say.
+    // A narrow window closes the gaps beneath the help, which may wrap there, so that more of the
+    // column shows; the status line keeps the room of the longest it can say.
+    constexpr float UnderHelp = 10;
+    constexpr float UnderSave = 12;
+    constexpr float UnderStatus = 8;
     EditingLayout layout;
     const float help = deck::ParagraphHeight(width, Textos::T("conta.codinomeAjuda"), 26);
-    layout.save = std::max(layout.save, 238 + help + 10);
+    layout.save = std::max(layout.save, HelpTop + help + UnderHelp);
     float status = 0;
     for (const char* key :
          {"conta.salvo", "conta.erroCurto", "conta.erroLongo", "conta.erroCaractere"}) {
         status = std::max(status, deck::ParagraphHeight(width, Textos::T(key), 25));
     }
-    layout.status = layout.save + 108 + 12;
-    layout.privacy = layout.status + status + 8;
-    layout.height = layout.privacy + 96;
+    layout.status = layout.save + SaveHeight + UnderSave;
+    layout.privacy = layout.status + status + UnderStatus;
+    layout.height = layout.privacy + PrivacyHeight;
     return layout;
 }
 
@@ -209,11 +229,12 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     // shows only when more lies below.
     const float noteTop = hasAvatar ? 530 : 440;
     float height = hasAvatar ? 640 : 500;
+    const Rect area = column.Inset(32, 22);
     const bool narrow = DeckFrame::Narrow();
     if (narrow) {
-        const float note = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
+        const float note = deck::ParagraphHeight(area.width - ColumnGutter, MensagemAvatar(), 24);
         const float end = noteTop + note;
-        const float view = column.height - 44;
+        const float view = area.height;
         height = end <= view ? std::min(end + 12, view) : std::max(height, end + 12);
     }
     // The status line is the column's last, and an answer may also make the column longer.
@@ -222,8 +243,7 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
         scrollIdentidade.y = height;
     }
     deck::Plate(column);
-    const Rect page =
-        BeginColumn(column.Inset(32, 22), scrollIdentidade, height, "account-identity");
+    const Rect page = BeginColumn(area, scrollIdentidade, height, "account-identity");
     DrawHeading(
         page, Textos::T("conta.local"), 38,
         L("Conta convidada com progressão salva no servidor. Avatar somente neste aparelho.",
@@ -264,9 +284,9 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
 
 void ContaUI::DrawEditingColumn(const Rect& column) {
     deck::Plate(column);
-    const EditingLayout layout = LayOutEditing(column.width - 60 - 12);
-    const Rect page =
-        BeginColumn(column.Inset(30, 22), scrollEdicao, layout.height, "account-editing");
+    const Rect area = column.Inset(30, 22);
+    const EditingLayout layout = LayOutEditing(area.width - ColumnGutter);
+    const Rect page = BeginColumn(area, scrollEdicao, layout.height, "account-editing");
     DrawHeading(page, Textos::T("conta.codinome"), 42,
                 PrivacyStore::IsAdult()
                     ? L("Este é o nome que outros jogadores verão.",
@@ -274,18 +294,19 @@ void ContaUI::DrawEditingColumn(const Rect& column) {
                     : L("Seu nome neste aparelho. O perfil social está desativado.",
                         "Your name on this device. The social profile is disabled."));
     DrawCodenameField(page.At(0, 122, page.width, 96));
-    deck::Paragraph(page.Moved(0, 238), Textos::T("conta.codinomeAjuda"), 26,
+    deck::Paragraph(page.Moved(0, HelpTop), Textos::T("conta.codinomeAjuda"), 26,
                     {.color = DeckArt::Muted});
 
     const bool savable =
         ContaRules::ValidarCodinome(rascunho) == ProblemaDeCodinome::Nenhum &&
         ContaRules::NormalizarCodinome(rascunho) != ContaLocalStore::Atual().Codinome;
-    if (SaveButton(page.At(0, layout.save, page.width, 108), savable)) SaveCodename();
+    if (SaveButton(page.At(0, layout.save, page.width, SaveHeight), savable)) SaveCodename();
     if (const std::string status = MensagemDoEstado(); !status.empty()) {
         deck::Paragraph(page.Moved(0, layout.status), status, 25, {.color = DeckArt::Amber});
     }
 
-    if (DeckControls::Button(page.At(0, layout.privacy, page.width, 96), "account-privacy",
+    if (DeckControls::Button(page.At(0, layout.privacy, page.width, PrivacyHeight),
+                             "account-privacy",
                              L("PRIVACIDADE E EXCLUIR CONTA", "PRIVACY AND DELETE ACCOUNT"))) {
         AbrirPrivacidade = true;
     }
