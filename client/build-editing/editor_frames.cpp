@@ -227,7 +227,7 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
     // open tab: the page the player chose belongs to the strip as it was.
     const bool narrow = DeckFrame::Narrow();
     const Vec2 measure(viewport.width, leftOf(TabCount));
-    const bool laidOutAnew = measure != std::exchange(medidaDasAbas, measure);
+    const bool laidOutAnew = measure != std::exchange(tabStripMeasure, measure);
     if (laidOutAnew) alinharAba = true;
     if (std::exchange(alinharAba, false)) {
         const int open = static_cast<int>(aba);
