@@ -215,9 +215,11 @@ void BuildEditorUI::DrawCatalogueItem(const Rect& row, int index, const ItemDto&
 
 void BuildEditorUI::EditorEquipamentoLeitura(const Rect& area, bool back) {
     const ItemDto* item = tipoOlhado == ItemKind ? CatalogoStore::Item(olhando) : nullptr;
-    // A window narrower than 16:9 gives the caption a wider margin, so that it shrinks clear of the
+    // A narrow window gives the caption a wider margin, so that it shrinks clear of the
     // plate's rim rather than run up to it.
-    const float margin = DeckFrame::Narrow() ? 28 : 16;
+    constexpr float WideMargin = 16;
+    constexpr float NarrowMargin = 28;
+    const float margin = DeckFrame::Narrow() ? NarrowMargin : WideMargin;
     if (back &&
         deck::Button(
             area.At(0, 0, area.width, 60), "editor-item-catalog-back", Textos::T("sec.catalogo"),

@@ -72,8 +72,9 @@ void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
 
     const Rect line = card.At(CardTextLeft, 8, card.width - CardTextMargins, 34);
     const float costWidth = ability.CustoDeCarga > 0 ? 100 : 0;
-    // A window narrower than 16:9 shrinks a long name until it meets the cost; keep them apart.
-    const float gap = costWidth > 0 && DeckFrame::Narrow() ? 14 : 0;
+    // A narrow window shrinks a long name until it meets the cost; keep them apart.
+    constexpr float NarrowGap = 14;
+    const float gap = costWidth > 0 && DeckFrame::Narrow() ? NarrowGap : 0;
     deck::Label(line.Inset(0, 0, costWidth + gap, 0),
                 ability.Ultimate ? Textos::T("hab.ult") + ability.Nome : ability.Nome, {28, 20},
                 {.face = Face::Display, .overflow = Overflow::Ellipsis});
@@ -210,11 +211,13 @@ float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& c
 
 void BuildEditorUI::EditorOperadorConteudo(const Rect& area) {
     const Rect list = area.At(0, 0, 0.275f * area.width, area.height);
-    // In a window narrower than 16:9 the figure gives way: the sheet keeps the width that it has
-    // there, so that its paragraphs do not grow so tall that the kit falls out of view, and takes
-    // a little more for the longest names of abilities.
+    // In a narrow window the figure gives way: the sheet keeps the width that it has at the wide
+    // aspect, so that its paragraphs do not grow so tall that the kit falls out of view, and takes
+    // a little more of what is missing for the longest names of abilities.
+    constexpr float SheetShare = 0.33f;
+    constexpr float NamesShare = 0.15f;
     const float shortOfWide = DeckFrame::ShortOfWide(deck.Scale());
-    const float sheetWidth = 0.33f * (area.width + shortOfWide) + 0.15f * shortOfWide;
+    const float sheetWidth = SheetShare * (area.width + shortOfWide) + NamesShare * shortOfWide;
     const Rect detail = area.At(list.width + 16, 0, sheetWidth, area.height);
     const OperadorDto* shown = OperadorAtual();
     if (shown)
