@@ -4,6 +4,7 @@
 #include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/command-deck/form_surface.h"
 #include "client/ui-toolkit/command-deck/page_kit.h"
+#include "client/ui-toolkit/text/ui_scale.h"
 #include "platform/app/screen.h"
 #include "platform/render/texture.h"
 #include "tests/harness/gui_test.h"
@@ -114,7 +115,8 @@ TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeOnlyInANarrowWindow) {
     }
 }
 
-// A window is narrower than 16:9 by whole pixels: 1366 x 768 is wider, 1365 x 768 narrower.
+// A window is narrower than 16:9 by whole pixels: 1366 x 768 is wider, 1365 x 768 narrower. The
+// screens, and the overlays' scale, which fits a narrow window to its width, draw the same line.
 TEST(DeckFrameShape, OnlyAWindowNarrowerThan16By9FallsShort) {
     const struct {
         int width;
@@ -126,6 +128,12 @@ TEST(DeckFrameShape, OnlyAWindowNarrowerThan16By9FallsShort) {
         Screen::SetResolution(c.width, c.height);
         EXPECT_FLOAT_EQ(DeckFrame::ShortOfWide(1), c.shortBy) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(DeckFrame::ShortOfWide(2), c.shortBy / 2) << c.width << "x" << c.height;
+        const bool narrow = c.shortBy > 0;
+        const Vec2 window(c.width, c.height);
+        EXPECT_EQ(DeckFrame::Narrow(), narrow) << c.width << "x" << c.height;
+        EXPECT_EQ(NarrowWindow(window), narrow) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(UIScale::AutomaticScale(window), narrow ? window.x / 640 : window.y / 360)
+            << c.width << "x" << c.height;
     }
 }
 
