@@ -233,9 +233,10 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     const bool narrow = DeckFrame::Narrow();
     if (narrow) {
         const float note = deck::ParagraphHeight(area.width - ColumnGutter, MensagemAvatar(), 24);
+        constexpr float UnderNote = 12;
         const float end = noteTop + note;
         const float view = area.height;
-        height = end <= view ? std::min(end + 12, view) : std::max(height, end + 12);
+        height = end <= view ? std::min(end + UnderNote, view) : std::max(height, end + UnderNote);
     }
     // The status line is the column's last, and an answer may also make the column longer.
     if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
