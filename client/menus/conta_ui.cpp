@@ -25,18 +25,12 @@ Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_vie
     return content;
 }
 
-// In a window narrower than 16:9 a column that holds more than it shows says so with a bar in its
-// plate's right margin, which also drags it.
+// In a narrow window a column that holds more than it shows says so with a bar in its plate's
+// right margin, which also drags it.
 void DrawScrollCue(const Rect& column, float contentHeight, Vec2& position, std::string_view name) {
-    const Rect track = column.At(column.width - 34, 22, 24, column.height - 44);
-    const float end = contentHeight - track.height;
-    if (!DeckFrame::Narrow() || end < 1 || track.height <= 0) return;
-    const float thumb = std::max(44.0f, track.height * track.height / contentHeight);
-    position.y = gui::VerticalSlider(track, std::clamp(position.y, 0.0f, end),
-                                     {.max = end, .thumb = thumb}, {.name = name});
-    deck::Rule(track.At(8, 4, 8, track.height - 8), {0.2f, 0.22f, 0.2f});
-    deck::Plate(track.At(6, 4 + (track.height - 8 - thumb) * position.y / end, 12, thumb),
-                {.ochre = true});
+    if (!DeckFrame::Narrow()) return;
+    const Rect bar = column.At(column.width - 34, 22, 24, column.height - 44);
+    position.y = deck::ScrollBar(bar, bar.height, contentHeight, position.y, name);
 }
 
 void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
