@@ -123,9 +123,10 @@ void BuildEditorUI::EditorEquipamentoFila(const Rect& area, const BuildSalvaDto&
     const int rowsInView = Clamp(FloorToInt(viewHeight / 146), 1, 3);
     const float pitch = viewHeight / rowsInView;
 
+    // An empty order is as high as the view, which has nothing more to show.
     const Rect list =
-        deck.Scroll(panel, scrollFila, count == 0 ? panel.height - 20 : pitch * count,
-                    "editor-queue", {.paging = false, .headerless = true, .rowPitch = pitch});
+        deck.Scroll(panel, scrollFila, count == 0 ? viewHeight : pitch * count, "editor-queue",
+                    {.paging = false, .headerless = true, .rowPitch = pitch});
     if (count == 0) DrawEmptyQueue(list);
     const RowRange rows = RowsInView(scrollFila.y, pitch, rowsInView, count);
     for (int i = rows.first; i < rows.end; ++i) {

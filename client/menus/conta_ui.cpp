@@ -25,10 +25,9 @@ Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_vie
     return content;
 }
 
-// In a narrow window a column that holds more than it shows says so with a bar in its plate's
-// right margin, which also drags it.
+// A column that holds more than it shows, as a narrow window or an enlarged interface leaves it,
+// says so with a bar in its plate's right margin, which also drags it.
 void DrawScrollCue(const Rect& column, float contentHeight, Vec2& position, std::string_view name) {
-    if (!DeckFrame::Narrow()) return;
     const Rect bar = column.At(column.width - 34, 22, 24, column.height - 44);
     position.y = deck::ScrollBar(bar, bar.height, contentHeight, position.y, name);
 }

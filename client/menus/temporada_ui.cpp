@@ -14,7 +14,8 @@ namespace kvr {
 namespace {
 
 constexpr float HeaderHeight = 84;
-constexpr ScrollPanel BareList{.paging = false, .headerless = true};
+// The lists draw their bar themselves, over a track that the leaderboard always shows.
+constexpr ScrollPanel BareList{.paging = false, .headerless = true, .bar = false};
 constexpr LabelStyle Heading{.face = Face::Display, .overflow = Overflow::Wrap};
 constexpr LabelStyle Aside{.color = DeckArt::Muted, .overflow = Overflow::Wrap};
 

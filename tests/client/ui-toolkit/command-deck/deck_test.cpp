@@ -178,6 +178,30 @@ TEST_F(Deck, APanelPagesWithinItsContentAndGivesALongTitleItsOwnBand) {
     EXPECT_EQ(RectOf("list-next"), Rect(328, 54, 62, 62));
 }
 
+// A headerless panel that cuts its content says so with a bar in its right margin, which drags it
+// to the content's foot; one that holds all it has, or whose owner draws its own bar, has none.
+TEST_F(Deck, AHeaderlessPanelThatHoldsMoreThanItShowsHasABar) {
+    float height = 1000;
+    bool ownBar = false;
+    ShowKit([&] {
+        kit.Scroll({0, 0, 400, 324}, scroll, height, "sheet",
+                   {.paging = false, .headerless = true, .bar = !ownBar});
+        kit.EndScroll();
+    });
+    ASSERT_TRUE(Has("sheet-bar"));
+    EXPECT_EQ(RectOf("sheet-bar"), Rect(372, 12, 24, 300));
+    EXPECT_FALSE(RectOf("sheet-bar").Overlaps(RectOf("sheet")));
+    Drag(RectOf("sheet-bar").Center(), {384, 400});
+    EXPECT_EQ(scroll.y, 700);
+
+    for (const auto& [shown, own] : {std::pair{300.0f, false}, {1000.0f, true}}) {
+        height = shown;
+        ownBar = own;
+        Step();
+        EXPECT_FALSE(Has("sheet-bar")) << height;
+    }
+}
+
 TEST_F(Deck, AFingerScrollsAPanelPastAThresholdUnlessItBeganOnASlider) {
     ShowKit([&] {
         kit.Scroll({0, 0, 900, 600}, scroll, 2000, "list");
