@@ -151,7 +151,7 @@ private:
     Vec2 scrollFila{0};
     Vec2 scrollDetalhe{0};
     Vec2 scrollAbas{0};
-    Vec2 medidaDasAbas{0};  // the strip's viewport width and its tabs' extent, as last drawn
+    Vec2 tabStripMeasure{0};  // the strip's viewport width and its tabs' extent, as last drawn
 };
 
 }  // namespace kvr

@@ -108,14 +108,17 @@ Action CommandDeckLaboratoryUI::DrawFooter(const std::vector<std::string>& probl
     const std::string text = valid ? L("Campos automáticos seguem o papel da rota.",
                                        "Automatic fields follow the lane role.")
                                    : Join(problems, " · ");
-    // A note too long for its line in a window narrower than 16:9 wraps while two lines can hold
-    // it; a wider window elides it.
-    const gui::TextStyle wrapped = DeckArt::Type(18, {.wrap = true});
-    if (DeckFrame::ShortOfWide(1) > 0 && gui::TextWidth(text, DeckArt::Type(24)) > note.width &&
+    // A note too long for its line in a narrow window wraps, shrinking as far as the wrapped
+    // type, while two lines can hold it; a wider window elides it.
+    constexpr int NoteType = 24;
+    constexpr int WrappedNoteType = 18;
+    const gui::TextStyle wrapped = DeckArt::Type(WrappedNoteType, {.wrap = true});
+    if (DeckFrame::Narrow() && gui::TextWidth(text, DeckArt::Type(NoteType)) > note.width &&
         gui::TextHeight(text, wrapped, note.width) <= note.height) {
-        deck::Label(note, text, {24, 18}, {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
+        deck::Label(note, text, {NoteType, WrappedNoteType},
+                    {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
     } else {
-        Deck().ElidedLabel(note, text, 24, {.color = DeckArt::Muted});
+        Deck().ElidedLabel(note, text, NoteType, {.color = DeckArt::Muted});
     }
     const bool clearing = Deck().Button(clear, "lab-clear", L("LIMPAR", "CLEAR"));
     const bool saving =

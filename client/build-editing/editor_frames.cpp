@@ -92,8 +92,7 @@ bool BuildEditorUI::DrawApprovedHeader(const Rect& header) {
 
     // A window narrower than 16:9 leaves the modules' plate too short for a build's name beside the
     // portrait, so there it spans to the library as the gear's does.
-    const bool spanning =
-        aba == Aba::Equipamentos || (aba == Aba::Modulos && DeckFrame::ShortOfWide(1) > 0);
+    const bool spanning = aba == Aba::Equipamentos || (aba == Aba::Modulos && DeckFrame::Narrow());
     const float plateWidth = spanning ? header.width - 488 : std::min(0.36f * header.width, 510.0f);
     const Rect plate = header.At(208, 0, plateWidth, header.height);
     deck::Plate(plate, {.materialScale = InnerPlateScale});
@@ -226,9 +225,10 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
     }
     // A strip laid out anew, by a resized window or another size or language, pages back onto the
     // open tab: the page the player chose belongs to the strip as it was.
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    const bool narrow = DeckFrame::Narrow();
+    constexpr float Rounding = 0.5f;  // of a tab's edge against the scroll and the viewport's ends
     const Vec2 measure(viewport.width, leftOf(TabCount));
-    const bool laidOutAnew = measure != std::exchange(medidaDasAbas, measure);
+    const bool laidOutAnew = measure != std::exchange(tabStripMeasure, measure);
     if (laidOutAnew) alinharAba = true;
     if (std::exchange(alinharAba, false)) {
         const int open = static_cast<int>(aba);
@@ -241,15 +241,15 @@ void BuildEditorUI::DesenharAbas(const Rect& strip) {
     // that holds the open tab.
     if (narrow && paged) {
         int first = 0;
-        while (first + 1 < TabCount && leftOf(first) < scroll - 0.5f) ++first;
+        while (first + 1 < TabCount && leftOf(first) < scroll - Rounding) ++first;
         scroll = leftOf(first);
     }
     deck.BeginGroup(viewport);
     for (int i = 0; i < TabCount; ++i) {
         const Rect tab(leftOf(i) - scroll, 0, widths[i], hit);
-        // In a window narrower than 16:9 a paged strip shows whole tabs only; the rest wait for
-        // their page. A wider window shows the strip's ends cut by its viewport.
-        if (narrow && (tab.x < -0.5f || tab.Right() > viewport.width + 0.5f)) continue;
+        // In a narrow window a paged strip shows whole tabs only; the rest wait for their page. A
+        // wider window shows the strip's ends cut by its viewport.
+        if (narrow && (tab.x < -Rounding || tab.Right() > viewport.width + Rounding)) continue;
         deck.Plate(tab, i == static_cast<int>(aba));
         deck.Label(tab, TabCaption(i), 28,
                    {.face = Face::Bold, .color = DeckArt::Muted, .align = Align::MiddleCenter});

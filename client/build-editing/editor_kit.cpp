@@ -43,14 +43,17 @@ std::string QueueCost(const std::vector<std::string>& queue) {
 }
 
 float WidthKeepingTheTail(std::string_view text, int size, float width) {
+    constexpr std::size_t LongestTail = 3;  // graphemes
+    constexpr float NarrowestShare = 0.8f;  // of the width, the least that it tries
+    constexpr float Step = 0.02f;
     const std::size_t space = text.rfind(' ');
-    if (DeckFrame::ShortOfWide(1) <= 0 || space == std::string_view::npos ||
-        Graphemes(text.substr(space + 1)).size() > 3) {
+    if (!DeckFrame::Narrow() || space == std::string_view::npos ||
+        Graphemes(text.substr(space + 1)).size() > LongestTail) {
         return width;
     }
     const std::string_view head = text.substr(0, space);
     const float height = deck::ParagraphHeight(width, text, size);
-    for (float narrower = width; narrower > 0.8f * width; narrower -= 0.02f * width) {
+    for (float narrower = width; narrower > NarrowestShare * width; narrower -= Step * width) {
         const float whole = deck::ParagraphHeight(narrower, text, size);
         if (whole <= height && whole <= deck::ParagraphHeight(narrower, head, size)) {
             return narrower;

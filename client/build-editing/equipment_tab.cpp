@@ -123,9 +123,10 @@ void BuildEditorUI::EditorEquipamentoFila(const Rect& area, const BuildSalvaDto&
     const int rowsInView = Clamp(FloorToInt(viewHeight / 146), 1, 3);
     const float pitch = viewHeight / rowsInView;
 
+    // An empty order is as high as the view, which has nothing more to show.
     const Rect list =
-        deck.Scroll(panel, scrollFila, count == 0 ? panel.height - 20 : pitch * count,
-                    "editor-queue", {.paging = false, .headerless = true, .rowPitch = pitch});
+        deck.Scroll(panel, scrollFila, count == 0 ? viewHeight : pitch * count, "editor-queue",
+                    {.paging = false, .headerless = true, .rowPitch = pitch});
     if (count == 0) DrawEmptyQueue(list);
     const RowRange rows = RowsInView(scrollFila.y, pitch, rowsInView, count);
     for (int i = rows.first; i < rows.end; ++i) {
@@ -215,9 +216,11 @@ void BuildEditorUI::DrawCatalogueItem(const Rect& row, int index, const ItemDto&
 
 void BuildEditorUI::EditorEquipamentoLeitura(const Rect& area, bool back) {
     const ItemDto* item = tipoOlhado == ItemKind ? CatalogoStore::Item(olhando) : nullptr;
-    // A window narrower than 16:9 gives the caption a wider margin, so that it shrinks clear of the
+    // A narrow window gives the caption a wider margin, so that it shrinks clear of the
     // plate's rim rather than run up to it.
-    const float margin = DeckFrame::ShortOfWide(1) > 0 ? 28 : 16;
+    constexpr float WideMargin = 16;
+    constexpr float NarrowMargin = 28;
+    const float margin = DeckFrame::Narrow() ? NarrowMargin : WideMargin;
     if (back &&
         deck::Button(
             area.At(0, 0, area.width, 60), "editor-item-catalog-back", Textos::T("sec.catalogo"),

@@ -81,7 +81,7 @@ constexpr struct {
 // them all the size that the most cramped one needs, so that the rows stay even.
 TextSize NameSize(const std::vector<const ModuloDto*>& modules, float width) {
     constexpr TextSize Own{34, 24};
-    if (DeckFrame::ShortOfWide(1) <= 0) return Own;
+    if (!DeckFrame::Narrow()) return Own;
     constexpr int Smallest = 16;
     int size = Own.preferred;
     for (const ModuloDto* module : modules) {

@@ -63,9 +63,12 @@ void DrawOperatorHeading(const Rect& panel, const OperadorDto& shown) {
     EditorElided(motto, shown.Lore, fits ? TextSize(30, 24) : TextSize(22, 18),
                  {.face = Face::Bold});
     // A window narrower than 16:9 lets the corporation and the attributes shrink further.
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    constexpr int WideCorporationFloor = 22;
+    constexpr int NarrowCorporationFloor = 20;
+    const bool narrow = DeckFrame::Narrow();
     EditorText(Rect::FromEdges(inner.x, motto.Bottom() - 2, inner.Right(), inner.y + 133),
-               shown.Corporacao + " / " + shown.Subtipo, {26, narrow ? 20 : 22},
+               shown.Corporacao + " / " + shown.Subtipo,
+               {26, narrow ? NarrowCorporationFloor : WideCorporationFloor},
                {.color = DeckArt::Muted});
     deck::Rule(inner.At(0, 134, inner.width, 2), RuleInk);
 }
@@ -76,8 +79,9 @@ void DrawAbilityCard(const Rect& card, const HabilidadeDto& ability) {
 
     const Rect line = card.At(CardTextLeft, 8, card.width - CardTextMargins, 34);
     const float costWidth = ability.CustoDeCarga > 0 ? 100 : 0;
-    // A window narrower than 16:9 shrinks a long name until it meets the cost; keep them apart.
-    const float gap = costWidth > 0 && DeckFrame::ShortOfWide(1) > 0 ? 14 : 0;
+    // A narrow window shrinks a long name until it meets the cost; keep them apart.
+    constexpr float NarrowGap = 14;
+    const float gap = costWidth > 0 && DeckFrame::Narrow() ? NarrowGap : 0;
     deck::Label(line.Inset(0, 0, costWidth + gap, 0),
                 ability.Ultimate ? Textos::T("hab.ult") + ability.Nome : ability.Nome, {28, 20},
                 {.face = Face::Display, .overflow = Overflow::Ellipsis});
@@ -167,7 +171,10 @@ OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, Sh
         }
     }
     const float column = (window.width - 36) / 2;
-    const int smallestLabel = DeckFrame::ShortOfWide(1) > 0 ? 16 : 20;
+    // A window narrower than 16:9 lets the attributes shrink further.
+    constexpr int WideAttributeFloor = 20;
+    constexpr int NarrowAttributeFloor = 16;
+    const int smallestLabel = DeckFrame::Narrow() ? NarrowAttributeFloor : WideAttributeFloor;
     deck::AttributeGrid(
         {10, 4}, shown,
         {.cell = {column, 32}, .pitch = {column + 16, 30}, .labelSize = {24, smallestLabel}});
@@ -215,11 +222,13 @@ float PreviousPageTop(const Rect& window, float page, const std::vector<Rect>& c
 
 void BuildEditorUI::EditorOperadorConteudo(const Rect& area) {
     const Rect list = area.At(0, 0, 0.275f * area.width, area.height);
-    // In a window narrower than 16:9 the figure gives way: the sheet keeps the width that it has
-    // there, so that its paragraphs do not grow so tall that the kit falls out of view, and takes
-    // a little more for the longest names of abilities.
+    // In a narrow window the figure gives way: the sheet keeps the width that it has at the wide
+    // aspect, so that its paragraphs do not grow so tall that the kit falls out of view, and takes
+    // a little more of what is missing for the longest names of abilities.
+    constexpr float SheetShare = 0.33f;
+    constexpr float NamesShare = 0.15f;
     const float shortOfWide = DeckFrame::ShortOfWide(deck.Scale());
-    const float sheetWidth = 0.33f * (area.width + shortOfWide) + 0.15f * shortOfWide;
+    const float sheetWidth = SheetShare * (area.width + shortOfWide) + NamesShare * shortOfWide;
     const Rect detail = area.At(list.width + 16, 0, sheetWidth, area.height);
     const OperadorDto* shown = OperadorAtual();
     if (shown)
@@ -258,7 +267,7 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
     // A window narrower than 16:9 has too little height for a heading over an empty box. A view
     // too short for any whole card, as an enlarged interface leaves even a wide window, shows the
     // kit under its heading cut too; only the narrow window closes the sheet's gaps.
-    const bool narrow = DeckFrame::ShortOfWide(deck.Scale()) > 0;
+    const bool narrow = DeckFrame::Narrow();
     const OperatorSheet sheet = DrawOperatorSheet(
         window, shown, {.showCut = narrow || !ShowsACardWhole(window, shown), .closeGaps = narrow});
     alturaDetalhe = sheet.height;

@@ -52,10 +52,11 @@ void BuildEditorUI::DesenharPersonalidade(const Rect& area, BuildSalvaDto& build
 void BuildEditorUI::DesenharPesos(const Rect& area, std::vector<int>& weights,
                                   std::string_view prefix, Vec2& scroll) {
     constexpr float Gutter = 30;
-    // A window narrower than 16:9 stacks the weights in one column rather than squeeze each
-    // slider to a stub; the panel keeps 20 units of its width for its frame.
+    // A narrow window stacks the weights in one column rather than squeeze each slider to a stub;
+    // the panel keeps some of its width for its frame.
+    constexpr float PanelFrame = 20;
     const bool squeezed =
-        DeckFrame::ShortOfWide(1) > 0 && !deck.WeightSlidesIn((area.width - 20 - Gutter) / 2);
+        DeckFrame::Narrow() && !deck.WeightSlidesIn((area.width - PanelFrame - Gutter) / 2);
     const int columns = area.width >= (deck.Hit() * 3 + 32) * 2 + Gutter && !squeezed ? 2 : 1;
     const float pitch = std::max(170.0f, deck.Hit() + 60);
     const int rows = (WeightCount + columns - 1) / columns;  // a short last row counts
@@ -112,12 +113,16 @@ void BuildEditorUI::DrawPhaseList(const Rect& area, BuildSalvaDto& build) {
     for (int i = 0; i < count; ++i) {
         const Rect title(0, pitch * i, list.width, 68);
         deck.Plate(title, i == faseSelecionada);
-        // A window narrower than 16:9 leaves the row short of its one line: the caption shrinks
-        // towards it before it wraps, and stands a little further in.
-        const bool narrow = DeckFrame::ShortOfWide(1) > 0;
-        deck.Label(title.Inset(narrow ? 18 : 12, 2),
+        // A narrow window leaves the row short of its one line: the caption shrinks towards it
+        // before it wraps, and stands a little further in.
+        constexpr TextSize WideCaption{25};
+        constexpr TextSize NarrowCaption{25, 20};
+        constexpr float WideInset = 12;
+        constexpr float NarrowInset = 18;
+        const bool narrow = DeckFrame::Narrow();
+        deck.Label(title.Inset(narrow ? NarrowInset : WideInset, 2),
                    Textos::T("editor.deck.phase", i + 1) + " · " + RotuloDaFase(phases[i]),
-                   narrow ? TextSize{25, 20} : TextSize{25}, {.overflow = Overflow::Wrap});
+                   narrow ? NarrowCaption : WideCaption, {.overflow = Overflow::Wrap});
 
         const Rect edit = title.At(0, title.height + 4, (list.width - 8) / 2, hit);
         if (deck.Button(edit, ControlName("editor-phase-select", i),

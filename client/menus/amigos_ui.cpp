@@ -15,17 +15,59 @@ namespace {
 
 constexpr int ShortCodeLength = 6;
 
-// Picks between a measure for a short column and one for a tall column.
+// Picks between a measure for a short column and one for a tall column, or a layout for each of
+// them and for the short column of a narrow window, the tight one.
 struct ByHeight {
-    explicit ByHeight(const Rect& column) : compact(column.height < 550) {}
+    explicit ByHeight(const Rect& column)
+        : compact(column.height < 550), tight(compact && DeckFrame::Narrow()) {}
 
     template <class T>
     T operator()(T whenCompact, T whenRoomy) const {
         return compact ? whenCompact : whenRoomy;
     }
 
+    template <class T>
+    const T& operator()(const T& whenTight, const T& whenCompact, const T& whenRoomy) const {
+        return tight ? whenTight : compact ? whenCompact : whenRoomy;
+    }
+
     bool compact;
+    bool tight;
 };
+
+// The search form, from the top of its page.
+struct SearchFormLayout {
+    float height = 0;
+    float introHeight = 0;
+    int introSize = 0;
+    float nameTop = 0;  // of each field's title
+    float codeTop = 0;
+    float boxGap = 0;  // from a field's title to its box
+    float boxHeight = 0;
+    bool countBeside = false;  // each field's count stands beside its title, else below its box
+    float nameCountTop = 0;
+    float codeCountTop = 0;
+    float submitTop = 0;
+    float submitHeight = 0;
+};
+constexpr SearchFormLayout RoomySearch{484, 60, 28, 88, 238, 42, 70, false, 204, 352, 406, 76};
+constexpr SearchFormLayout CompactSearch{400, 52, 25, 64, 204, 40, 62, false, 170, 310, 348, 52};
+// The description takes two lines in the tight column, and each field's count stands beside its
+// title, so that the button keeps the height of a field.
+constexpr SearchFormLayout TightSearch{400, 64, 25, 72, 188, 38, 62, true, 0, 0, 306, 66};
+
+// The rows of a profile's actions: a friend's three below the upper row, a stranger's one report.
+struct ProfileActionsLayout {
+    float upperTop = 0;
+    float upperHeight = 0;
+    float lowerTop = 0;
+    float lowerHeight = 0;
+    float reportTop = 0;  // a little lower than a friend's row, but in the tight column
+};
+constexpr ProfileActionsLayout RoomyActions{310, 76, 398, 70, 398};
+constexpr ProfileActionsLayout CompactActions{266, 64, 340, 60, 342};
+// The tight column keeps the lower row off the panel's foot.
+constexpr ProfileActionsLayout TightActions{266, 60, 334, 56, 334};
 
 void DrawContactRow(const Rect& row, const api::PublicPlayer& player, bool selected) {
     deck::Plate(row, {.ochre = selected, .coreExposure = selected ? 0.34f : 1});
@@ -262,46 +304,44 @@ void AmigosUI::DrawContactList(const Rect& column) {
 
 AcaoAmigos AmigosUI::BuscaFormularioAprovado(const Rect& column) {
     const ByHeight by(column);
+    const SearchFormLayout& at = by(TightSearch, CompactSearch, RoomySearch);
     const Rect page = surface.Deck
-                          .Scroll(column, scroll, by(400, 484), "social-search",
+                          .Scroll(column, scroll, at.height, "social-search",
                                   {.title = L("IDENTIDADE EXATA", "EXACT IDENTITY"),
                                    .paging = false,
                                    .titleFont = 32})
                           .Inset(16, 0);
     const auto line = [&](float y, float height) { return page.At(0, y, page.width, height); };
-    // The short column of a window narrower than 16:9, whose description takes two lines, sets
-    // each field's count beside its title, so that the button keeps the height of a field.
-    const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
     const auto field = [&](float top, float countTop, std::string_view title,
                            std::string_view value, int limit, std::string_view control) {
         constexpr float CountWidth = 64;
-        ContatoTexto(tight ? line(top, 32).Inset(0, 0, CountWidth + 8, 0) : line(top, 32), title,
-                     {26, 22}, Face::Bold);
-        const Rect box = line(top + (tight ? 38 : by(40, 42)), by(62, 70));
+        ContatoTexto(at.countBeside ? line(top, 32).Inset(0, 0, CountWidth + 8, 0) : line(top, 32),
+                     title, {26, 22}, Face::Bold);
+        const Rect box = line(top + at.boxGap, at.boxHeight);
         std::string edited = surface.Field(box, value, limit, control);
-        const Rect count =
-            tight ? line(top, 32).Inset(page.width - CountWidth, 0, 0, 0) : line(countTop, 28);
+        const Rect count = at.countBeside ? line(top, 32).Inset(page.width - CountWidth, 0, 0, 0)
+                                          : line(countTop, 28);
         deck::Label(count, Format("{0}/{1}", Utf16Length(edited), limit), 22,
                     {.color = DeckArt::Muted, .align = Align::MiddleRight});
         return edited;
     };
 
-    ContatoTexto(line(0, tight ? 64 : by(52, 60)),
+    ContatoTexto(line(0, at.introHeight),
                  L("Informe codinome e código. Não existe catálogo público.",
                    "Enter codename and code. There is no public directory."),
-                 {by(25, 28), 23});
-    buscaNome = field(tight ? 72 : by(64, 88), by(170, 204), L("CODINOME", "CODENAME"), buscaNome,
+                 {at.introSize, 23});
+    buscaNome = field(at.nameTop, at.nameCountTop, L("CODINOME", "CODENAME"), buscaNome,
                       ContaRules::CodinomeMaximo, "amigos.codinome");
-    buscaCodigo = ToUpper(field(tight ? 188 : by(204, 238), by(310, 352),
-                                L("CÓDIGO DE 6 CARACTERES", "6-CHARACTER CODE"), buscaCodigo,
-                                ShortCodeLength, "amigos.codigo"));
+    buscaCodigo =
+        ToUpper(field(at.codeTop, at.codeCountTop, L("CÓDIGO DE 6 CARACTERES", "6-CHARACTER CODE"),
+                      buscaCodigo, ShortCodeLength, "amigos.codigo"));
 
     const std::string codename = Trim(buscaNome);
     const std::string code = Trim(buscaCodigo);
     const bool complete =
         Utf16Length(codename) >= ContaRules::CodinomeMinimo && Utf16Length(code) == ShortCodeLength;
     const bool submitted =
-        ContatoAcao(tight ? line(306, 66) : line(by(348, 406), by(52, 76)), "social-search-submit",
+        ContatoAcao(line(at.submitTop, at.submitHeight), "social-search-submit",
                     Ocupado ? L("BUSCANDO", "SEARCHING") : L("LOCALIZAR PERFIL", "FIND PROFILE"),
                     {.glyph = Glyph::Magnifier,
                      .primary = true,
@@ -339,17 +379,13 @@ AcaoAmigos AmigosUI::ContatoPerfil(const Rect& column,
     ContatoTexto(line(rule + 5, by(26, 30)), L("AÇÕES", "ACTIONS"), {by(22, 24), 20}, Face::Body,
                  DeckArt::Muted);
 
-    // The short column of a window narrower than 16:9 keeps the lower row off the panel's foot.
-    const bool tight = by.compact && DeckFrame::ShortOfWide(1) > 0;
-    const Rect upper = line(by(266, 310), tight ? 60 : by(64, 76));
-    const Rect lower = line(tight ? 334 : by(340, 398), tight ? 56 : by(60, 70));
+    const ProfileActionsLayout& at = by(TightActions, CompactActions, RoomyActions);
+    const Rect upper = line(at.upperTop, at.upperHeight);
     ProfileActions actions{.player = *player, .enabled = !Ocupado};
     if (player->isFriend) {
-        actions.ForFriend(upper, lower);
+        actions.ForFriend(upper, line(at.lowerTop, at.lowerHeight));
     } else {
-        // A stranger's one lower button stands a little lower than a friend's row of three.
-        const Rect report = tight ? lower : line(by(342, 398), by(60, 70));
-        actions.ForStranger(upper, report, searching);
+        actions.ForStranger(upper, line(at.reportTop, at.lowerHeight), searching);
     }
     return actions.chosen;
 }

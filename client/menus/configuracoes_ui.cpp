@@ -284,13 +284,17 @@ bool ConfiguracoesUI::DesenharOpcoesAprovadas(const Rect& safe) {
 
 bool ConfiguracoesUI::DesenharAudioAprovado(const Rect& safe) {
     if (BackButton(safe.At(32, 16, 208, 84))) return true;
-    const Rect title = safe.At(256, 16, 420, 84);
-    // A narrow window moves the brand's plate clear of the title, or leaves it out; where there is
-    // room it stands at the right edge, 410 wide.
-    constexpr float TitleEnd = 256.0f + 420 + 16;
-    const float brandX = safe.width - 442;
-    const Rect brand = brandX >= TitleEnd ? safe.At(brandX, 44, 410, 56)
-                                          : safe.At(TitleEnd, 44, safe.width - 32 - TitleEnd, 56);
+    // Where there is room the brand's plate stands at the right edge; a narrow window moves it
+    // clear of the title, or leaves it out.
+    constexpr Rect Title{256, 16, 420, 84};
+    constexpr float BrandWidth = 410;
+    constexpr float Margin = 32;
+    constexpr float TitleEnd = Title.Right() + 16;
+    const Rect title = safe.At(Title.x, Title.y, Title.width, Title.height);
+    const float brandX = safe.width - (BrandWidth + Margin);
+    const Rect brand = brandX >= TitleEnd
+                           ? safe.At(brandX, 44, BrandWidth, 56)
+                           : safe.At(TitleEnd, 44, safe.width - Margin - TitleEnd, 56);
     deck::Plate(title);
     DrawTitle(title.Inset(24, 0));
     if (brand.width >= 260) {

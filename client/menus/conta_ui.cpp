@@ -15,25 +15,21 @@
 namespace kvr {
 namespace {
 
+// A column's content leaves this much of its view's width to the right.
+constexpr float ColumnGutter = 12;
+
 // Opens a scroll view over the area, and returns its content's local rectangle.
 Rect BeginColumn(const Rect& area, Vec2& position, float height, std::string_view name) {
-    const Rect content(0, 0, area.width - 12, height);
+    const Rect content(0, 0, area.width - ColumnGutter, height);
     position = gui::BeginScrollView(area, position, content, {.name = name});
     return content;
 }
 
-// In a window narrower than 16:9 a column that holds more than it shows says so with a bar in its
-// plate's right margin, which also drags it.
+// A column that holds more than it shows, as a narrow window or an enlarged interface leaves it,
+// says so with a bar in its plate's right margin, which also drags it.
 void DrawScrollCue(const Rect& column, float contentHeight, Vec2& position, std::string_view name) {
-    const Rect track = column.At(column.width - 34, 22, 24, column.height - 44);
-    const float end = contentHeight - track.height;
-    if (DeckFrame::ShortOfWide(1) <= 0 || end < 1 || track.height <= 0) return;
-    const float thumb = std::max(44.0f, track.height * track.height / contentHeight);
-    position.y = gui::VerticalSlider(track, std::clamp(position.y, 0.0f, end),
-                                     {.max = end, .thumb = thumb}, {.name = name});
-    deck::Rule(track.At(8, 4, 8, track.height - 8), {0.2f, 0.22f, 0.2f});
-    deck::Plate(track.At(6, 4 + (track.height - 8 - thumb) * position.y / end, 12, thumb),
-                {.ochre = true});
+    const Rect bar = column.At(column.width - 34, 22, 24, column.height - 44);
+    position.y = deck::ScrollBar(bar, bar.height, contentHeight, position.y, name);
 }
 
 void DrawHeading(const Rect& page, std::string_view title, int size, std::string_view hint) {
@@ -41,7 +37,9 @@ void DrawHeading(const Rect& page, std::string_view title, int size, std::string
     // Two short lines, which end where whatever follows starts; a window narrower than 16:9 lifts
     // them a little closer to the title.
     constexpr float HintBottom = 108;
-    const float hintTop = DeckFrame::ShortOfWide(1) > 0 ? 50 : 54;
+    constexpr float WideHintTop = 54;
+    constexpr float NarrowHintTop = 50;
+    const float hintTop = DeckFrame::Narrow() ? NarrowHintTop : WideHintTop;
     deck::WrappedLabel(page.At(0, hintTop, page.width, HintBottom - hintTop), hint, {27, 17},
                        {.color = DeckArt::Muted, .align = Align::UpperLeft});
 }
@@ -67,15 +65,24 @@ void DrawIdentity(const Rect& page) {
     deck::Label(line(116, 34), L("ID LOCAL", "LOCAL ID"), 24, caption);
     deck::Label(line(156, 46), ContaLocalStore::IdCurto(), {36, 28}, value);
     deck::Rule(line(210, 1.5f));
-    // A column that a narrow window leaves too thin for the caption takes it on two lines.
+    // A column that a narrow window leaves too thin for the caption takes it on two lines, from
+    // higher up.
+    struct Band {
+        float top = 0;
+        float height = 0;
+    };
+    constexpr Band OneLineCaption{238, 34};
+    constexpr Band TwoLineCaption{216, 60};
     const std::string current = L("CODINOME ATUAL", "CURRENT CODENAME");
-    const bool oneLine = gui::TextWidth(current, DeckArt::Type(16)) <= facts.width;
-    deck::Label(oneLine ? line(238, 34) : line(216, 60), current, {23, 16},
+    const Band band =
+        gui::TextWidth(current, DeckArt::Type(16)) <= facts.width ? OneLineCaption : TwoLineCaption;
+    deck::Label(line(band.top, band.height), current, {23, 16},
                 {.color = DeckArt::Muted, .overflow = Overflow::Wrap});
-    // The column that a window narrower than 16:9 leaves shrinks the codename rather than cut it
-    // inside the word.
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
-    deck::Label(line(280, 46), codename, {32, narrow ? SmallestDeckType : 32}, value);
+    // The column that a narrow window leaves shrinks the codename rather than cut it inside the
+    // word.
+    constexpr int WideCodenameType = 32;
+    const int smallest = DeckFrame::Narrow() ? SmallestDeckType : WideCodenameType;
+    deck::Label(line(280, 46), codename, {WideCodenameType, smallest}, value);
 }
 
 void Outline(const Rect& rect, Color color) {
@@ -143,6 +150,11 @@ std::string AvatarProblemText(ProblemaDeAvatar problem) {
     return L("PNG/JPEG • até 5 MB • 32–2048 px", "PNG/JPEG • up to 5 MB • 32–2048 px");
 }
 
+// The editing column's parts of one size in every window.
+constexpr float HelpTop = 238;
+constexpr float SaveHeight = 108;
+constexpr float PrivacyHeight = 96;
+
 // Where the editing column's parts begin, and all that it holds.
 struct EditingLayout {
     float save = 302;
@@ -152,20 +164,23 @@ struct EditingLayout {
 };
 
 EditingLayout LayOutEditing(float width) {
-    if (DeckFrame::ShortOfWide(1) <= 0) return {};
-    // A window narrower than 16:9 closes the gaps beneath the help, which may wrap there, so that
-    // more of the column shows; the status line keeps the room of the longest it can say.
+    if (!DeckFrame::Narrow()) return {};
+    // A narrow window closes the gaps beneath the help, which may wrap there, so that more of the
+    // column shows; the status line keeps the room of the longest it can say.
+    constexpr float UnderHelp = 10;
+    constexpr float UnderSave = 12;
+    constexpr float UnderStatus = 8;
     EditingLayout layout;
     const float help = deck::ParagraphHeight(width, Textos::T("conta.codinomeAjuda"), 26);
-    layout.save = std::max(layout.save, 238 + help + 10);
+    layout.save = std::max(layout.save, HelpTop + help + UnderHelp);
     float status = 0;
     for (const char* key :
          {"conta.salvo", "conta.erroCurto", "conta.erroLongo", "conta.erroCaractere"}) {
         status = std::max(status, deck::ParagraphHeight(width, Textos::T(key), 25));
     }
-    layout.status = layout.save + 108 + 12;
-    layout.privacy = layout.status + status + 8;
-    layout.height = layout.privacy + 96;
+    layout.status = layout.save + SaveHeight + UnderSave;
+    layout.privacy = layout.status + status + UnderStatus;
+    layout.height = layout.privacy + PrivacyHeight;
     return layout;
 }
 
@@ -212,12 +227,14 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
     // shows only when more lies below.
     const float noteTop = hasAvatar ? 530 : 440;
     float height = hasAvatar ? 640 : 500;
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    const Rect area = column.Inset(32, 22);
+    const bool narrow = DeckFrame::Narrow();
     if (narrow) {
-        const float note = deck::ParagraphHeight(column.width - 64 - 12, MensagemAvatar(), 24);
+        const float note = deck::ParagraphHeight(area.width - ColumnGutter, MensagemAvatar(), 24);
+        constexpr float UnderNote = 12;
         const float end = noteTop + note;
-        const float view = column.height - 44;
-        height = end <= view ? std::min(end + 12, view) : std::max(height, end + 12);
+        const float view = area.height;
+        height = end <= view ? std::min(end + UnderNote, view) : std::max(height, end + UnderNote);
     }
     // The status line is the column's last, and an answer may also make the column longer.
     if (const AvatarStatus status = CurrentAvatarStatus(); status != shownAvatarStatus) {
@@ -225,8 +242,7 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
         scrollIdentidade.y = height;
     }
     deck::Plate(column);
-    const Rect page =
-        BeginColumn(column.Inset(32, 22), scrollIdentidade, height, "account-identity");
+    const Rect page = BeginColumn(area, scrollIdentidade, height, "account-identity");
     DrawHeading(
         page, Textos::T("conta.local"), 38,
         L("Conta convidada com progressão salva no servidor. Avatar somente neste aparelho.",
@@ -267,9 +283,9 @@ void ContaUI::DrawIdentityColumn(const Rect& column) {
 
 void ContaUI::DrawEditingColumn(const Rect& column) {
     deck::Plate(column);
-    const EditingLayout layout = LayOutEditing(column.width - 60 - 12);
-    const Rect page =
-        BeginColumn(column.Inset(30, 22), scrollEdicao, layout.height, "account-editing");
+    const Rect area = column.Inset(30, 22);
+    const EditingLayout layout = LayOutEditing(area.width - ColumnGutter);
+    const Rect page = BeginColumn(area, scrollEdicao, layout.height, "account-editing");
     DrawHeading(page, Textos::T("conta.codinome"), 42,
                 PrivacyStore::IsAdult()
                     ? L("Este é o nome que outros jogadores verão.",
@@ -277,18 +293,19 @@ void ContaUI::DrawEditingColumn(const Rect& column) {
                     : L("Seu nome neste aparelho. O perfil social está desativado.",
                         "Your name on this device. The social profile is disabled."));
     DrawCodenameField(page.At(0, 122, page.width, 96));
-    deck::Paragraph(page.Moved(0, 238), Textos::T("conta.codinomeAjuda"), 26,
+    deck::Paragraph(page.Moved(0, HelpTop), Textos::T("conta.codinomeAjuda"), 26,
                     {.color = DeckArt::Muted});
 
     const bool savable =
         ContaRules::ValidarCodinome(rascunho) == ProblemaDeCodinome::Nenhum &&
         ContaRules::NormalizarCodinome(rascunho) != ContaLocalStore::Atual().Codinome;
-    if (SaveButton(page.At(0, layout.save, page.width, 108), savable)) SaveCodename();
+    if (SaveButton(page.At(0, layout.save, page.width, SaveHeight), savable)) SaveCodename();
     if (const std::string status = MensagemDoEstado(); !status.empty()) {
         deck::Paragraph(page.Moved(0, layout.status), status, 25, {.color = DeckArt::Amber});
     }
 
-    if (DeckControls::Button(page.At(0, layout.privacy, page.width, 96), "account-privacy",
+    if (DeckControls::Button(page.At(0, layout.privacy, page.width, PrivacyHeight),
+                             "account-privacy",
                              L("PRIVACIDADE E EXCLUIR CONTA", "PRIVACY AND DELETE ACCOUNT"))) {
         AbrirPrivacidade = true;
     }

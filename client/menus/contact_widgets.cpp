@@ -36,8 +36,8 @@ void ContatoPresenca(const Rect& line, const api::PublicPlayer& player, TextSize
     constexpr Color Available{0.2f, 0.68f, 0.35f};
     IndustrialGlyph::Draw(line.At(0, line.height / 2 - 9, 18, 18), Glyph::Disc,
                           player.presence == "available" ? Available : DeckArt::Muted);
-    ContatoTexto(line.Inset(30, 0, 0, 0), PresenceText(player.presence), size, Face::Bold,
-                 DeckArt::Muted);
+    ContatoTexto(line.Inset(PresenceIndent, 0, 0, 0), PresenceText(player.presence), size,
+                 Face::Bold, DeckArt::Muted);
 }
 
 namespace {
@@ -60,18 +60,24 @@ void ContactRecord(const Rect& firstLine, const api::PublicPlayer& player, TextS
 
 std::optional<Rect> ProfileCardArt(const Rect& card, const api::PublicPlayer& player) {
     const Rect art = card.At(0.41f * card.width, 10, 0.58f * card.width, card.height - 20);
-    if (DeckFrame::ShortOfWide(1) <= 0) return art;
+    if (!DeckFrame::Narrow()) return art;
     const auto width = [](std::string_view text, int size, Face face) {
         return gui::TextWidth(text, DeckArt::Type(size, {.face = face}));
     };
-    float words = std::max({width(player.codename, 46, Face::Bold),
-                            width("#" + player.shortCode, 32, Face::Bold),
-                            30 + width(PresenceText(player.presence), 27, Face::Bold)});
+    // The art keeps a gap from the words, and a least share of the card's width.
+    constexpr float Gap = 24;
+    constexpr float LeastShare = 0.2f;
+    const ProfileCardWords& type = ProfileCard;
+    float words = std::max({width(player.codename, type.codename.preferred, Face::Bold),
+                            width("#" + player.shortCode, type.code.preferred, Face::Bold),
+                            PresenceIndent + width(PresenceText(player.presence),
+                                                   type.presence.preferred, Face::Bold)});
     for (const std::string& line : RecordLines(player)) {
-        words = std::max(words, width(line, 28, Face::Body));
+        words = std::max(words, width(line, type.record.preferred, Face::Body));
     }
-    const float left = std::max(art.x, card.x + 20 + std::min(words, card.width - 40) + 24);
-    if (art.Right() - left < 0.2f * card.width) return std::nullopt;
+    const float left =
+        std::max(art.x, card.x + type.inset + std::min(words, card.width - 2 * type.inset) + Gap);
+    if (art.Right() - left < LeastShare * card.width) return std::nullopt;
     return Rect(left, art.y, art.Right() - left, art.height);
 }
 

@@ -31,21 +31,26 @@ float CaptionHeight(SquadForm form) {
     return form == SquadForm::Standard ? 104 : form == SquadForm::Sealed ? 92 : 74;
 }
 
+// The standard card's caption, above the card's foot: the icon's side and top, and the name's top.
+struct StandardCaption {
+    float icon = 0;
+    float iconTop = 0;
+    float nameTop = 0;
+};
+constexpr StandardCaption WideCaption{48, -95, -45};
+// The thinner card of a narrow window lifts the name clear of the corner bolts, which stand level
+// with it, and makes the icon above a little smaller for it.
+constexpr StandardCaption NarrowCaption{42, -93, -50};
+
 void DrawCardCaption(const Rect& card, const SquadLane& lane, SquadForm form) {
     const Rect foot = card.At(0, card.height, card.width, 0);
     const std::string name = ToUpper(NomeDaRota(lane.rota));
     const Texture* icon = ArtCache::IconeRota(lane.rota);
     if (form == SquadForm::Standard) {
-        // The thinner card of a window narrower than 16:9 lifts the name clear of the corner bolts,
-        // which stand level with it, and makes the icon above a little smaller for it.
-        if (DeckFrame::ShortOfWide(1) > 0) {
-            DeckArt::Fit(foot.At(card.width / 2 - 21, -93, 42, 42), icon, DeckArt::Ink);
-            deck::Label(foot.At(12, -50, card.width - 24, 32), name, {25, 18},
-                        {.align = Align::MiddleCenter});
-            return;
-        }
-        DeckArt::Fit(foot.At(card.width / 2 - 24, -95, 48, 48), icon, DeckArt::Ink);
-        deck::Label(foot.At(12, -45, card.width - 24, 32), name, {25, 18},
+        const StandardCaption& at = DeckFrame::Narrow() ? NarrowCaption : WideCaption;
+        DeckArt::Fit(foot.At(card.width / 2 - at.icon / 2, at.iconTop, at.icon, at.icon), icon,
+                     DeckArt::Ink);
+        deck::Label(foot.At(12, at.nameTop, card.width - 24, 32), name, {25, 18},
                     {.align = Align::MiddleCenter});
         return;
     }

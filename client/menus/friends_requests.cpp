@@ -36,14 +36,15 @@ void DrawProfileCard(const Rect& card, const api::PublicPlayer& player) {
     }
     IndustrialGlyph::Draw(card.Inset(8), Glyph::ReadingShade, {0.04f, 0.045f, 0.04f, 0.8f});
 
+    const ProfileCardWords& type = ProfileCard;
     const auto line = [&](float y, float height) {
-        return card.At(20, y, card.width - 40, height);
+        return card.At(type.inset, y, card.width - 2 * type.inset, height);
     };
     const float top = 0.1f * card.height;
-    deck::NameLabel(line(top, 62), player.codename, {46, 30}, {.face = Face::Bold});
-    ContatoTexto(line(top + 68, 42), "#" + player.shortCode, {32, 26}, Face::Bold, DeckArt::Amber);
-    ContatoPresenca(line(top + 126, 42), player, {27, 22});
-    ContactRecord(line(std::max(top + 192, 0.58f * card.height), 46), player, {28, 23});
+    deck::NameLabel(line(top, 62), player.codename, type.codename, {.face = Face::Bold});
+    ContatoTexto(line(top + 68, 42), "#" + player.shortCode, type.code, Face::Bold, DeckArt::Amber);
+    ContatoPresenca(line(top + 126, 42), player, type.presence);
+    ContactRecord(line(std::max(top + 192, 0.58f * card.height), 46), player, type.record);
 }
 
 }  // namespace

@@ -98,10 +98,11 @@ AcaoDeOnboarding OnboardingUI::Desenhar() {
     const Rect pitchPlate =
         pitch.At(-12, -16, panelWidth + 32, std::min(396.0f, pitch.height - 40));
     // A wide window leaves the figure room enough to stand clear of the panel that its picture
-    // reaches under; a narrower one sets the picture wholly beside the panel.
-    const float artLeft = DeckFrame::ShortOfWide(frame.Scale()) > 0
-                              ? pitchPlate.Right() - page.x + 12
-                              : panelWidth - 155;
+    // reaches under; a narrow one sets the picture wholly beside the panel.
+    constexpr float UnderThePanel = 155;  // how far the picture reaches under it
+    constexpr float BesideThePanel = 12;  // the gap between the two
+    const float artLeft = DeckFrame::Narrow() ? pitchPlate.Right() - page.x + BesideThePanel
+                                              : panelWidth - UnderThePanel;
     if (const SquadLane top(*PerfilStore::Atual(), "Top"); top.operador) {
         deck::Portrait(page.Inset(artLeft, 26, 0, 6), deck::PortraitOf(*top.operador));
     }

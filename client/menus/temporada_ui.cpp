@@ -14,7 +14,8 @@ namespace kvr {
 namespace {
 
 constexpr float HeaderHeight = 84;
-constexpr ScrollPanel BareList{.paging = false, .headerless = true};
+// The lists draw their bar themselves, over a track that the leaderboard always shows.
+constexpr ScrollPanel BareList{.paging = false, .headerless = true, .bar = false};
 constexpr LabelStyle Heading{.face = Face::Display, .overflow = Overflow::Wrap};
 constexpr LabelStyle Aside{.color = DeckArt::Muted, .overflow = Overflow::Wrap};
 
@@ -87,18 +88,11 @@ void DrawTrack(const Rect& list) {
     deck::Rule(list.At(list.width - 20, 16, 8, list.height - 32), {0.2f, 0.22f, 0.2f});
 }
 
-// Only when the content overflows the list, and the list has room for a bar.
+// In the list's right margin, over its track.
 void DrawScrollBar(const Rect& list, float contentHeight, float& position) {
     const float visible = list.height - 24;
-    const float end = contentHeight - visible;
-    if (visible <= 0 || end <= 0) return;
-    const float track = list.height - 32;
-    const float thumb = std::max(44.0f, track * visible / contentHeight);
-    position = gui::VerticalSlider(list.At(list.width - 28, 12, 24, visible), position,
-                                   {.max = end, .thumb = thumb}, {.name = "season-scroll"});
-    DrawTrack(list);
-    deck::Plate(list.At(list.width - 22, 16 + (track - thumb) * position / end, 12, thumb),
-                {.ochre = true});
+    position = deck::ScrollBar(list.At(list.width - 28, 12, 24, visible), visible, contentHeight,
+                               position, "season-scroll");
 }
 
 // A plate through which the backdrop shows, with the game's emblem.

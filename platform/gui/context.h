@@ -25,8 +25,10 @@ struct Pass {
     std::vector<Region> regions = {Region()};  // the screen at the bottom
     int layer = 0;
     StringMap<int> occurrences;
-    FrameRecord record;   // filled while painting
-    int drawn = 0;        // what the record holds, in the order it was drawn
+    FrameRecord record;  // filled while painting
+    // How many texts, controls and panels the record holds, which is the place in the drawing
+    // order of the next one; the blockers are not counted.
+    int drawn = 0;
     std::string tooltip;  // of the last thing painted under the pointer
     bool focusDrawn = false;
 };

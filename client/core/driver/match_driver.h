@@ -132,7 +132,7 @@ public:
     void AvancarAteAcontecimentoParaCaptura();  // and freezes the match there
     // Runs on until an ally's newest decision is that intention towards a unit of that type, and
     // selects that ally; false when none comes within a minute of play.
-    bool AvancarAteIntencaoParaCaptura(HeroIntent intencao, UnitType alvo);
+    bool RunUntilIntentionForCapture(HeroIntent intent, UnitType targetType);
     bool SeguidoAtacouParaCaptura() const;
     bool ForcarEstadosParaCaptura();
     void ProvarOneShotsParaCaptura();

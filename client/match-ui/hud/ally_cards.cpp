@@ -7,12 +7,12 @@
 
 #include "client/core/stores/catalogo_store.h"
 #include "client/match-ui/hud/hud_kit.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/command-deck/deck_widgets.h"
 #include "client/ui-toolkit/industrial/industrial_glyph.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "client/ui-toolkit/text/vocabulary.h"
-#include "platform/app/screen.h"
 
 namespace kvr {
 namespace {
@@ -72,14 +72,6 @@ constexpr int SmallestName = 7;
 constexpr int SmallestChipName = 8;
 constexpr float SmallestPortrait = 18;
 
-// Wide screens keep their names at 7 at least and elide beyond. In a window narrower than 16:9,
-// where an enlarged interface leaves the cards narrower still, a name shrinks as far as the kit's
-// smallest type rather than lose the end of a word, and where even that is too wide the portrait
-// gives way to it.
-bool NarrowWindow() {
-    return Screen::Width() * 9 < Screen::Height() * 16;
-}
-
 // The names of a row of cards share one size, which the longest sets, and one portrait width.
 struct NameFit {
     float portrait = 0;
@@ -90,9 +82,13 @@ Rect NameArea(const Rect& card, float portrait) {
     return card.At(portrait + 6, 5, card.width - portrait - 9, 14);
 }
 
+// Wide screens keep their names at 7 at least and elide beyond. In a narrow window, where an
+// enlarged interface leaves the cards narrower still, a name shrinks as far as the kit's smallest
+// type rather than lose the end of a word, and where even that is too wide the portrait gives way
+// to it.
 NameFit FitNames(std::span<const HudHero> allies, const Rect& card) {
     NameFit fit{.portrait = std::min(0.43f * card.width, 30.0f), .size = HudKit::ElidedSize};
-    const int smallest = NarrowWindow() ? HudKit::SmallestType : SmallestName;
+    const int smallest = DeckFrame::Narrow() ? HudKit::SmallestType : SmallestName;
     const float room = NameArea(card, fit.portrait).width;
     float widest = 0;
     for (const HudHero& hero : allies) {
@@ -101,7 +97,7 @@ NameFit FitNames(std::span<const HudHero> allies, const Rect& card) {
         widest =
             std::max(widest, gui::TextWidth(name, HudKit::Type(smallest, {.face = Face::Bold})));
     }
-    if (NarrowWindow() && widest > room)
+    if (DeckFrame::Narrow() && widest > room)
         fit.portrait = std::max(SmallestPortrait, fit.portrait - (widest - room));
     return fit;
 }

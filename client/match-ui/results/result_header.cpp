@@ -9,8 +9,9 @@ namespace kvr::result {
 
 Rect FitPage(const DeckFrame& frame) {
     float scale = frame.Scale();
-    if (Screen::Width() * 9 < Screen::Height() * 16) {
-        const float wide = DeckFrame::ReferenceHeight * 16 / 9;
+    if (DeckFrame::Narrow()) {
+        const float wide =
+            DeckFrame::ReferenceHeight * DeckFrame::WideAspect.width / DeckFrame::WideAspect.height;
         scale = std::max(0.01f, frame.Factor() * Screen::Width() / wide);
         gui::SetTransform(gui::Transform::Scaling(scale));
     }

@@ -136,17 +136,17 @@ void MatchDriver::AvancarAteAcontecimentoParaCaptura() {
     congelarPartidaLocalParaCaptura = true;
 }
 
-bool MatchDriver::AvancarAteIntencaoParaCaptura(HeroIntent intencao, UnitType alvo) {
+bool MatchDriver::RunUntilIntentionForCapture(HeroIntent intent, UnitType targetType) {
     if (!match || !replayRecorder) return false;
-    const std::string rotulo(ToString(intencao));
+    const std::string label(ToString(intent));
     const std::vector<ReplayEvento>& events = replayRecorder->Eventos();
     const auto decided = [&](const Unit& hero) {
         const auto newest = std::find_if(events.rbegin(), events.rend(), [&](const auto& e) {
             return e.Tipo == ReplayEventoTipo::Intencao && e.AtorId == hero.Id;
         });
-        if (newest == events.rend() || newest->Rotulo != rotulo) return false;
+        if (newest == events.rend() || newest->Rotulo != label) return false;
         const Unit* const target = match->FindById(newest->AlvoId);
-        return target && target->Living() && target->Type == alvo;
+        return target && target->Living() && target->Type == targetType;
     };
     for (int step = 0; step < MaxStepsForAnIntention && match->Outcome == MatchOutcome::Ongoing;
          ++step) {
@@ -155,12 +155,12 @@ bool MatchDriver::AvancarAteIntencaoParaCaptura(HeroIntent intencao, UnitType al
             bridge.selectedHeroId = hero->Id;
             bridge.SyncViews(/*stepped=*/true);
             bridge.UpdatePlayerCamera();
-            Log::Info(fmt::format("[captura] intenção {} no tique {}", rotulo, match->Tick));
+            Log::Info(fmt::format("[captura] intenção {} no tique {}", label, match->Tick));
             return true;
         }
         PassoComReplay();
     }
-    Log::Info(fmt::format("[captura] nenhuma intenção {} na janela", rotulo));
+    Log::Info(fmt::format("[captura] nenhuma intenção {} na janela", label));
     return false;
 }
 

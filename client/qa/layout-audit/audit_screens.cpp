@@ -322,7 +322,7 @@ void StartAuditedMatch(MatchDriver& driver) {
     driver.IniciarPartidaParaCaptura(MatchSeed);
     driver.AvancarAteAcontecimentoParaCaptura();
     // The longest of the intentions, "push lane · allied wave", in the selected ally's panel.
-    Require(driver.AvancarAteIntencaoParaCaptura(HeroIntent::PushLane, UnitType::Minion),
+    Require(driver.RunUntilIntentionForCapture(HeroIntent::PushLane, UnitType::Minion),
             "no ally pushed its lane with a wave");
 }
 

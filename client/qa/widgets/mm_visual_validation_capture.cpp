@@ -12,6 +12,7 @@
 #include "client/qa/photograph.h"
 #include "client/qa/qa_switches.h"
 #include "client/qa/widgets/widget_pages.h"
+#include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/text/ui_scale.h"
 #include "platform/app/app.h"
 #include "platform/app/log.h"
@@ -65,9 +66,10 @@ void MMVisualValidationCapture::OpenSettings(std::string_view variant) {
     ConfiguracoesJogo::DefinirInterface(
         InterfaceSizeNamed(variant).value_or(TamanhoDaInterface::Padrao));
     if (variant.starts_with(ScalePrefix)) {
-        // A share of the overlays' own base, by the height, or by the width below 16:9; the
-        // overlays' floor is left out.
-        const double base = std::min(Screen::Height() / 360.0, Screen::Width() / 640.0);
+        // A share of the overlays' own base, by the height, or by the width in a narrow window;
+        // the overlays' floor is left out.
+        const double base =
+            DeckFrame::Narrow() ? Screen::Width() / 640.0 : Screen::Height() / 360.0;
         const double percent = ParseDouble(variant.substr(ScalePrefix.size())).value_or(0);
         UIScale::EscalaForcada =
             static_cast<float>(base * percent / 100) / ConfiguracoesJogo::FatorInterface();

@@ -283,7 +283,7 @@ float LayOutFooter(Box footer, const Metrics& at) {
     // In a window narrower than 16:9 the summary takes from the toast what it needs to stay on one
     // line, while the toast can spare it.
     const auto* summaryText = (reading / "SummaryText").Get();
-    const bool narrow = DeckFrame::ShortOfWide(1) > 0;
+    const bool narrow = DeckFrame::Narrow();
     const float summaryWidth = summaryText && summaryText->Get<canvas::Text>() && narrow
                                    ? summaryText->Get<canvas::Text>()->PreferredWidth() + 1
                                    : 0;

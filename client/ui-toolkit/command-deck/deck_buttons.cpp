@@ -99,4 +99,17 @@ int PercentSlider(const Rect& rect, std::string_view control, int value, float t
     return Clamp(RoundToInt(moved), 0, 100);
 }
 
+float ScrollBar(const Rect& bar, float shown, float contentHeight, float position,
+                std::string_view control) {
+    const float end = contentHeight - shown;
+    if (end < 1 || shown <= 0 || bar.height <= 0) return position;
+    const float run = bar.height - 8;
+    const float thumb = std::max(44.0f, run * shown / contentHeight);
+    position = gui::VerticalSlider(bar, std::clamp(position, 0.0f, end),
+                                   {.max = end, .thumb = thumb}, {.name = control});
+    Rule(bar.At(8, 4, 8, run), {0.2f, 0.22f, 0.2f});
+    Plate(bar.At(6, 4 + (run - thumb) * position / end, 12, thumb), {.ochre = true});
+    return position;
+}
+
 }  // namespace kvr::deck

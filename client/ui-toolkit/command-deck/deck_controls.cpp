@@ -185,6 +185,7 @@ Rect DeckControls::Scroll(const Rect& area, Vec2& position, float height, std::s
         position.y = RoundToInt(position.y / panel.rowPitch) * panel.rowPitch;
     }
 
+    if (panel.headerless && panel.bar) barred = OpenPanel{area, &position, height, std::string(id)};
     const Rect content(0, 0, viewport.width, std::max(viewport.height, height));
     const float before = position.y;
     position =
@@ -200,6 +201,12 @@ Rect DeckControls::Scroll(const Rect& area, Vec2& position, float height, std::s
 void DeckControls::EndScroll() {
     gui::EndScrollView();
     selectedPlate.reset();
+    if (const std::optional<OpenPanel> panel = std::exchange(barred, std::nullopt)) {
+        const float shown = panel->area.height - 24;
+        panel->position->y =
+            deck::ScrollBar(panel->area.At(panel->area.width - 28, 12, 24, shown), shown,
+                            panel->height, panel->position->y, Named(panel->id, "-bar"));
+    }
 }
 
 bool DeckControls::WeightSlidesIn(float rowWidth) const {

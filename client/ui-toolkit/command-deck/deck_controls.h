@@ -21,7 +21,10 @@ struct ScrollPanel {
     bool paging = true;
     int titleFont = 26;
     bool headerless = false;  // the content also takes the room of the title and the arrows
-    float rowPitch = 0;       // if set, the wheel moves by whole rows and a drag ends on one
+    // A headerless panel that holds more than it shows says so with a bar in its right margin,
+    // named id + "-bar", unless its owner draws one there itself.
+    bool bar = true;
+    float rowPitch = 0;  // if set, the wheel moves by whole rows and a drag ends on one
 };
 
 class BuildEditorCommandDeckControls {
@@ -66,7 +69,7 @@ public:
     static void Icon(const Rect& r, const Texture* texture) { gui::DrawTextureFitted(r, texture); }
 
     // Opens a titled panel over content of that height, and returns the content's local rectangle.
-    // Its arrows are named id + "-previous" and id + "-next".
+    // Its arrows are named id + "-previous" and id + "-next". Panels do not nest.
     Rect Scroll(const Rect& area, Vec2& position, float height, std::string_view id,
                 const ScrollPanel& panel = {});
     void EndScroll();
@@ -99,8 +102,17 @@ private:
     // Draws the title, and returns the top of the row that it leaves to the arrows.
     float ScrollTitle(const Rect& inner, float arrow, const ScrollPanel& panel) const;
 
+    // The headerless panel open between Scroll and EndScroll, for its bar.
+    struct OpenPanel {
+        Rect area;
+        Vec2* position = nullptr;
+        float height = 0;
+        std::string id;
+    };
+
     float scale = 1;
     Rect safePixels;
+    std::optional<OpenPanel> barred;
     TouchAreas areas;
     std::optional<Drag> drag;
     std::optional<Rect> selectedPlate;

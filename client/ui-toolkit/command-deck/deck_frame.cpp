@@ -28,11 +28,12 @@ Rect DeckFrame::SafeArea() const {
 }
 
 float DeckFrame::ShortOfWide(float scale) {
-    // Whole pixels, so that no rounding moves a window across the line.
+    if (!Narrow()) return 0;
     const long long width = Screen::Width();
     const long long height = Screen::Height();
-    if (width * 9 >= height * 16) return 0;
-    const float missing = static_cast<float>(height * 16 - width * 9) / 9;
+    const float missing =
+        static_cast<float>(height * WideAspect.width - width * WideAspect.height) /
+        WideAspect.height;
     return missing / std::max(0.01f, scale);
 }
 

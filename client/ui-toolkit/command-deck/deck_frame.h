@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/ui-toolkit/industrial/industrial_imgui.h"
+#include "client/ui-toolkit/text/window_shape.h"
 
 namespace kvr {
 
@@ -16,6 +17,10 @@ class [[nodiscard]] DeckFrame {
 public:
     static constexpr float ReferenceHeight = 941;
 
+    // The narrowest shape that the screens are laid out for by the height alone, the same line
+    // as the overlays' scale draws (window_shape.h).
+    static constexpr Aspect WideAspect = kvr::WideAspect;
+
     explicit DeckFrame(const DeckFrameOptions& options = {});
 
     // Pixels for each unit.
@@ -28,8 +33,11 @@ public:
     // A height that stays as large on the glass when the interface is made compact.
     float TouchHeight(float height = 116) const { return height / (factor < 1 ? factor : 1); }
 
-    // The units by which a window narrower than 16:9 falls short of that shape at its height; none
-    // at 16:9 and wider, where the screens keep the layout that they were drawn for.
+    // Whether the window is narrower than the wide aspect: its layouts close up.
+    static bool Narrow() { return NarrowWindow(); }
+
+    // The units by which a narrow window falls short of the wide aspect at its height; none in a
+    // window that is not narrow, where the screens keep the layout that they were drawn for.
     static float ShortOfWide(float scale);
 
     // The smallest type, in the units of the transform in force, that a fitting may shrink a text

@@ -39,7 +39,7 @@ constexpr int ShrinkFloor = 16;
 
 void ShrinkUntilWhole(const Rect& rect, std::string_view text, gui::TextStyle& type,
                       Overflow overflow) {
-    if (overflow == Overflow::Ellipsis || !type.clip || DeckFrame::ShortOfWide(1) <= 0) return;
+    if (overflow == Overflow::Ellipsis || !type.clip || !DeckFrame::Narrow()) return;
     while (type.size > ShrinkFloor && Cut(rect, text, type)) {
         --type.size;
         if (overflow == Overflow::Wrap) type.wrap = TooWide(text, type, rect.width);

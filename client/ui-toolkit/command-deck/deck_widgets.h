@@ -83,6 +83,13 @@ bool Tab(const Rect& rect, std::string_view control, std::string_view text, bool
 // An invisible slider over whole numbers from 0 to 100.
 int PercentSlider(const Rect& rect, std::string_view control, int value, float thumbWidth);
 
+// The bar in a scroll view's margin that says the view holds more than it shows, and drags it: a
+// rule down the bar, and on it a thumb whose share of the rule is the share of the content that
+// shows. The view shows `shown` units of the content's height; where that is all of it, or all
+// but less than a unit, nothing is drawn. Returns the scroll position.
+float ScrollBar(const Rect& bar, float shown, float contentHeight, float position,
+                std::string_view control);
+
 // ---- Operators
 
 // The cut-out figure, else the square bust. `isFigure` tells which.

@@ -11,7 +11,7 @@ namespace kvr {
 float SmallestTextPixels(float interfaceFactor) {
     constexpr Vec2 SmallestWindow{960, 540};
     const float overlay =
-        static_cast<float>(SmallestOverlayType) * UIScale::EscalaAutomatica(SmallestWindow);
+        static_cast<float>(SmallestOverlayType) * UIScale::AutomaticScale(SmallestWindow);
     const float deck =
         static_cast<float>(SmallestDeckType) * SmallestWindow.y / DeckFrame::ReferenceHeight;
     return std::min(overlay, deck) * interfaceFactor;

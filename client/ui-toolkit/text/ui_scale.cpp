@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/core/stores/configuracoes_jogo.h"
+#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/app/screen.h"
 #include "platform/gui/gui.h"
 
@@ -10,20 +11,21 @@ namespace kvr {
 namespace {
 
 constexpr float LogicalHeight = 360;
-// The narrowest screen laid out by its height alone, 16:9. A narrower one is fitted to its width,
-// so that the row along the bottom of the match still has the room it needs.
-constexpr float LogicalWidth = 640;
+// A narrow screen is fitted to its width, as wide as the narrowest laid out by its height alone, so
+// that the row along the bottom of the match still has the room it needs.
+constexpr float LogicalWidth = LogicalHeight * WideAspect.width / WideAspect.height;
 constexpr float MinimumScale = 0.25f;
 
 float Automatic() {
-    return UIScale::EscalaAutomatica(
+    return UIScale::AutomaticScale(
         {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
 }
 
 }  // namespace
 
-float UIScale::EscalaAutomatica(Vec2 tela) {
-    return std::max(std::min(tela.y / LogicalHeight, tela.x / LogicalWidth), MinimumScale);
+float UIScale::AutomaticScale(Vec2 screen) {
+    const float scale = NarrowWindow(screen) ? screen.x / LogicalWidth : screen.y / LogicalHeight;
+    return std::max(scale, MinimumScale);
 }
 
 float UIScale::Escala() {

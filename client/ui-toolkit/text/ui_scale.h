@@ -1,5 +1,5 @@
-// The logical units of the match overlays: a screen 360 high, or 640 wide where it is narrower
-// than 16:9, times the player's interface size.
+// The logical units of the match overlays: a screen 360 high, or 640 wide where it is narrow (see
+// window_shape.h), times the player's interface size.
 #pragma once
 
 #include "platform/math/vec2.h"
@@ -12,7 +12,7 @@ public:
     static inline float EscalaForcada = 0;
 
     // The scale taken from a screen of that size, before the interface size.
-    static float EscalaAutomatica(Vec2 tela);
+    static float AutomaticScale(Vec2 screen);
 
     // Pixels for each logical unit.
     static float Escala();

@@ -255,10 +255,10 @@ TEST_F(AccountScreen, TheHeadingsHintsStandWhereTheLayoutPutsThemInWideWindows) 
     }
 }
 
-// A column that holds more than it shows has a bar in a window narrower than 16:9, and one that
-// does not fit cuts a button by more than a sliver; the privacy button comes into sight by it. A
-// 16:9 window draws no bar.
-TEST_F(AccountScreen, AColumnThatScrollsShowsABarInNarrowWindows) {
+// A column that holds more than it shows has a bar, in a narrow window and in a wide one that an
+// enlarged interface leaves short, and one that does not fit cuts a button by more than a sliver;
+// the privacy button comes into sight by it.
+TEST_F(AccountScreen, AColumnThatScrollsShowsABar) {
     const auto overflows = [](std::string_view view) {
         const gui::ControlRecord* column = gui::LastFrame().Find(view);
         return column && column->content.height > column->rect.height + 2;
@@ -302,9 +302,11 @@ TEST_F(AccountScreen, AColumnThatScrollsShowsABarInNarrowWindows) {
         Screen::SetResolution(window.width, window.height);
         ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
         Step();
-        EXPECT_TRUE(overflows("account-editing"));
-        EXPECT_EQ(gui::LastFrame().Find("account-editing-bar"), nullptr);
-        EXPECT_EQ(gui::LastFrame().Find("account-identity-bar"), nullptr);
+        ASSERT_TRUE(overflows("account-editing"));
+        for (const auto& [view, bar] : {std::pair("account-identity", "account-identity-bar"),
+                                        {"account-editing", "account-editing-bar"}}) {
+            EXPECT_EQ(gui::LastFrame().Find(bar) != nullptr, overflows(view)) << view;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "client/ui-toolkit/command-deck/deck_frame.h"
 #include "client/ui-toolkit/command-deck/form_surface.h"
 #include "client/ui-toolkit/command-deck/page_kit.h"
+#include "client/ui-toolkit/text/ui_scale.h"
 #include "platform/app/screen.h"
 #include "platform/render/texture.h"
 #include "tests/harness/gui_test.h"
@@ -114,7 +115,8 @@ TEST_F(Deck, ALabelShrinksBelowItsSmallestSizeOnlyInANarrowWindow) {
     }
 }
 
-// A window is narrower than 16:9 by whole pixels: 1366 x 768 is wider, 1365 x 768 narrower.
+// A window is narrower than 16:9 by whole pixels: 1366 x 768 is wider, 1365 x 768 narrower. The
+// screens, and the overlays' scale, which fits a narrow window to its width, draw the same line.
 TEST(DeckFrameShape, OnlyAWindowNarrowerThan16By9FallsShort) {
     const struct {
         int width;
@@ -126,6 +128,12 @@ TEST(DeckFrameShape, OnlyAWindowNarrowerThan16By9FallsShort) {
         Screen::SetResolution(c.width, c.height);
         EXPECT_FLOAT_EQ(DeckFrame::ShortOfWide(1), c.shortBy) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(DeckFrame::ShortOfWide(2), c.shortBy / 2) << c.width << "x" << c.height;
+        const bool narrow = c.shortBy > 0;
+        const Vec2 window(c.width, c.height);
+        EXPECT_EQ(DeckFrame::Narrow(), narrow) << c.width << "x" << c.height;
+        EXPECT_EQ(NarrowWindow(window), narrow) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(UIScale::AutomaticScale(window), narrow ? window.x / 640 : window.y / 360)
+            << c.width << "x" << c.height;
     }
 }
 
@@ -168,6 +176,30 @@ TEST_F(Deck, APanelPagesWithinItsContentAndGivesALongTitleItsOwnBand) {
     title = "A TITLE THAT NEEDS THE ROOM";
     Step();
     EXPECT_EQ(RectOf("list-next"), Rect(328, 54, 62, 62));
+}
+
+// A headerless panel that cuts its content says so with a bar in its right margin, which drags it
+// to the content's foot; one that holds all it has, or whose owner draws its own bar, has none.
+TEST_F(Deck, AHeaderlessPanelThatHoldsMoreThanItShowsHasABar) {
+    float height = 1000;
+    bool ownBar = false;
+    ShowKit([&] {
+        kit.Scroll({0, 0, 400, 324}, scroll, height, "sheet",
+                   {.paging = false, .headerless = true, .bar = !ownBar});
+        kit.EndScroll();
+    });
+    ASSERT_TRUE(Has("sheet-bar"));
+    EXPECT_EQ(RectOf("sheet-bar"), Rect(372, 12, 24, 300));
+    EXPECT_FALSE(RectOf("sheet-bar").Overlaps(RectOf("sheet")));
+    Drag(RectOf("sheet-bar").Center(), {384, 400});
+    EXPECT_EQ(scroll.y, 700);
+
+    for (const auto& [shown, own] : {std::pair{300.0f, false}, {1000.0f, true}}) {
+        height = shown;
+        ownBar = own;
+        Step();
+        EXPECT_FALSE(Has("sheet-bar")) << height;
+    }
 }
 
 TEST_F(Deck, AFingerScrollsAPanelPastAThresholdUnlessItBeganOnASlider) {
