@@ -12,6 +12,7 @@
 #include "contract/perfil_limites.h"
 #include "platform/app/screen.h"
 #include "platform/gui/frame_record.h"
+#include "tests/client/menus/menu_test.h"
 
 namespace kvr {
 namespace {
@@ -135,26 +136,16 @@ TEST_F(BuildEditor, TheSheetsCorporationAndAttributesKeepTheirSmallestSizeInWide
 TEST_F(BuildEditor, APhasesCaptionStandsWhereTheLayoutPutsItInAWideWindow) {
     Open(/*persist=*/false);
     screen.PrepararFaseParaCaptura();
-    using enum TamanhoDaInterface;
-    for (const auto& [width, height] : {std::pair(960, 540), {1920, 1080}, {2560, 1080}}) {
-        Screen::SetResolution(width, height);
-        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
-            ConfiguracoesJogo::InMemory().Interface = size;
-            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
-                Textos::SetAtual(language);
-                Step();
-                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", width, height,
-                                         ConfiguracoesJogo::FatorInterface(), L("pt", "en")));
-                const float scale = ConfiguracoesJogo::FatorInterface() * height / 941;
-                const std::string caption = Textos::T("editor.deck.phase", 1) + " · ";
-                const auto row = std::ranges::find_if(
-                    gui::LastFrame().labels,
-                    [&](const auto& label) { return label.tooltip.starts_with(caption); });
-                ASSERT_NE(row, gui::LastFrame().labels.end());
-                EXPECT_NEAR(row->rect.x - RectOf("editor-phase-select-0").x, 12 * scale, 0.5f);
-            }
-        }
-    }
+    test::ForEachWideSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        const std::string caption = Textos::T("editor.deck.phase", 1) + " · ";
+        const auto row = std::ranges::find_if(gui::LastFrame().labels, [&](const auto& label) {
+            return label.tooltip.starts_with(caption);
+        });
+        ASSERT_NE(row, gui::LastFrame().labels.end());
+        EXPECT_NEAR(row->rect.x - RectOf("editor-phase-select-0").x, 12 * scale, 0.5f);
+    });
 }
 
 TEST_F(BuildEditor, PagingEitherWayShowsEveryAbilityOfTheKit) {

@@ -314,25 +314,14 @@ TEST_F(LibraryWindowsTest, AWideQueueWindowsFooterKeepsItsHeightWhenTheSummaryWr
     GiveBuild("Assalto", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     Open();
     Click("EditQueueButton");
-    using enum TamanhoDaInterface;
-    for (const auto& [width, height] :
-         {std::pair(960, 540), {1280, 720}, {1920, 1080}, {2560, 1080}}) {
-        Screen::SetResolution(width, height);
-        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
-            ConfiguracoesJogo::InMemory().Interface = size;
-            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
-                Textos::SetAtual(language);
-                SCOPED_TRACE(fmt::format("{}x{}, {:.1f}, {}", width, height,
-                                         ConfiguracoesJogo::FatorInterface(), L("pt", "en")));
-                queue->Open(profile, profile->Rota("Top")->BuildId, nullptr);
-                Step();
-                const Node* footer = queue->Owner().Find("Overlay/Window/Footer");
-                const Node* apply = footer ? footer->Find("ApplyButton") : nullptr;
-                ASSERT_TRUE(apply);
-                EXPECT_NEAR(footer->Size().y, apply->Size().y + 32, 0.01f);
-            }
-        }
-    }
+    test::ForEachWideSetting([&] {
+        queue->Open(profile, profile->Rota("Top")->BuildId, nullptr);
+        Step();
+        const Node* footer = queue->Owner().Find("Overlay/Window/Footer");
+        const Node* apply = footer ? footer->Find("ApplyButton") : nullptr;
+        ASSERT_TRUE(apply);
+        EXPECT_NEAR(footer->Size().y, apply->Size().y + 32, 0.01f);
+    });
 }
 
 // In a narrow window the item's card lies above the queue: it keeps its heading line, attributes

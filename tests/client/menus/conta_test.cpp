@@ -222,37 +222,27 @@ TEST_F(AccountScreen, TheHeadingsHintsStandWhereTheLayoutPutsThemInWideWindows) 
         }
         return nullptr;
     };
-    using enum TamanhoDaInterface;
-    for (const auto& [width, height] :
-         {std::pair(960, 540), {1280, 720}, {1920, 1080}, {2560, 1080}}) {
-        Screen::SetResolution(width, height);
-        for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
-            ConfiguracoesJogo::InMemory().Interface = size;
-            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
-                Textos::SetAtual(language);
-                Step();
-                const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
-                for (const auto& [title, hint] :
-                     {std::pair(Textos::T("conta.local"),
-                                L("Conta convidada com progressão salva no servidor. Avatar "
-                                  "somente neste aparelho.",
-                                  "Guest account with server-saved progress. Avatar stored only "
-                                  "on this device.")),
-                      {Textos::T("conta.codinome"),
-                       L("Seu nome neste aparelho. O perfil social está desativado.",
-                         "Your name on this device. The social profile is disabled.")}}) {
-                    SCOPED_TRACE(fmt::format("{}x{}, {:.1f}: {}", width, height,
-                                             ConfiguracoesJogo::FatorInterface(), hint));
-                    const gui::LabelRecord* heading = label(title);
-                    const gui::LabelRecord* shown = label(hint);
-                    ASSERT_TRUE(heading && shown);
-                    EXPECT_NEAR(shown->rect.y - heading->rect.y, 54 * scale, 0.5f);
-                    EXPECT_FALSE(shown->cut);
-                    EXPECT_LE(shown->ink.Bottom(), heading->rect.y + 108 * scale + 0.5f);
-                }
-            }
+    test::ForEachWideSetting([&] {
+        Step();
+        const float scale = ConfiguracoesJogo::FatorInterface() * Screen::Height() / 941;
+        for (const auto& [title, hint] :
+             {std::pair(Textos::T("conta.local"),
+                        L("Conta convidada com progressão salva no servidor. Avatar somente neste "
+                          "aparelho.",
+                          "Guest account with server-saved progress. Avatar stored only on this "
+                          "device.")),
+              {Textos::T("conta.codinome"),
+               L("Seu nome neste aparelho. O perfil social está desativado.",
+                 "Your name on this device. The social profile is disabled.")}}) {
+            SCOPED_TRACE(hint);
+            const gui::LabelRecord* heading = label(title);
+            const gui::LabelRecord* shown = label(hint);
+            ASSERT_TRUE(heading && shown);
+            EXPECT_NEAR(shown->rect.y - heading->rect.y, 54 * scale, 0.5f);
+            EXPECT_FALSE(shown->cut);
+            EXPECT_LE(shown->ink.Bottom(), heading->rect.y + 108 * scale + 0.5f);
         }
-    }
+    });
 }
 
 // A column that holds more than it shows has a bar, in a narrow window and in a wide one that an

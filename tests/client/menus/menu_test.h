@@ -1,6 +1,8 @@
 // A fixture for the menu screens, with a check of a screen in every window it may be shown in.
 #pragma once
 
+#include <span>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -19,13 +21,15 @@ struct WindowShape {
 
 // The 4:3 and 5:4 windows, where a screen drawn for 16:9 is shortest of room.
 inline constexpr WindowShape NarrowWindows[] = {{960, 720}, {1024, 768}, {1280, 960}, {1280, 1024}};
+// 16:9 and wider, where a screen keeps the numbers it was drawn with.
+inline constexpr WindowShape WideWindows[] = {{960, 540}, {1280, 720}, {1920, 1080}, {2560, 1080}};
 
-// Runs `body` in each narrow window, at each interface size, in both languages, with a trace that
+// Runs `body` in each of the windows, at each interface size, in both languages, with a trace that
 // names the setting.
 template <class Body>
-void ForEachNarrowSetting(Body body) {
+void ForEachSetting(std::span<const WindowShape> windows, Body body) {
     using enum TamanhoDaInterface;
-    for (const WindowShape window : NarrowWindows) {
+    for (const WindowShape window : windows) {
         Screen::SetResolution(window.width, window.height);
         for (const TamanhoDaInterface size : {Compacta, Padrao, Ampliada}) {
             ConfiguracoesJogo::InMemory().Interface = size;
@@ -38,6 +42,16 @@ void ForEachNarrowSetting(Body body) {
             }
         }
     }
+}
+
+template <class Body>
+void ForEachNarrowSetting(Body body) {
+    ForEachSetting(NarrowWindows, body);
+}
+
+template <class Body>
+void ForEachWideSetting(Body body) {
+    ForEachSetting(WideWindows, body);
 }
 
 // The label with that text in the last frame, drawn whole and wholly inside what clips it.
