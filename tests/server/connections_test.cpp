@@ -196,40 +196,38 @@ TEST_F(Connections, AChunkedBodyIsReadWithItsTrailersAndAfterBeingToldToGoOn) {
     EXPECT_EQ(Accounts(), 2);
 }
 
-// The bound on connections held at once, with a request thread that answers only when let go.
-TEST(HeldConnections, TheOldestWaitingGoesFirstAndWhenNoneWaitsANewOneIsRefused) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 16), 0);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-
+// The bound on connections held at once, with request threads that answer only when let go.
+TEST(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewOneIsRefused) {
     std::mutex mutex;
-    std::condition_variable letGo;
-    bool answering = false;
+    std::condition_variable changed;
+    std::vector<server::Connections::Answer> answers;
     server::Connections connections(
-        {.threads = 1,
-         .requestTime = std::chrono::seconds(20),
+        {.requestTime = std::chrono::hours(1),
+         .answerTime = std::chrono::hours(1),
          .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
          .held = 4},
-        [&](int socket, const std::string&, server::Deadline) {
-            std::unique_lock lock(mutex);
-            letGo.wait(lock, [&] { return answering; });
-            constexpr std::string_view Answer = "HTTP/1.1 204 No Content\r\n\r\n";
-            ::send(socket, Answer.data(), Answer.size(), MSG_NOSIGNAL);
+        [&](server::ReceivedRequest, const std::string&, server::Connections::Answer answer) {
+            const std::lock_guard lock(mutex);
+            answers.push_back(std::move(answer));
+            changed.notify_all();
         });
+    const int port = connections.Listen(0);
+    const auto served = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return answers.size() >= count; });
+    };
 
     std::vector<int> clients;
     const auto connect = [&](std::string_view request) {
         const int client = ::socket(AF_INET, SOCK_STREAM, 0);
         const timeval patience{.tv_sec = 20, .tv_usec = 0};
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         EXPECT_EQ(::send(client, request.data(), request.size(), MSG_NOSIGNAL),
                   static_cast<ssize_t>(request.size()));
-        connections.Admit(::accept(listener, nullptr, nullptr));
         clients.push_back(client);
         return client;
     };
@@ -241,32 +239,31 @@ TEST(HeldConnections, TheOldestWaitingGoesFirstAndWhenNoneWaitsANewOneIsRefused)
         }
         return answer;
     };
-    // Time enough for the watcher to have read what was sent, on a loaded machine.
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
     const std::string whole = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
 
+    const int first = connect(whole);
+    served(1);
     const int waiting = connect("GET / HTTP/1.1\r\n");
-    for (int i = 0; i < 3; ++i) connect(whole);  // one being answered, two queued
-    settle();
-    const auto start = steady_clock::now();
+    for (int i = 0; i < 2; ++i) connect(whole);
+    served(3);
     const int newcomer = connect(whole);
-    EXPECT_EQ(answerOf(waiting), "") << "closed unanswered";
-    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(10))
-        << "at once, not at its deadline";
-    settle();
+    served(4);
+    EXPECT_EQ(answerOf(waiting), "") << "closed unanswered, to make room";
     const std::string refused = answerOf(connect(whole));
-    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused;
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refused;
     EXPECT_TRUE(Contains(refused, "\r\nRetry-After: 1\r\n")) << refused;
-    EXPECT_TRUE(Contains(refused, "\"error\"")) << refused;
+    EXPECT_TRUE(Contains(refused, "{\"error\":\"O servidor está ocupado.")) << refused;
 
     {
         const std::lock_guard lock(mutex);
-        answering = true;
+        for (const auto& answer : answers) answer(server::Reply::Done());
     }
-    letGo.notify_all();
-    EXPECT_EQ(answerOf(newcomer), "HTTP/1.1 204 No Content\r\n\r\n");
+    for (const int client : {first, newcomer}) {
+        EXPECT_EQ(answerOf(client),
+                  "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n"
+                  "Content-Type: application/json\r\n\r\n{}");
+    }
     for (const int client : clients) ::close(client);
-    ::close(listener);
 }
 
 }  // namespace
