@@ -31,6 +31,8 @@ constexpr std::size_t ReadBytes = 16 * 1024;
 // What a client may still send after its request, or after it was refused, while its answer is
 // on its way; it is read so that the client gets the answer rather than a reset.
 constexpr std::size_t MaxDrainedBytes = 1 << 20;
+// What a connection may always hold while it reads, bounds or not: a head, and the read under way.
+constexpr std::size_t FreeReadBytes = 64 * 1024 + ReadBytes;
 // How often memory that the connections have given up is handed back to the system.
 constexpr std::chrono::seconds TrimInterval(1);
 constexpr std::size_t TrimmedBytes = 8 << 20;
@@ -70,6 +72,11 @@ std::string Format(const Reply& reply, bool withBody) {
 Reply Refused(HttpStatus status) {
     return Refusal(status,
                    status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido.");
+}
+
+// Empties the string and gives its memory back: assigning an empty string would keep the capacity.
+void Free(std::string& bytes) {
+    std::string().swap(bytes);
 }
 
 // Where the request threads send their answers: the loop, for as long as it lasts.
@@ -187,7 +194,8 @@ public:
 
     void Read() {
         if (state == State::Closed) return;
-        if (state == State::Reading && loop.heldBytes > loop.settings.heldBytes) {
+        if (state == State::Reading && loop.heldBytes > loop.settings.heldBytes &&
+            counted + ReadBytes > FreeReadBytes) {
             loop.paused.push_back(weak_from_this());
             return;
         }
@@ -219,8 +227,8 @@ public:
         ErrorCode ignored;
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
-        answer = std::string();
-        buffer = std::string();
+        Free(answer);
+        Free(buffer);
         Count(0);
         // Last: this may be what keeps the connection.
         Loop& owner = loop;
@@ -283,7 +291,7 @@ private:
         state = State::Serving;
         Disarm();
         ReceivedRequest request = reader.Take();
-        buffer = std::string();
+        Free(buffer);
         Count(request.body.capacity());
         const bool withBody = request.method != "HEAD";
         loop.serve(
@@ -319,7 +327,7 @@ private:
             Write();
             return;
         }
-        answer = std::string();
+        Free(answer);
         Count(0);
         // The answer is all there; what the client still sends is read and dropped until it
         // closes, so that a close with unread bytes does not reset the answer away.

@@ -36,8 +36,8 @@ public:
         // refused with 503.
         std::size_t held = 512;
         // Of requests being read, requests waiting for their answer and answers being written.
-        // Beyond it connections are closed as above, and while only whole requests hold it, nothing
-        // more is read.
+        // Beyond it connections are closed as above, and while only whole requests hold it, no
+        // more is read of a request that already holds more than a head.
         std::size_t heldBytes = 64 << 20;
     };
 

@@ -36,21 +36,20 @@ struct RequestReader::Parser {
     Parser& operator=(const Parser&) = delete;
 
     http::request_parser<http::string_body> parser;
-    std::string pending;  // what the parser has not taken yet: the head, until it is all there
-    std::string chunks;   // the body, when it comes in chunks
+    std::string pending;      // what the parser has not taken yet: the head, until it is all there
+    std::string chunks;       // the body, when it comes in chunks
     bool chunkEnded = false;  // so that the line's end must come next
 
     std::function<void(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)>
-        onChunkHeader = [this](std::uint64_t, boost::beast::string_view, boost::beast::error_code&) {
-            chunkEnded = false;
-        };
+        onChunkHeader = [this](std::uint64_t, boost::beast::string_view,
+                               boost::beast::error_code&) { chunkEnded = false; };
     std::function<std::size_t(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)>
-        onChunkBody = [this](std::uint64_t left, boost::beast::string_view data,
-                             boost::beast::error_code&) {
-            chunks.append(data.data(), data.size());
-            chunkEnded = left == data.size();
-            return data.size();
-        };
+        onChunkBody =
+            [this](std::uint64_t left, boost::beast::string_view data, boost::beast::error_code&) {
+                chunks.append(data.data(), data.size());
+                chunkEnded = left == data.size();
+                return data.size();
+            };
 };
 
 RequestReader::RequestReader(const RequestLimits& chosen)
@@ -167,13 +166,13 @@ ReceivedRequest RequestReader::Take() {
     const bool chunked = parser->parser.chunked();
     http::request<http::string_body> message = parser->parser.release();
     const auto field = [&](http::field name) { return std::string(View(message[name])); };
-    ReceivedRequest request{.method = std::string(View(message.method_string())),
-                            .target = std::string(View(message.target())),
-                            .authorization = field(http::field::authorization),
-                            .contentType = field(http::field::content_type),
-                            .contentEncoding = field(http::field::content_encoding),
-                            .body = chunked ? std::move(parser->chunks)
-                                                             : std::move(message.body())};
+    ReceivedRequest request{
+        .method = std::string(View(message.method_string())),
+        .target = std::string(View(message.target())),
+        .authorization = field(http::field::authorization),
+        .contentType = field(http::field::content_type),
+        .contentEncoding = field(http::field::content_encoding),
+        .body = chunked ? std::move(parser->chunks) : std::move(message.body())};
     parser = std::make_unique<Parser>();
     return request;
 }

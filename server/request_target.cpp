@@ -45,10 +45,9 @@ Target ParseTarget(std::string_view target) {
         const std::size_t equals = pair.find('=');
         std::string name = Decode(pair.substr(0, equals), true);
         if (name.empty()) continue;
-        parsed.query.emplace(std::move(name),
-                             equals == std::string_view::npos
-                                 ? std::string()
-                                 : Decode(pair.substr(equals + 1), true));
+        parsed.query.emplace(std::move(name), equals == std::string_view::npos
+                                                  ? std::string()
+                                                  : Decode(pair.substr(equals + 1), true));
     }
     return parsed;
 }

@@ -88,8 +88,8 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
         {"POST /a HTTP/1.1\r\nContent-Length: 64\r\n\r\n" + std::string(64, 'b') +
              std::string(1100, 'c'),
          Whole, std::string(64, 'b')},
-        {"POST /a HTTP/1.1\r\nContent-Length: 64\r\nX: " + std::string(1000, 'c') +
-             "\r\n\r\n" + std::string(64, 'b'),
+        {"POST /a HTTP/1.1\r\nContent-Length: 64\r\nX: " + std::string(1000, 'c') + "\r\n\r\n" +
+             std::string(64, 'b'),
          Refused, "", HttpStatus::TooLarge},
     };
     for (const auto& [bytes, progress, body, refusal] : cases) {
@@ -115,7 +115,8 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
 }
 
 TEST(RequestReader, AHeadThatExpectsToGoOnIsToldSoOnceItIsWhole) {
-    const std::string head = "POST /a HTTP/1.1\r\nExpect: 100-Continue\r\nContent-Length: 2\r\n\r\n";
+    const std::string head =
+        "POST /a HTTP/1.1\r\nExpect: 100-Continue\r\nContent-Length: 2\r\n\r\n";
     EXPECT_FALSE(Gather(head.substr(0, head.size() - 1), {}).awaitsContinue);
     RequestReader reader(Limits);
     EXPECT_EQ(reader.Add(head), Partial);
