@@ -148,8 +148,9 @@ public:
     void CloseAll();
     void Accept();
     void Admit(tcp::socket socket);
-    // Closes the connection that has sent the least for the longest, if any may be closed.
-    bool Evict();
+    // Closes the connection that has sent the least for the longest, of those that hold at least
+    // so many bytes, if any may be closed.
+    bool Evict(std::size_t holding = 0);
     // Closes connections while the bytes held are beyond their bound.
     void Enforce();
     void Resume();
@@ -246,6 +247,7 @@ public:
     }
 
     Clock::time_point lastProgress = Clock::now();  // of the last byte read or written
+    std::size_t Held() const { return counted; }
 
 private:
     void OnRead(ErrorCode error, std::size_t size) {
@@ -416,11 +418,13 @@ void Connections::Loop::Admit(tcp::socket socket) {
     open.back()->Start(std::prev(open.end()));
 }
 
-bool Connections::Loop::Evict() {
+bool Connections::Loop::Evict(std::size_t holding) {
     using enum Connection::State;
     std::vector<Connection*> candidates;
     for (const auto& connection : open) {
-        if (connection->state != Serving) candidates.push_back(connection.get());
+        if (connection->state != Serving && connection->Held() >= holding) {
+            candidates.push_back(connection.get());
+        }
     }
     if (candidates.empty()) return false;
     // First those that have their answer and dawdle over closing, then by how long each has been
@@ -442,8 +446,9 @@ bool Connections::Loop::Evict() {
     return true;
 }
 
+// Only those that hold more than a head: the rest would give back next to nothing.
 void Connections::Loop::Enforce() {
-    while (heldBytes > settings.heldBytes && Evict()) {
+    while (heldBytes > settings.heldBytes && Evict(FreeReadBytes)) {
     }
 }
 
