@@ -30,7 +30,9 @@ using ErrorCode = boost::system::error_code;
 constexpr std::size_t ReadBytes = 16 * 1024;
 // What a client may still send after its request, or after it was refused, while its answer is
 // on its way; it is read so that the client gets the answer rather than a reset.
-constexpr std::size_t MaxDrainedBytes = 1 << 20;
+constexpr std::size_t MaxDrainedBytes = 256 * 1024;
+// Connections taken from the listening queue at each turn of the loop.
+constexpr int AcceptedAtOnce = 64;
 // What a connection may always hold while it reads, bounds or not: a head, and the read under way.
 constexpr std::size_t FreeReadBytes = 64 * 1024 + ReadBytes;
 // How often memory that the connections have given up is handed back to the system.
@@ -116,6 +118,7 @@ public:
         if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor.bind(endpoint, error);
         if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!error) acceptor.non_blocking(true, error);
         if (error) throw IoError(fmt::format("Não foi possível usar a porta {}.", port));
         const int bound = acceptor.local_endpoint().port();
         Accept();
@@ -389,6 +392,14 @@ void Connections::Loop::Accept() {
         if (stopped || error == asio::error::operation_aborted) return;
         if (!error) {
             Admit(std::move(socket));
+            // And whatever else waits, up to a bound, so that a crowd that connects again and again
+            // does not keep an honest connection long in the queue behind it.
+            ErrorCode more;
+            for (int i = 0; i < AcceptedAtOnce && !more; ++i) {
+                tcp::socket next(io);
+                acceptor.accept(next, more);
+                if (!more) Admit(std::move(next));
+            }
             Accept();
             return;
         }

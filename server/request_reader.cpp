@@ -87,17 +87,17 @@ RequestReader::Progress RequestReader::CheckHead() {
     return Progress::Partial;
 }
 
-// Where the head ends, just past its empty line; 0 while that is not there. Searched from where the
-// last look ended, so that a head sent a byte at a time costs no more than one sent at once. A bare
-// line feed ends a line here too, so that the parser can refuse such a head at once.
+// Where the head ends, just past its empty line; 0 while that is not there, and npos for a line
+// that ends in a line feed alone, which is refused at once. Searched from where the last look
+// ended, so that a head sent a byte at a time costs no more than one sent at once.
 std::size_t RequestReader::HeadEnd() {
     const std::string& pending = parser->pending;
     for (; headSearched < pending.size(); ++headSearched) {
         if (pending[headSearched] != '\n') continue;
-        std::size_t next = headSearched + 1;
-        if (next < pending.size() && pending[next] == '\r') ++next;
-        if (next >= pending.size()) return 0;  // looked at again with the next bytes
-        if (pending[next] == '\n') return next + 1;
+        if (headSearched == 0 || pending[headSearched - 1] != '\r') return std::string::npos;
+        if (headSearched >= 3 && pending.compare(headSearched - 3, 4, "\r\n\r\n") == 0) {
+            return headSearched + 1;
+        }
     }
     return 0;
 }
@@ -120,6 +120,7 @@ RequestReader::Progress RequestReader::Parse(std::string_view bytes) {
     // is given the head only once all of it is there.
     if (!parser->parser.is_header_done()) {
         const std::size_t end = HeadEnd();
+        if (end == std::string::npos) return Refuse(HttpStatus::BadRequest);
         if (end > limits.headBytes || (end == 0 && pending.size() >= limits.headBytes)) {
             return Refuse(HttpStatus::TooLarge);
         }
