@@ -1,7 +1,9 @@
 #include "server/game_server.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <future>
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -9,7 +11,9 @@
 
 #include "base/text.h"
 #include "server/connections.h"
+#include "server/request_share.h"
 #include "server/routes.h"
+#include "server/share_keys.h"
 
 namespace kvr::server {
 namespace {
@@ -21,9 +25,15 @@ constexpr std::size_t MaxBodyBytes = 512 * 1024;
 constexpr std::size_t MaxRequestBytes = 4 * MaxBodyBytes;  // as sent, with headers and framing
 constexpr std::size_t HeadBytes = 64 * 1024;
 constexpr std::size_t RequestThreads = 16;
+// Each waits for its request's turn on the request threads, a bounded number for each key, so
+// that a flood of one key holds only so many of them.
+constexpr std::size_t ConnectionThreads = 128;
 // For a request's head and body, from its connection on, and then for its answer. Ours are sent at
 // once, from this computer.
 constexpr std::chrono::seconds RequestTime(5);
+
+// Whom the request being read on this thread counts against, when it comes from nobody known.
+thread_local std::string connection;
 
 // Not ".*", which misses a path with a line break; the library would then read that body uncapped.
 constexpr const char* AnyPath = R"([\s\S]*)";
@@ -123,7 +133,8 @@ public:
     Http(World& served, MatchWorkers& matchWorkers)
         : world(served),
           workers(matchWorkers),
-          connections({.threads = RequestThreads,
+          share({.threads = RequestThreads}),
+          connections({.threads = ConnectionThreads,
                        .requestTime = RequestTime,
                        .limits = {.headBytes = HeadBytes,
                                   .bodyBytes = MaxBodyBytes,
@@ -174,6 +185,7 @@ private:
 
     // One request for each connection: no idle one is left open to wait for another.
     void Serve(socket_t socket, const std::string& request, Deadline deadline) {
+        connection = "#" + std::to_string(++connectionsServed);
         ReceivedRequest stream(request, socket, deadline);
         bool closedByPeer = false;
         process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
@@ -181,13 +193,32 @@ private:
 
     Reply Answer(const httplib::Request& request, const httplib::ContentReader* reader) {
         try {
-            Reply reply = Route(world, {.method = request.method,
-                                        .path = request.path,
-                                        .query = {request.params.begin(), request.params.end()},
-                                        .token = BearerToken(request),
-                                        .body = reader ? ReadBody(request, *reader) : ""});
-            workers.Dispatch();
-            return reply;
+            const Request call{.method = request.method,
+                               .path = request.path,
+                               .query = {request.params.begin(), request.params.end()},
+                               .token = BearerToken(request),
+                               .body = reader ? ReadBody(request, *reader) : ""};
+            // Broken, and so raising, when the share drops the work at its stop.
+            const auto replied = std::make_shared<std::promise<Reply>>();
+            std::future<Reply> reply = replied->get_future();
+            std::chrono::seconds retryAfter(1);
+            const bool posted = share.Post(
+                ShareKey(call.method, call.path, call.token, call.body, connection),
+                [this, &call, replied] {
+                    try {
+                        Reply answer = Route(world, call);
+                        workers.Dispatch();
+                        replied->set_value(std::move(answer));
+                    } catch (...) {
+                        replied->set_exception(std::current_exception());
+                    }
+                },
+                &retryAfter);
+            if (!posted) {
+                return Refusal(HttpStatus::TooManyRequests, ShareRefusalSentence,
+                               static_cast<int>(retryAfter.count()));
+            }
+            return reply.get();
         } catch (const Refusal& refusal) {
             return refusal;
         } catch (const std::exception& error) {
@@ -198,6 +229,8 @@ private:
 
     World& world;
     MatchWorkers& workers;
+    std::atomic<std::uint64_t> connectionsServed = 0;
+    RequestShare share;
     Connections connections;  // last, so that its threads stop first
 };
 
