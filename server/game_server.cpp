@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
-#include <future>
+#include <mutex>
+#include <optional>
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -27,7 +29,7 @@ constexpr std::size_t HeadBytes = 64 * 1024;
 constexpr std::size_t RequestThreads = 16;
 // Each waits for its request's turn on the request threads, a bounded number for each key, so
 // that a flood of one key holds only so many of them.
-constexpr std::size_t ConnectionThreads = 128;
+constexpr std::size_t ConnectionThreads = 64;
 // For a request's head and body, from its connection on, and then for its answer. Ours are sent at
 // once, from this computer.
 constexpr std::chrono::seconds RequestTime(5);
@@ -191,6 +193,42 @@ private:
         process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
     }
 
+    // What a request thread hands back to the connection's.
+    struct Answered {
+        std::mutex mutex;
+        std::condition_variable told;
+        bool over = false;
+        std::optional<Reply> reply;  // none when the share dropped the work at its stop
+    };
+
+    // Held by the posted work alone, so that the connection's thread is told when the work has run
+    // or been dropped.
+    struct Done {
+        explicit Done(std::shared_ptr<Answered> to) : answered(std::move(to)) {}
+        ~Done() {
+            const std::lock_guard lock(answered->mutex);
+            answered->reply = std::move(reply);
+            answered->over = true;
+            answered->told.notify_one();
+        }
+        std::shared_ptr<Answered> answered;
+        std::optional<Reply> reply;
+    };
+
+    // On a request thread: failures become their answers there.
+    Reply Carry(const Request& call) {
+        try {
+            Reply reply = Route(world, call);
+            workers.Dispatch();
+            return reply;
+        } catch (const Refusal& refusal) {
+            return refusal;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "[servidor] {}\n", error.what());
+            return Refusal(HttpStatus::InternalError, "Erro interno do servidor.");
+        }
+    }
+
     Reply Answer(const httplib::Request& request, const httplib::ContentReader* reader) {
         try {
             const Request call{.method = request.method,
@@ -198,27 +236,22 @@ private:
                                .query = {request.params.begin(), request.params.end()},
                                .token = BearerToken(request),
                                .body = reader ? ReadBody(request, *reader) : ""};
-            // Broken, and so raising, when the share drops the work at its stop.
-            const auto replied = std::make_shared<std::promise<Reply>>();
-            std::future<Reply> reply = replied->get_future();
+            const auto answered = std::make_shared<Answered>();
             std::chrono::seconds retryAfter(1);
             const bool posted = share.Post(
                 ShareKey(call.method, call.path, call.token, call.body, connection),
-                [this, &call, replied] {
-                    try {
-                        Reply answer = Route(world, call);
-                        workers.Dispatch();
-                        replied->set_value(std::move(answer));
-                    } catch (...) {
-                        replied->set_exception(std::current_exception());
-                    }
+                [this, &call, done = std::make_shared<Done>(answered)] {
+                    done->reply = Carry(call);
                 },
                 &retryAfter);
             if (!posted) {
                 return Refusal(HttpStatus::TooManyRequests, ShareRefusalSentence,
                                static_cast<int>(retryAfter.count()));
             }
-            return reply.get();
+            std::unique_lock lock(answered->mutex);
+            answered->told.wait(lock, [&] { return answered->over; });
+            if (!answered->reply) throw StateError("O servidor está parando.");
+            return std::move(*answered->reply);
         } catch (const Refusal& refusal) {
             return refusal;
         } catch (const std::exception& error) {

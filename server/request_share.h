@@ -29,7 +29,7 @@ public:
         // Of one key at once; its other requests wait for their turn.
         std::size_t threadsPerKey = 2;
         // Of one key waiting for a thread; one more is refused.
-        std::size_t queuedPerKey = 32;
+        std::size_t queuedPerKey = 16;
         // Requests of one key taken at once, and then one more each interval (25 a second). The
         // burst holds the longest match's 361 segments fetched one after another by a player who
         // comes back to it near its end.

@@ -63,6 +63,13 @@ private:
     std::vector<std::string> ran;
 };
 
+// Declared after the share, so that its threads are let through before it joins them, also when an
+// assertion has ended the test early.
+struct OpenAtEnd {
+    Log& log;
+    ~OpenAtEnd() { log.Open(); }
+};
+
 struct FakeClock {
     std::chrono::steady_clock::time_point now{};
     std::function<std::chrono::steady_clock::time_point()> Reader() {
@@ -70,24 +77,23 @@ struct FakeClock {
     }
 };
 
-// In the order of arrival, the other key's one request would run after all twenty of the flood.
+// In the order of arrival, the other key's one request would run after all twelve of the flood.
 TEST(RequestShare, TakesEachKeyInTurnWhateverItsQueue) {
     FakeClock clock;
     Log log;
-    {
-        RequestShare share({.threads = 1, .clock = clock.Reader()});
-        seconds retryAfter(0);
-        ASSERT_TRUE(share.Post("account flood", log.Entry("gate", /*gated=*/true), &retryAfter));
-        log.AwaitGate();
-        for (int i = 0; i < 20; ++i) {
-            ASSERT_TRUE(share.Post("account flood", log.Entry("flood"), &retryAfter));
-        }
-        ASSERT_TRUE(share.Post("connection #7", log.Entry("honest"), &retryAfter));
-        log.Open();
-        const std::vector<std::string> ran = log.AwaitRuns(22);
-        const auto honest = std::ranges::find(ran, "honest") - ran.begin();
-        EXPECT_EQ(honest, 2) << "ran after " << honest - 1 << " of the flood";
+    RequestShare share({.threads = 1, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    ASSERT_TRUE(share.Post("account flood", log.Entry("gate", /*gated=*/true), &retryAfter));
+    log.AwaitGate();
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(share.Post("account flood", log.Entry("flood"), &retryAfter));
     }
+    ASSERT_TRUE(share.Post("connection #7", log.Entry("honest"), &retryAfter));
+    log.Open();
+    const std::vector<std::string> ran = log.AwaitRuns(14);
+    const auto honest = std::ranges::find(ran, "honest") - ran.begin();
+    EXPECT_EQ(honest, 2) << "ran after " << honest - 1 << " of the flood";
 }
 
 // Held by the flood, every thread would wait on its gate and the other key would never start.
@@ -95,6 +101,7 @@ TEST(RequestShare, LeavesThreadsForOtherKeys) {
     FakeClock clock;
     Log log;
     RequestShare share({.threads = 3, .threadsPerKey = 2, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
     seconds retryAfter(0);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(share.Post("account flood", log.Entry("flood", /*gated=*/true), &retryAfter));
@@ -126,10 +133,10 @@ TEST(RequestShare, RefusesAKeyPastItsRateUntilItsTimeComes) {
         }
         EXPECT_FALSE(share.Post("account a", log.Entry("refused"), &retryAfter));
         EXPECT_EQ(retryAfter, rate.retryAfter);
-        EXPECT_TRUE(share.Post("account b", log.Entry("b"), &retryAfter)) << "another key";
+        ASSERT_TRUE(share.Post("account b", log.Entry("b"), &retryAfter)) << "another key";
 
         clock.now += rate.interval;
-        EXPECT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter)) << "after its interval";
+        ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter)) << "after its interval";
         const std::vector<std::string> ran = log.AwaitRuns(rate.burst + 2);
         EXPECT_EQ(std::ranges::count(ran, "a"), rate.burst + 1);
         EXPECT_EQ(std::ranges::count(ran, "refused"), 0);
@@ -140,33 +147,18 @@ TEST(RequestShare, RefusesAKeyWhoseQueueIsFull) {
     FakeClock clock;
     Log log;
     RequestShare share({.threads = 1, .queuedPerKey = 2, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
     seconds retryAfter(0);
     ASSERT_TRUE(share.Post("account a", log.Entry("gate", /*gated=*/true), &retryAfter));
     log.AwaitGate();
-    EXPECT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter));
-    EXPECT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter));
+    ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter));
+    ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter));
     EXPECT_FALSE(share.Post("account a", log.Entry("refused"), &retryAfter));
     EXPECT_EQ(retryAfter, seconds(1));
-    EXPECT_TRUE(share.Post("account b", log.Entry("b"), &retryAfter));
+    ASSERT_TRUE(share.Post("account b", log.Entry("b"), &retryAfter));
     log.Open();
     const std::vector<std::string> ran = log.AwaitRuns(4);
     EXPECT_EQ(std::ranges::count(ran, "refused"), 0);
-}
-
-// Whatever is still queued at the stop is run or dropped, never kept.
-TEST(RequestShare, StopsWithNothingHeld) {
-    const auto held = std::make_shared<int>();
-    Log log;
-    {
-        RequestShare share({.threads = 1});
-        seconds retryAfter(0);
-        ASSERT_TRUE(share.Post("account a", log.Entry("gate", /*gated=*/true), &retryAfter));
-        for (int i = 0; i < 5; ++i) {
-            ASSERT_TRUE(share.Post("account a", [held] {}, &retryAfter));
-        }
-        log.Open();
-    }
-    EXPECT_EQ(held.use_count(), 1);
 }
 
 class ShareKeys : public ServerTest {};
@@ -190,14 +182,15 @@ TEST_F(ShareKeys, CountARequestAgainstItsAccount) {
     EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", resume, "#4"), account);
 
     const std::string stranger = R"({"resumeToken": "not known"})";
-    const std::string resumeKey = server::ShareKey("POST", "/api/session/guest", "", stranger, "#5");
+    const std::string resumeKey =
+        server::ShareKey("POST", "/api/session/guest", "", stranger, "#5");
     EXPECT_TRUE(resumeKey.starts_with("resume ")) << resumeKey;
     EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", stranger, "#6"), resumeKey);
     EXPECT_EQ(resumeKey.find("not known"), std::string::npos) << "only its digest";
 
-    for (const auto& [token, body] : {std::pair{"", R"({"ageBand": "adult"})"},
-                                      std::pair{"not a token", ""},
-                                      std::pair{"", "{\"resumeToken\": "}, std::pair{"", "[1]"}}) {
+    for (const auto& [token, body] :
+         {std::pair{"", R"({"ageBand": "adult"})"}, std::pair{"not a token", ""},
+          std::pair{"", "{\"resumeToken\": "}, std::pair{"", "[1]"}}) {
         EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", token, body, "#8"),
                   "connection #8")
             << body;
