@@ -28,9 +28,9 @@ constexpr std::size_t MaxBodyBytes = 512 * 1024;
 constexpr std::size_t MaxRequestBytes = 4 * MaxBodyBytes;  // as sent, with headers and framing
 constexpr std::size_t HeadBytes = 64 * 1024;
 constexpr std::size_t RequestThreads = 16;
-// Each waits for its request's turn on the request threads, a bounded number for each key, so
-// that a flood of one key holds only so many of them.
-constexpr std::size_t ConnectionThreads = 64;
+// Each waits for its request's turn on the request threads. A flood of one key holds at most 18 of
+// them (2 served, 16 waiting) and is refused beyond; more threads would only hold more bodies.
+constexpr std::size_t ConnectionThreads = 32;
 // For a request's head and body, from its connection on, and then for its answer. Ours are sent at
 // once, from this computer.
 constexpr std::chrono::seconds RequestTime(5);
