@@ -8,6 +8,7 @@
 #include "server/request_share.h"
 #include "server/request_target.h"
 #include "server/routes.h"
+#include "server/share_keys.h"
 
 namespace kvr::server {
 namespace {
@@ -112,7 +113,7 @@ private:
             &retryAfter);
         if (!queued) {
             answer(Refusal(HttpStatus::TooManyRequests,
-                           "Pedidos demais de uma vez. Tente novamente em instantes.",
+                           ShareRefusalSentence,
                            static_cast<int>(retryAfter.count())));
         }
     }

@@ -2,11 +2,17 @@
 // key's, so that one client's flood never queues ahead of everyone else.
 #pragma once
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace kvr::server {
 
@@ -20,6 +26,18 @@ class RequestShare {
 public:
     struct Settings {
         std::size_t threads = 16;
+        // Of one key at once; its other requests wait for their turn.
+        std::size_t threadsPerKey = 2;
+        // Of one key waiting for a thread; one more is refused.
+        std::size_t queuedPerKey = 16;
+        // Requests of one key taken at once, and then one more each interval (25 a second). The
+        // burst holds the longest match's 361 segments fetched one after another by a player who
+        // comes back to it near its end.
+        int burst = 600;
+        std::chrono::milliseconds interval{40};
+        // For the tests, which move it.
+        std::function<std::chrono::steady_clock::time_point()> clock =
+            std::chrono::steady_clock::now;
     };
 
     explicit RequestShare(Settings settings);
@@ -33,8 +51,30 @@ public:
     bool Post(const std::string& key, std::function<void()> work, std::chrono::seconds* retryAfter);
 
 private:
-    struct State;
-    std::unique_ptr<State> state;
+    using Clock = std::chrono::steady_clock;
+
+    struct Share {
+        std::deque<std::function<void()>> queued;
+        std::size_t running = 0;
+        bool inTurn = false;  // in `turns`
+        // When the next request would be taken, were they taken one by one; a key whose time has
+        // come with nothing queued or running is as good as new, and is forgotten.
+        Clock::time_point nextAt{};
+    };
+    using Shares = std::map<std::string, Share>;
+
+    void Work();
+    void OfferTurn(Shares::iterator share);
+    void ForgetIdle(Clock::time_point now);
+
+    const Settings settings;
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool stopping = false;
+    Shares shares;
+    std::deque<Shares::iterator> turns;  // keys with a request that may start, in turn
+    std::size_t postsSinceForgetting = 0;
+    std::vector<std::thread> threads;
 };
 
 }  // namespace kvr::server

@@ -260,11 +260,13 @@ TEST_F(Connections, ClientsThatNeverReadTheirAnswersHoldNoRequestThread) {
         opened.push_back(socket);
         Write(socket, ask);
     }
-    // Within the patience, which is shorter than any deadline that the server gives an answer.
+    // Within the patience, which is shorter than any deadline that the server gives an answer. Of
+    // another account: the readers' own has asked for more than its share of the threads.
+    const Player other = NewPlayer();
     for (int i = 0; i < 5; ++i) {
         const int socket = Connect(std::chrono::seconds(3));
         Write(socket, "GET /api/match/active HTTP/1.1\r\nAuthorization: Bearer " +
-                          owner.session.at("accessToken").get<std::string>() + "\r\n\r\n");
+                          other.session.at("accessToken").get<std::string>() + "\r\n\r\n");
         EXPECT_EQ(StatusOf(ReadAll(socket)), 200);
         EXPECT_EQ(StatusOf(Exchange("GET /estilo.css HTTP/1.1\r\n\r\n")), 200);
     }
