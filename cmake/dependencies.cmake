@@ -14,6 +14,8 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# Header-only: Asio and Beast, for the server's HTTP.
+find_package(Boost 1.74 REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(name cairo cpp-httplib espeak-ng freetype2 glesv2 libcrypto libcurl libsecret-1

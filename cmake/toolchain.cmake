@@ -1,6 +1,7 @@
 # Compiler and linker settings shared by every target.
 
 option(KVR_SANITIZE "Halt on the first address or undefined-behaviour fault" OFF)
+option(KVR_THREAD_SANITIZE "Halt on the first data race; for the server and its tests" OFF)
 option(KVR_FUZZ "Instrument for libFuzzer and add its targets; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -24,6 +25,13 @@ if(KVR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(KVR_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    # The race checker does not follow fences; the event loop's hand-overs go through its locks.
+    add_compile_definitions(BOOST_ASIO_DISABLE_FENCED_BLOCK)
+    add_link_options(-fsanitize=thread)
 endif()
 
 if(KVR_FUZZ)

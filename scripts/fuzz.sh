@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 
 seconds=${1:-180}
 readers=("${@:2}")
-((${#readers[@]})) || readers=(catalogue configuration map profile replay team_text)
+((${#readers[@]})) || readers=(catalogue configuration map profile replay request team_text)
 
 build fuzz "${readers[@]/#/fuzz-}"
 for reader in "${readers[@]}"; do

@@ -6,6 +6,7 @@
 #include "contract/conta.h"
 #include "contract/perfil_codec.h"
 #include "server/progression.h"
+#include "server/share_keys.h"
 #include "server/tokens.h"
 
 namespace kvr::server {
@@ -80,6 +81,7 @@ Reply OpenSession(const Call& call) {
     const AccountId account = known ? known->Text("id") : CreateAccount(call.db, credential);
     call.db.Run("UPDATE accounts SET terms_version = ?, adult = ? WHERE id = ?", consent.terms,
                 consent.band == "adult", account);
+    RememberAccount(credential, account);
 
     return Json::Object({{"playerId", account},
                          {"accessToken", IssueSessionToken(call, account)},

@@ -1,213 +1,501 @@
 #include "server/connections.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <string_view>
+#include <deque>
+#include <future>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <fmt/core.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <malloc.h>
 
 #include "base/error.h"
-#include "server/json.h"
 
 namespace kvr::server {
 namespace {
 
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
 
-// What the connections still waiting have sent so far; beyond it the oldest of them is closed.
-constexpr std::size_t MaxWaitingBytes = 64 << 20;
-
-constexpr std::size_t ReadBytes = 64 * 1024;
+// Of each read; a connection holds this much while it reads.
+constexpr std::size_t ReadBytes = 16 * 1024;
+// What a client may still send after its request, or after it was refused, while its answer is
+// on its way; it is read so that the client gets the answer rather than a reset.
+constexpr std::size_t MaxDrainedBytes = 256 * 1024;
+// Connections taken from the listening queue at each turn of the loop.
+constexpr int AcceptedAtOnce = 64;
+// What a connection may always hold while it reads, bounds or not: a head, and the read under way.
+constexpr std::size_t FreeReadBytes = 64 * 1024 + ReadBytes;
+// How often memory that the connections have given up is handed back to the system.
+constexpr std::chrono::seconds TrimInterval(1);
+constexpr std::size_t TrimmedBytes = 8 << 20;
 
 const char* ReasonPhrase(HttpStatus status) {
     switch (status) {
+        case HttpStatus::Ok: return "OK";
+        case HttpStatus::BadRequest: return "Bad Request";
+        case HttpStatus::Unauthorized: return "Unauthorized";
+        case HttpStatus::Forbidden: return "Forbidden";
+        case HttpStatus::NotFound: return "Not Found";
+        case HttpStatus::Conflict: return "Conflict";
+        case HttpStatus::Gone: return "Gone";
         case HttpStatus::TooLarge: return "Payload Too Large";
+        case HttpStatus::UriTooLong: return "URI Too Long";
+        case HttpStatus::UnsupportedEncoding: return "Unsupported Media Type";
+        case HttpStatus::TooManyRequests: return "Too Many Requests";
+        case HttpStatus::InternalError: return "Internal Server Error";
         case HttpStatus::Unavailable: return "Service Unavailable";
-        default: return "Bad Request";
     }
+    return "Unknown";
 }
 
-void Close(int socket) {
-    ::shutdown(socket, SHUT_RDWR);
-    ::close(socket);
+// Every answer closes its connection.
+std::string Format(const Reply& reply, bool withBody) {
+    const bool waitFirst =
+        reply.status == HttpStatus::TooManyRequests || reply.status == HttpStatus::Unavailable;
+    std::string bytes = fmt::format(
+        "HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\nContent-Type: {}\r\n{}\r\n",
+        static_cast<int>(reply.status), ReasonPhrase(reply.status), reply.body.size(),
+        reply.contentType,
+        waitFirst ? fmt::format("Retry-After: {}\r\n", reply.retryAfterSeconds) : "");
+    if (withBody) bytes += reply.body;
+    return bytes;
 }
 
-// Small enough to go at once into the socket's empty buffer.
-void SendNow(int socket, std::string_view bytes) {
-    [[maybe_unused]] const ssize_t sent =
-        ::send(socket, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+Reply Refused(HttpStatus status) {
+    return Refusal(status,
+                   status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido.");
 }
 
-void SendRefusal(int socket, const Refusal& refusal) {
-    const std::string body = Json::Object({{"error", refusal.what()}}).Text();
-    const bool busy = refusal.status == HttpStatus::Unavailable;
-    SendNow(socket, fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\n"
-                                "Content-Length: {}\r\nConnection: close\r\n{}\r\n{}",
-                                static_cast<int>(refusal.status), ReasonPhrase(refusal.status),
-                                body.size(), busy ? "Retry-After: 1\r\n" : "", body));
+// Empties the string and gives its memory back: assigning an empty string would keep the capacity.
+void Free(std::string& bytes) {
+    std::string().swap(bytes);
 }
+
+// Where the request threads send their answers: the loop, for as long as it lasts.
+struct Outbox {
+    std::mutex mutex;
+    asio::io_context* loop;
+};
 
 }  // namespace
 
-Connections::Connections(const Settings& chosen, Serve served)
-    : settings(chosen),
-      serve(std::move(served)),
-      poller(epoll_create1(EPOLL_CLOEXEC)),
-      wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (poller < 0 || wake < 0) throw IoError("Não foi possível vigiar as conexões.");
-    epoll_event event{.events = EPOLLIN, .data = {.fd = wake}};
-    epoll_ctl(poller, EPOLL_CTL_ADD, wake, &event);
-    watcher = std::thread([this] { Watch(); });
-    for (std::size_t i = 0; i < settings.threads; ++i) workers.emplace_back([this] { Work(); });
-}
+class Connections::Loop {
+public:
+    class Connection;
 
-// Every connection is closed, also one being answered: its thread then finds it gone.
-Connections::~Connections() {
-    {
-        const std::lock_guard lock(mutex);
-        stopping = true;
-        for (const int socket : served) ::shutdown(socket, SHUT_RDWR);
+    Loop(const Settings& chosen, Serve served)
+        : settings(chosen), serve(std::move(served)), outbox(std::make_shared<Outbox>()) {
+        outbox->loop = &io;
     }
-    arrived.notify_all();
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
-    watcher.join();
-    for (std::thread& worker : workers) worker.join();
-    for (const auto& [socket, request] : complete) Close(socket);
-    ::close(wake);
-    ::close(poller);
-}
 
-void Connections::Admit(int socket) {
-    const std::lock_guard lock(mutex);
-    if (stopping) {
-        Close(socket);
-        return;
+    ~Loop() {
+        Stop();
+        {
+            const std::lock_guard lock(outbox->mutex);
+            outbox->loop = nullptr;
+        }
+        work.reset();
+        io.stop();
+        if (thread.joinable()) thread.join();
     }
-    if (watched.size() + complete.size() + served.size() >= settings.held) {
-        if (watched.empty()) {
-            SendRefusal(socket, Refusal(HttpStatus::Unavailable,
-                                        "O servidor está ocupado. Tente novamente em instantes."));
-            Close(socket);
+
+    int Listen(int port) {
+        const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"),
+                                     static_cast<std::uint16_t>(port));
+        ErrorCode error;
+        acceptor.open(endpoint.protocol(), error);
+        // Not SO_REUSEPORT, with which two servers would share a port.
+        if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error) acceptor.bind(endpoint, error);
+        if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (!error) acceptor.non_blocking(true, error);
+        if (error) throw IoError(fmt::format("Não foi possível usar a porta {}.", port));
+        const int bound = acceptor.local_endpoint().port();
+        Accept();
+        Trim();
+        thread = std::thread([this] { io.run(); });
+        return bound;
+    }
+
+    void Stop() {
+        if (!thread.joinable()) {
+            stopped = true;
             return;
         }
-        ForgetOldest();
+        std::promise<void> done;
+        asio::post(io, [&] {
+            if (!stopped) {
+                stopped = true;
+                ErrorCode ignored;
+                acceptor.close(ignored);
+                retryAccept.cancel();
+                trimmer.cancel();
+                paused.clear();
+                CloseAll();
+            }
+            done.set_value();
+        });
+        done.get_future().wait();
     }
-    watched.emplace(socket, Waiting{.deadline = Clock::now() + settings.requestTime,
-                                    .request = IncomingRequest(settings.limits)});
-    // Edge-triggered: each event is read to its end.
-    epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.fd = socket}};
-    epoll_ctl(poller, EPOLL_CTL_ADD, socket, &event);
+
+    void CloseAll();
+    void Accept();
+    void Admit(tcp::socket socket);
+    // Closes the connection that has sent the least for the longest, of those that hold at least
+    // so many bytes, if any may be closed.
+    bool Evict(std::size_t holding = 0);
+    // Closes connections while the bytes held are beyond their bound.
+    void Enforce();
+    void Resume();
+    void Trim();
+
+    const Settings settings;
+    const Serve serve;
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    tcp::acceptor acceptor{io};
+    asio::steady_timer retryAccept{io};
+    asio::steady_timer trimmer{io};
+    std::shared_ptr<Outbox> outbox;
+
+    // Only the loop's thread touches these.
+    std::list<std::shared_ptr<Connection>> open;
+    std::deque<std::weak_ptr<Connection>> paused;  // waiting for room to read
+    std::size_t heldBytes = 0;
+    std::size_t peakBytes = 0;  // since memory was last handed back
+    std::uint64_t named = 0;
+    bool stopped = false;
+
+    std::thread thread;
+};
+
+class Connections::Loop::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    enum class State { Reading, Serving, Writing, Draining, Closed };
+
+    Connection(Loop& owner, tcp::socket client, std::uint64_t number)
+        : loop(owner),
+          socket(std::move(client)),
+          timer(owner.io),
+          reader(owner.settings.limits),
+          name(fmt::format("connection {}", number)) {}
+
+    void Start(std::list<std::shared_ptr<Connection>>::iterator where) {
+        place = where;
+        Arm(loop.settings.requestTime);
+        Read();
+    }
+
+    void Read() {
+        if (state == State::Closed) return;
+        if (state == State::Reading && loop.heldBytes > loop.settings.heldBytes &&
+            counted + ReadBytes > FreeReadBytes) {
+            loop.paused.push_back(weak_from_this());
+            return;
+        }
+        buffer.resize(ReadBytes);
+        socket.async_read_some(asio::buffer(buffer),
+                               [self = shared_from_this()](ErrorCode error, std::size_t size) {
+                                   self->OnRead(error, size);
+                               });
+    }
+
+    // With the bytes of the answer, status line and all.
+    void Send(std::string bytes) {
+        if (state != State::Reading && state != State::Serving) return;
+        state = State::Writing;
+        reader = RequestReader(loop.settings.limits);
+        answer = std::move(bytes);
+        written = 0;
+        Count(answer.size());
+        Arm(loop.settings.answerTime);
+        loop.Enforce();
+        if (state == State::Closed) return;
+        Write();
+    }
+
+    void Close() {
+        if (state == State::Closed) return;
+        state = State::Closed;
+        Disarm();
+        ErrorCode ignored;
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+        Free(answer);
+        Free(buffer);
+        Count(0);
+        // Last: this may be what keeps the connection.
+        Loop& owner = loop;
+        const auto where = place;
+        owner.open.erase(where);
+        owner.Resume();
+    }
+
+    State state = State::Reading;
+
+    // Whether anything has arrived that is not read yet.
+    bool HasUnread() {
+        ErrorCode error;
+        return socket.available(error) > 0 && !error;
+    }
+
+    Clock::time_point lastProgress = Clock::now();  // of the last byte read or written
+    std::size_t Held() const { return counted; }
+
+private:
+    void OnRead(ErrorCode error, std::size_t size) {
+        if (state == State::Closed) return;
+        // The client's end, or a failure: a request that has not arrived whole never will.
+        if (error) {
+            Close();
+            return;
+        }
+        lastProgress = Clock::now();
+        if (state == State::Draining) {
+            drained += size;
+            if (drained > MaxDrainedBytes) {
+                Close();
+            } else {
+                Read();
+            }
+            return;
+        }
+
+        const auto progress = reader.Add({buffer.data(), size});
+        Count(reader.Size());
+        if (progress == RequestReader::Progress::Whole) {
+            Serve();
+            return;
+        }
+        if (progress == RequestReader::Progress::Refused) {
+            Send(Format(Refused(reader.Refusal()), true));
+            return;
+        }
+        if (reader.AwaitsContinue() && !continued) {
+            // Small enough to go at once into the socket's empty buffer.
+            constexpr std::string_view GoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+            ErrorCode ignored;
+            socket.write_some(asio::buffer(GoOn.data(), GoOn.size()), ignored);
+            continued = true;
+        }
+        loop.Enforce();
+        Read();
+    }
+
+    void Serve() {
+        state = State::Serving;
+        Disarm();
+        ReceivedRequest request = reader.Take();
+        Free(buffer);
+        Count(request.body.capacity());
+        const bool withBody = request.method != "HEAD";
+        loop.serve(
+            std::move(request), name,
+            [outbox = loop.outbox, connection = weak_from_this(), withBody](const Reply& reply) {
+                std::string bytes = Format(reply, withBody);
+                const std::lock_guard lock(outbox->mutex);
+                if (!outbox->loop) return;
+                asio::post(*outbox->loop, [connection, bytes = std::move(bytes)]() mutable {
+                    if (const auto self = connection.lock()) {
+                        self->Send(std::move(bytes));
+                    }
+                });
+            });
+    }
+
+    void Write() {
+        socket.async_write_some(asio::buffer(answer.data() + written, answer.size() - written),
+                                [self = shared_from_this()](ErrorCode error, std::size_t size) {
+                                    self->OnWritten(error, size);
+                                });
+    }
+
+    void OnWritten(ErrorCode error, std::size_t size) {
+        if (state == State::Closed) return;
+        if (error) {
+            Close();
+            return;
+        }
+        written += size;
+        lastProgress = Clock::now();
+        if (written < answer.size()) {
+            Write();
+            return;
+        }
+        Free(answer);
+        Count(0);
+        // The answer is all there; what the client still sends is read and dropped until it
+        // closes, so that a close with unread bytes does not reset the answer away.
+        ErrorCode ignored;
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        state = State::Draining;
+        Arm(loop.settings.answerTime);
+        Read();
+    }
+
+    void Arm(std::chrono::milliseconds time) {
+        timer.expires_after(time);
+        timer.async_wait([connection = weak_from_this(), deadline = ++deadlines](ErrorCode error) {
+            if (error) return;
+            const auto self = connection.lock();
+            if (self && self->deadlines == deadline) self->Close();
+        });
+    }
+
+    void Disarm() {
+        ++deadlines;
+        timer.cancel();
+    }
+
+    // The bytes that this connection holds now.
+    void Count(std::size_t bytes) {
+        loop.heldBytes = loop.heldBytes - counted + bytes;
+        loop.peakBytes = std::max(loop.peakBytes, loop.heldBytes);
+        const bool less = bytes < counted;
+        counted = bytes;
+        if (less) loop.Resume();
+    }
+
+    Loop& loop;
+    tcp::socket socket;
+    asio::steady_timer timer;
+    std::uint64_t deadlines = 0;  // armed so far; a deadline that has been moved does nothing
+    RequestReader reader;
+    const std::string name;
+    std::list<std::shared_ptr<Connection>>::iterator place;
+
+    std::string buffer;  // of the read under way
+    std::string answer;
+    std::size_t written = 0;
+    std::size_t drained = 0;
+    std::size_t counted = 0;
+    bool continued = false;  // told to go on with its body
+};
+
+void Connections::Loop::CloseAll() {
+    const std::vector<std::shared_ptr<Connection>> all(open.begin(), open.end());
+    for (const auto& connection : all) connection->Close();
 }
 
-void Connections::Forget(int socket) {
-    const auto entry = watched.find(socket);
-    watchedBytes -= entry->second.request.Size();
-    watched.erase(entry);
-    epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
-    Close(socket);
+void Connections::Loop::Accept() {
+    acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
+        if (stopped || error == asio::error::operation_aborted) return;
+        if (!error) {
+            Admit(std::move(socket));
+            // And whatever else waits, up to a bound, so that a crowd that connects again and again
+            // does not keep an honest connection long in the queue behind it.
+            ErrorCode more;
+            for (int i = 0; i < AcceptedAtOnce && !more; ++i) {
+                tcp::socket next(io);
+                acceptor.accept(next, more);
+                if (!more) Admit(std::move(next));
+            }
+            Accept();
+            return;
+        }
+        // Out of files, most likely: some will be closed soon.
+        retryAccept.expires_after(std::chrono::milliseconds(50));
+        retryAccept.async_wait([this](ErrorCode waited) {
+            if (!waited && !stopped) Accept();
+        });
+    });
 }
 
-void Connections::ForgetOldest() {
-    // Not through views::values, which clang 14 cannot compile with libstdc++ 12.
-    Forget(std::ranges::min_element(watched, {}, [](const auto& entry) {
-               return entry.second.deadline;
-           })->first);
+void Connections::Loop::Admit(tcp::socket socket) {
+    ErrorCode ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    socket.non_blocking(true, ignored);
+    if (open.size() >= settings.held && !Evict()) {
+        const std::string busy =
+            Format(Reply(Refusal(HttpStatus::Unavailable,
+                                 "O servidor está ocupado. Tente novamente em instantes.")),
+                   true);
+        socket.write_some(asio::buffer(busy), ignored);
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+        return;
+    }
+    open.push_back(std::make_shared<Connection>(*this, std::move(socket), ++named));
+    open.back()->Start(std::prev(open.end()));
 }
 
-void Connections::Read(int socket, Waiting& waiting) {
-    static thread_local std::string buffer(ReadBytes, '\0');
-    IncomingRequest& request = waiting.request;
-    bool whole = false;
-    bool ended = false;  // by the client, or by an error
-    while (!whole && !ended) {
-        const ssize_t size = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
-        if (size < 0 && errno == EINTR) continue;
-        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        ended = size <= 0;
-        if (ended || waiting.refused) continue;
-
-        const std::size_t before = request.Size();
-        const auto progress = request.Add({buffer.data(), static_cast<std::size_t>(size)});
-        watchedBytes += request.Size() - before;
-        whole = progress == IncomingRequest::Progress::Whole;
-        if (progress == IncomingRequest::Progress::Refused) {
-            const HttpStatus status = request.Refusal();
-            SendRefusal(socket,
-                        Refusal(status, status == HttpStatus::TooLarge ? "Pedido grande demais."
-                                                                       : "Pedido inválido."));
-            // Read on to the client's end, so that it gets the answer rather than a reset.
-            ::shutdown(socket, SHUT_WR);
-            waiting.refused = true;
+bool Connections::Loop::Evict(std::size_t holding) {
+    using enum Connection::State;
+    std::vector<Connection*> candidates;
+    for (const auto& connection : open) {
+        if (connection->state != Serving && connection->Held() >= holding) {
+            candidates.push_back(connection.get());
         }
     }
+    if (candidates.empty()) return false;
+    // First those that have their answer and dawdle over closing, then by how long each has been
+    // silent.
+    std::ranges::sort(candidates, {}, [](const Connection* connection) {
+        return std::pair(connection->state != Draining, connection->lastProgress);
+    });
+    const auto now = Clock::now();
+    for (Connection* connection : candidates) {
+        // What has arrived and is not read yet counts as sent: it may be a whole request.
+        if (connection->state == Reading && connection->HasUnread()) {
+            connection->lastProgress = now;
+            continue;
+        }
+        connection->Close();
+        return true;
+    }
+    candidates.front()->Close();
+    return true;
+}
 
-    if (whole) {
-        watchedBytes -= request.Size();
-        complete.emplace_back(socket, request.Take());
-        watched.erase(socket);
-        epoll_ctl(poller, EPOLL_CTL_DEL, socket, nullptr);
-        arrived.notify_one();
-    } else if (ended) {
-        Forget(socket);
-    } else if (request.AwaitsContinue() && !waiting.continued) {
-        SendNow(socket, "HTTP/1.1 100 Continue\r\n\r\n");
-        waiting.continued = true;
+// Only those that hold more than a head: the rest would give back next to nothing.
+void Connections::Loop::Enforce() {
+    while (heldBytes > settings.heldBytes && Evict(FreeReadBytes)) {
     }
 }
 
-void Connections::Watch() {
-    std::array<epoll_event, 64> events{};
-    std::unique_lock lock(mutex);
-    while (!stopping) {
-        int waitMs = -1;
-        if (!watched.empty()) {
-            const auto first = std::ranges::min_element(
-                watched, {}, [](const auto& entry) { return entry.second.deadline; });
-            const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(first->second.deadline - Clock::now());
-            waitMs = static_cast<int>(std::max<long long>(left.count(), 0));
-        }
-        lock.unlock();
-        const int count =
-            epoll_wait(poller, events.data(), static_cast<int>(events.size()), waitMs);
-        lock.lock();
-
-        for (int i = 0; i < count; ++i) {
-            const int socket = events[i].data.fd;
-            const auto entry = watched.find(socket);
-            if (socket != wake && entry != watched.end()) Read(socket, entry->second);
-        }
-        while (watchedBytes > MaxWaitingBytes && !watched.empty()) ForgetOldest();
-
-        const Deadline now = Clock::now();
-        std::vector<int> late;
-        for (const auto& [socket, waiting] : watched) {
-            if (waiting.deadline <= now) late.push_back(socket);
-        }
-        for (const int socket : late) Forget(socket);
+void Connections::Loop::Resume() {
+    while (!paused.empty() && heldBytes <= settings.heldBytes) {
+        const auto connection = paused.front().lock();
+        paused.pop_front();
+        if (connection && connection->state == Connection::State::Reading) connection->Read();
     }
-    while (!watched.empty()) Forget(watched.begin()->first);
 }
 
-void Connections::Work() {
-    std::unique_lock lock(mutex);
-    while (true) {
-        arrived.wait(lock, [&] { return stopping || !complete.empty(); });
-        if (stopping) return;
-        auto [socket, request] = std::move(complete.front());
-        complete.pop_front();
-        served.insert(socket);
-        lock.unlock();
-        serve(socket, request, Clock::now() + settings.requestTime);
-        lock.lock();
-        served.erase(socket);
-        Close(socket);
-    }
+// The allocator keeps what was freed for later; after a crowd has gone, that can be far more than
+// what is held again.
+void Connections::Loop::Trim() {
+    trimmer.expires_after(TrimInterval);
+    trimmer.async_wait([this](ErrorCode error) {
+        if (error || stopped) return;
+        if (peakBytes > heldBytes + TrimmedBytes) {
+            malloc_trim(0);
+            peakBytes = heldBytes;
+        }
+        Trim();
+    });
+}
+
+Connections::Connections(const Settings& settings, Serve serve)
+    : loop(std::make_unique<Loop>(settings, std::move(serve))) {}
+
+Connections::~Connections() = default;
+
+int Connections::Listen(int port) {
+    return loop->Listen(port);
+}
+
+void Connections::Stop() {
+    loop->Stop();
 }
 
 }  // namespace kvr::server

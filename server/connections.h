@@ -2,77 +2,62 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <map>
-#include <mutex>
-#include <set>
+#include <memory>
 #include <string>
-#include <thread>
 
-#include "server/incoming_request.h"
+#include "server/call.h"
+#include "server/request_reader.h"
 
 namespace kvr::server {
 
-using Deadline = std::chrono::steady_clock::time_point;
-
-// A connection waits here, costing no request thread, until its whole request has arrived, head and
-// body; only then does one of the request threads answer it, and that thread never waits for a
-// byte. One whose request is not there in time is closed unanswered, and one that is malformed or
-// too large is refused at once. Everything held counts against one bound.
+// Every connection is read and written by one event loop, which never waits for any of them. A
+// request is handed on only once it has arrived whole, head and body, and its answer is written by
+// the loop as fast as the client takes it: a client that is slow, silent or never reads holds its
+// connection and its bytes, never a request thread. One whose request is not there in time, or
+// whose answer is not taken in time, is closed; one that is malformed or too large is refused at
+// once. Everything held counts against one bound of connections and one of bytes.
 class Connections {
 public:
-    // Answers one whole request, by the deadline; the socket is closed after.
-    using Serve = std::function<void(int socket, const std::string& request, Deadline deadline)>;
+    // To be called once, from any thread, with the answer to the request.
+    using Answer = std::function<void(const Reply& reply)>;
+    // Given each whole request on the event loop, with a name for its connection; returns at once.
+    using Serve =
+        std::function<void(ReceivedRequest request, const std::string& connection, Answer answer)>;
 
     struct Settings {
-        std::size_t threads;
-        std::chrono::milliseconds requestTime;  // for the whole request, and then for the answer
+        std::chrono::milliseconds requestTime{5000};  // from the connection to its whole request
+        // To write the answer, and then for the client to close its side.
+        std::chrono::milliseconds answerTime{5000};
         RequestLimits limits;
-        // Connections at once, each holding a file: waiting, queued for a thread or being
-        // answered. Beyond it the oldest that still waits is closed first; a new one that finds
-        // every place taken by requests that have arrived is refused.
+        // Connections at once, each holding a file: reading, being answered or writing. Beyond it
+        // the one that has sent the least for the longest is closed, never one whose request has
+        // arrived whole and waits for its answer; a new one that finds every place so taken is
+        // refused with 503.
         std::size_t held = 512;
+        // Of requests being read, requests waiting for their answer and answers being written.
+        // Beyond it connections are closed as above, and while only whole requests hold it, no
+        // more is read of a request that already holds more than a head.
+        std::size_t heldBytes = 64 << 20;
     };
 
     Connections(const Settings& settings, Serve serve);
+    // Closes every connection.
     ~Connections();
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
 
-    // Takes over an accepted socket.
-    void Admit(int socket);
+    // Listens on 127.0.0.1, and returns the port; 0 takes any free one. Raises IoError when the
+    // port is taken.
+    int Listen(int port);
+
+    // Closes every connection and takes no more; what is answered afterwards is dropped. The loop
+    // itself runs on until the destruction.
+    void Stop();
 
 private:
-    struct Waiting {
-        Deadline deadline;
-        IncomingRequest request;
-        bool continued = false;  // told to go on with its body
-        bool refused = false;    // answered already; what it still sends is read and dropped
-    };
-
-    void Watch();
-    void Read(int socket, Waiting& waiting);
-    void Work();
-    void Forget(int socket);
-    void ForgetOldest();
-
-    const Settings settings;
-    const Serve serve;
-    const int poller;  // epoll
-    const int wake;    // an eventfd that the stop writes to
-
-    std::mutex mutex;
-    std::condition_variable arrived;
-    bool stopping = false;
-    std::map<int, Waiting> watched;
-    std::size_t watchedBytes = 0;
-    std::deque<std::pair<int, std::string>> complete;
-    std::set<int> served;  // by a request thread now
-
-    std::thread watcher;
-    std::vector<std::thread> workers;
+    class Loop;
+    std::unique_ptr<Loop> loop;
 };
 
 }  // namespace kvr::server

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "server/match_workers.h"
 #include "server/world.h"
@@ -26,7 +25,6 @@ private:
     MatchWorkers workers;
     std::unique_ptr<Http> http;
     int port;
-    std::thread listener;
 };
 
 }  // namespace kvr::server

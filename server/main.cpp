@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <pthread.h>
 
 #include "base/numbers.h"
@@ -43,19 +44,16 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& words) {
     return valid ? std::optional(options) : std::nullopt;
 }
 
-// The HTTP library matches paths and ranges recursively, which for the longest takes over 4 MiB.
-// Left to itself a thread has only 2 MiB under "ulimit -s unlimited".
-void EnlargeThreadStacks() {
-    constexpr std::size_t StackBytes = 16 << 20;
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, StackBytes);
-    pthread_setattr_default_np(&attributes);
-    pthread_attr_destroy(&attributes);
+// Blocks of answers and bodies, which come and go by the hundred under a crowd of clients, are
+// mapped apart and given back when freed, rather than left in the heap for good: the allocator
+// would otherwise raise this threshold past them.
+void KeepLargeBlocksApart() {
+    constexpr int LargeBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBytes);
 }
 
 void Serve(const Options& options) {
-    EnlargeThreadStacks();
+    KeepLargeBlocksApart();
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

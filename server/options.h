@@ -1,6 +1,8 @@
 // How a server is set up.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +28,11 @@ struct Options {
     int tickLimit = PlayoutTickLimit;
     std::optional<int> seed;  // of every match, instead of a random one for each
     std::function<UnixMs()> clock = SystemTime;
+
+    // Of the connections: for a whole request to arrive, and for its answer to be taken.
+    std::chrono::milliseconds requestTime{5000};
+    std::chrono::milliseconds answerTime{5000};
+    std::size_t heldConnections = 512;  // at once
 };
 
 }  // namespace kvr::server

@@ -17,6 +17,8 @@ enum class HttpStatus {
     Conflict = 409,
     Gone = 410,
     TooLarge = 413,
+    UriTooLong = 414,
+    UnsupportedEncoding = 415,
     TooManyRequests = 429,
     InternalError = 500,
     Unavailable = 503,

@@ -3,6 +3,7 @@
 #include "base/crypto.h"
 #include "base/encoding.h"
 #include "server/seat.h"
+#include "server/share_keys.h"
 
 namespace kvr::server {
 namespace {
@@ -53,6 +54,7 @@ std::string IssueSessionToken(const Context& context, const AccountId& account) 
         "DELETE FROM replaced_sessions WHERE account = ?1 AND (expires_at <= ?2 OR rowid NOT IN ("
         "  SELECT rowid FROM replaced_sessions WHERE account = ?1 ORDER BY rowid DESC LIMIT ?3))",
         account, context.now, SessionsKept);
+    RememberAccount(token, account);
     return token;
 }
 
@@ -65,6 +67,7 @@ std::string IssueReceiptToken(const Call& call, SeatId seat) {
         "DELETE FROM receipts WHERE seat = ?1 AND rowid NOT IN ("
         "  SELECT rowid FROM receipts WHERE seat = ?1 ORDER BY rowid DESC LIMIT ?2)",
         seat, SessionsKept);
+    RememberAccount(token, call.account);
     return token;
 }
 
@@ -83,6 +86,7 @@ void AuthoriseSession(Call& call, const std::string& token) {
     }
     call.account = session->Text("account");
     call.sessionToken = token;
+    RememberAccount(token, call.account);
 }
 
 void AuthoriseReceipt(Call& call, const std::string& token) {
@@ -95,6 +99,7 @@ void AuthoriseReceipt(Call& call, const std::string& token) {
         throw Refusal(HttpStatus::Unauthorized, "Recibo de partida inválido.");
     }
     call.seat = receipt->Long("seat");
+    RememberAccount(token, call.account);
 }
 
 }  // namespace kvr::server

@@ -11,7 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/encoding.h"
 #include "base/text.h"
+#include "contract/perfil_codec.h"
 #include "server/world.h"
 #include "tests/server/server_test.h"
 
@@ -196,40 +198,131 @@ TEST_F(Connections, AChunkedBodyIsReadWithItsTrailersAndAfterBeingToldToGoOn) {
     EXPECT_EQ(Accounts(), 2);
 }
 
-// The bound on connections held at once, with a request thread that answers only when let go.
-TEST(HeldConnections, TheOldestWaitingGoesFirstAndWhenNoneWaitsANewOneIsRefused) {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 16), 0);
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+// Judged on its bytes, from the request line to the empty line, whether it comes at once or cut.
+TEST_F(Connections, AHeadIsJudgedOnItsBytesHoweverItIsCut) {
+    const auto headOf = [](std::size_t bytes) {
+        const std::string start = "GET /estilo.css HTTP/1.1\r\nX-Pad: ";
+        return start + std::string(bytes - start.size() - 4, 'x') + "\r\n\r\n";
+    };
+    constexpr std::size_t Limit = 64 * 1024;
+    for (const auto& [bytes, status] : {std::pair(Limit, 200), std::pair(Limit + 1, 413)}) {
+        const std::string head = headOf(bytes);
+        EXPECT_EQ(StatusOf(Exchange(head)), status) << bytes << " at once";
+        const int socket = Connect();
+        Write(socket, head.substr(0, head.size() - 1));
+        // Most likely read apart; however it is read, the answer must be the same.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Write(socket, head.substr(head.size() - 1));
+        const std::string answer = ReadAll(socket);
+        EXPECT_EQ(StatusOf(answer), status) << bytes << " with its last byte apart";
+        if (status == 413) {
+            EXPECT_TRUE(Contains(answer, "Pedido grande demais.")) << answer;
+        }
+    }
+}
 
+// Nothing else happens on the server to look at the time for it.
+TEST_F(Connections, ASilentConnectionIsClosedAtItsDeadlineOnAnIdleServer) {
+    options.requestTime = std::chrono::milliseconds(200);
+    Restart();
+    const int silent = Connect(std::chrono::seconds(30));
+    char byte = 0;
+    EXPECT_EQ(::recv(silent, &byte, 1, 0), 0) << "closed, not timed out here";
+}
+
+// The largest that a player can save, as the game stores it.
+std::string LargeProfile() {
+    PerfilDto perfil;
+    perfil.Builds = {PerfilDto::BuildPadrao("op")};
+    perfil.Builds[0]->OrdemDeCompra.assign(900, std::string(128, 'z'));
+    return ToBase64(PerfilCodec::Serializar(perfil));
+}
+
+// Each asks for more than the sockets' buffers hold, and reads none of it: on the event loop that
+// costs a file and some bytes, never one of the request threads, whose answers are not waited for.
+TEST_F(Connections, ClientsThatNeverReadTheirAnswersHoldNoRequestThread) {
+    options.answerTime = std::chrono::hours(1);
+    Restart();
+    Player owner = NewPlayer();
+    owner.Ask("PUT", "/profile", {{"baseVersion", 0}, {"profileData", LargeProfile()}}).Ok();
+    const std::string ask = "GET /api/profile HTTP/1.1\r\nAuthorization: Bearer " +
+                            owner.session.at("accessToken").get<std::string>() + "\r\n\r\n";
+    constexpr int Readers = 40;  // more than twice the request threads
+    for (int i = 0; i < Readers; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int least = 1;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
+        const int port = std::stoi(Url().substr(Url().rfind(':') + 1));
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        opened.push_back(socket);
+        Write(socket, ask);
+    }
+    // Within the patience, which is shorter than any deadline that the server gives an answer. Of
+    // another account: the readers' own has asked for more than its share of the threads.
+    const Player other = NewPlayer();
+    for (int i = 0; i < 5; ++i) {
+        const int socket = Connect(std::chrono::seconds(3));
+        Write(socket, "GET /api/match/active HTTP/1.1\r\nAuthorization: Bearer " +
+                          other.session.at("accessToken").get<std::string>() + "\r\n\r\n");
+        EXPECT_EQ(StatusOf(ReadAll(socket)), 200);
+        EXPECT_EQ(StatusOf(Exchange("GET /estilo.css HTTP/1.1\r\n\r\n")), 200);
+    }
+}
+
+// A database made before the seats kept when their result was first read.
+TEST(OldDatabase, GainsTheNewColumnAtStart) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/karvu.sqlite3";
+    {
+        server::Database db(path, server::ServerFile("schema.sql"));
+        db.Run("ALTER TABLE seats DROP COLUMN result_read_at");
+        ASSERT_FALSE(
+            db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
+    }
+    {
+        const server::GameServer running({.dataFolder = folder.Path(), .port = 0});
+        Player player(running.Url());
+        player.Join("training").Ok();
+    }
+    server::Database db(path, server::ServerFile("schema.sql"));
+    EXPECT_TRUE(db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
+}
+
+// The bound on connections held at once, with request threads that answer only when let go.
+TEST(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewOneIsRefused) {
     std::mutex mutex;
-    std::condition_variable letGo;
-    bool answering = false;
+    std::condition_variable changed;
+    std::vector<server::Connections::Answer> answers;
     server::Connections connections(
-        {.threads = 1,
-         .requestTime = std::chrono::seconds(20),
+        {.requestTime = std::chrono::hours(1),
+         .answerTime = std::chrono::hours(1),
          .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
          .held = 4},
-        [&](int socket, const std::string&, server::Deadline) {
-            std::unique_lock lock(mutex);
-            letGo.wait(lock, [&] { return answering; });
-            constexpr std::string_view Answer = "HTTP/1.1 204 No Content\r\n\r\n";
-            ::send(socket, Answer.data(), Answer.size(), MSG_NOSIGNAL);
+        [&](server::ReceivedRequest, const std::string&, server::Connections::Answer answer) {
+            const std::lock_guard lock(mutex);
+            answers.push_back(std::move(answer));
+            changed.notify_all();
         });
+    const int port = connections.Listen(0);
+    const auto served = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return answers.size() >= count; });
+    };
 
     std::vector<int> clients;
     const auto connect = [&](std::string_view request) {
         const int client = ::socket(AF_INET, SOCK_STREAM, 0);
         const timeval patience{.tv_sec = 20, .tv_usec = 0};
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         EXPECT_EQ(::send(client, request.data(), request.size(), MSG_NOSIGNAL),
                   static_cast<ssize_t>(request.size()));
-        connections.Admit(::accept(listener, nullptr, nullptr));
         clients.push_back(client);
         return client;
     };
@@ -241,32 +334,31 @@ TEST(HeldConnections, TheOldestWaitingGoesFirstAndWhenNoneWaitsANewOneIsRefused)
         }
         return answer;
     };
-    // Time enough for the watcher to have read what was sent, on a loaded machine.
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::seconds(1)); };
     const std::string whole = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
 
+    const int first = connect(whole);
+    served(1);
     const int waiting = connect("GET / HTTP/1.1\r\n");
-    for (int i = 0; i < 3; ++i) connect(whole);  // one being answered, two queued
-    settle();
-    const auto start = steady_clock::now();
+    for (int i = 0; i < 2; ++i) connect(whole);
+    served(3);
     const int newcomer = connect(whole);
-    EXPECT_EQ(answerOf(waiting), "") << "closed unanswered";
-    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(10))
-        << "at once, not at its deadline";
-    settle();
+    served(4);
+    EXPECT_EQ(answerOf(waiting), "") << "closed unanswered, to make room";
     const std::string refused = answerOf(connect(whole));
-    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 ")) << refused;
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refused;
     EXPECT_TRUE(Contains(refused, "\r\nRetry-After: 1\r\n")) << refused;
-    EXPECT_TRUE(Contains(refused, "\"error\"")) << refused;
+    EXPECT_TRUE(Contains(refused, "{\"error\":\"O servidor está ocupado.")) << refused;
 
     {
         const std::lock_guard lock(mutex);
-        answering = true;
+        for (const auto& answer : answers) answer(server::Reply::Done());
     }
-    letGo.notify_all();
-    EXPECT_EQ(answerOf(newcomer), "HTTP/1.1 204 No Content\r\n\r\n");
+    for (const int client : {first, newcomer}) {
+        EXPECT_EQ(answerOf(client),
+                  "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n"
+                  "Content-Type: application/json\r\n\r\n{}");
+    }
     for (const int client : clients) ::close(client);
-    ::close(listener);
 }
 
 }  // namespace

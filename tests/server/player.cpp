@@ -103,7 +103,8 @@ Json Player::AwaitReady() {
         const Json status = Status().Ok();
         matchId = status.at("matchId");
         if (status.at("status") != "preparing") return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Quicker than the game's 0.65 s, and slower than an account's share of the server.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     throw StateError("The match never became ready.");
 }

@@ -1,0 +1,133 @@
+#include "server/request_share.h"
+
+#include <algorithm>
+
+#include "base/crypto.h"
+#include "server/json.h"
+#include "server/share_keys.h"
+
+namespace kvr::server {
+namespace {
+
+// The body's resume credential, or "" for a new account or a body that is not one.
+std::string ResumeCredential(std::string_view body) {
+    try {
+        const JsonBody members(body);
+        return members.Has("resumeToken") ? members.Text("resumeToken") : "";
+    } catch (...) {
+        return "";
+    }
+}
+
+}  // namespace
+
+std::string ShareKey(std::string_view method, std::string_view path, std::string_view bearerToken,
+                     std::string_view body, std::string_view connection) {
+    try {
+        if (const auto account = KnownAccount(bearerToken)) return "account " + *account;
+        if (method == "POST" && path.substr(0, path.find('?')) == "/api/session/guest") {
+            const std::string credential = ResumeCredential(body);
+            if (const auto account = KnownAccount(credential)) return "account " + *account;
+            if (!credential.empty()) return "resume " + Sha256Hex(credential);
+        }
+        return "connection " + std::string(connection);
+    } catch (...) {
+        // Out of memory, at worst; then the request counts against nobody else.
+        return {};
+    }
+}
+
+RequestShare::RequestShare(Settings chosen) : settings(std::move(chosen)) {
+    for (std::size_t i = 0; i < std::max<std::size_t>(settings.threads, 1); ++i) {
+        threads.emplace_back([this] { Work(); });
+    }
+}
+
+RequestShare::~RequestShare() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    ready.notify_all();
+    for (std::thread& thread : threads) thread.join();
+    // What is still queued is dropped, which its poster can tell from the work's destruction.
+    turns.clear();
+    shares.clear();
+}
+
+bool RequestShare::Post(const std::string& key, std::function<void()> work,
+                        std::chrono::seconds* retryAfter) {
+    {
+        const std::lock_guard lock(mutex);
+        if (stopping) return true;  // and dropped, when this returns
+        const Clock::time_point now = settings.clock();
+        if (++postsSinceForgetting >= 1024) ForgetIdle(now);
+
+        const auto share = shares.try_emplace(key).first;
+        Share& asking = share->second;
+        const Clock::time_point start = std::max(asking.nextAt, now);
+        const auto room = (settings.burst - 1) * settings.interval;
+        const bool queueFull = asking.queued.size() >= settings.queuedPerKey;
+        if (queueFull || start - now > room) {
+            if (retryAfter) {
+                const auto wait = std::chrono::ceil<std::chrono::seconds>(start - now - room);
+                *retryAfter = std::max(wait, std::chrono::seconds(1));
+            }
+            return false;
+        }
+        asking.nextAt = start + settings.interval;
+        asking.queued.push_back(std::move(work));
+        OfferTurn(share);
+    }
+    ready.notify_one();
+    return true;
+}
+
+// Behind every other key that has a request to start, unless it has its threads already.
+void RequestShare::OfferTurn(Shares::iterator share) {
+    Share& offered = share->second;
+    if (offered.inTurn || offered.queued.empty() || offered.running >= settings.threadsPerKey) {
+        return;
+    }
+    offered.inTurn = true;
+    turns.push_back(share);
+    ready.notify_one();
+}
+
+void RequestShare::ForgetIdle(Clock::time_point now) {
+    postsSinceForgetting = 0;
+    std::erase_if(shares, [&](const auto& entry) {
+        const Share& share = entry.second;
+        return !share.inTurn && share.queued.empty() && share.running == 0 && share.nextAt <= now;
+    });
+}
+
+void RequestShare::Work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        ready.wait(lock, [&] { return stopping || !turns.empty(); });
+        if (stopping) return;
+        const Shares::iterator share = turns.front();
+        turns.pop_front();
+        Share& served = share->second;
+        served.inTurn = false;
+        std::function<void()> work = std::move(served.queued.front());
+        served.queued.pop_front();
+        ++served.running;
+        OfferTurn(share);
+        lock.unlock();
+
+        try {
+            work();
+        } catch (...) {
+            // The work answers its own failures; one that escapes must not end the thread.
+        }
+        work = nullptr;
+
+        lock.lock();
+        --served.running;
+        OfferTurn(share);
+    }
+}
+
+}  // namespace kvr::server

@@ -1,0 +1,80 @@
+// The request threads, shared fairly: each key's requests are served in turn with every other
+// key's, so that one client's flood never queues ahead of everyone else.
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace kvr::server {
+
+// Who a request counts against: the account its session token names where the server knows it,
+// else the resume credential it logs in with, else its connection. Never blocks, never throws;
+// reads the body only for the few requests that log in.
+std::string ShareKey(std::string_view method, std::string_view path, std::string_view bearerToken,
+                     std::string_view body, std::string_view connection);
+
+class RequestShare {
+public:
+    struct Settings {
+        std::size_t threads = 16;
+        // Of one key at once; its other requests wait for their turn.
+        std::size_t threadsPerKey = 2;
+        // Of one key waiting for a thread; one more is refused.
+        std::size_t queuedPerKey = 16;
+        // Requests of one key taken at once, and then one more each interval (25 a second). The
+        // burst holds the longest match's 361 segments fetched one after another by a player who
+        // comes back to it near its end.
+        int burst = 600;
+        std::chrono::milliseconds interval{40};
+        // For the tests, which move it.
+        std::function<std::chrono::steady_clock::time_point()> clock =
+            std::chrono::steady_clock::now;
+    };
+
+    explicit RequestShare(Settings settings);
+    ~RequestShare();  // runs or drops what is queued, then joins its threads
+    RequestShare(const RequestShare&) = delete;
+    RequestShare& operator=(const RequestShare&) = delete;
+
+    // Queues `work` to run on one of the request threads and returns at once, true. False, with
+    // `work` dropped, when that key already asks for more than a player can; then *retryAfter is
+    // set and the caller answers 429 with that `Retry-After` and the server's usual JSON sentence.
+    bool Post(const std::string& key, std::function<void()> work, std::chrono::seconds* retryAfter);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Share {
+        std::deque<std::function<void()>> queued;
+        std::size_t running = 0;
+        bool inTurn = false;  // in `turns`
+        // When the next request would be taken, were they taken one by one; a key whose time has
+        // come with nothing queued or running is as good as new, and is forgotten.
+        Clock::time_point nextAt{};
+    };
+    using Shares = std::map<std::string, Share>;
+
+    void Work();
+    void OfferTurn(Shares::iterator share);
+    void ForgetIdle(Clock::time_point now);
+
+    const Settings settings;
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool stopping = false;
+    Shares shares;
+    std::deque<Shares::iterator> turns;  // keys with a request that may start, in turn
+    std::size_t postsSinceForgetting = 0;
+    std::vector<std::thread> threads;
+};
+
+}  // namespace kvr::server

@@ -1,0 +1,203 @@
+// The request threads' share: one key's flood waits behind everyone else, and past what a player
+// asks for it is refused.
+#include "server/request_share.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "tests/server/server_test.h"
+
+namespace kvr::test {
+namespace {
+
+using server::RequestShare;
+using std::chrono::seconds;
+
+// What ran, in order, and a gate that holds the first work until the test opens it.
+class Log {
+public:
+    std::function<void()> Entry(std::string name, bool gated = false) {
+        return [this, name, gated] {
+            std::unique_lock lock(mutex);
+            if (gated) {
+                ++gatesReached;
+                changed.notify_all();
+                changed.wait(lock, [&] { return open; });
+            }
+            ran.push_back(name);
+            changed.notify_all();
+        };
+    }
+
+    // Until so many gated works hold their threads.
+    void AwaitGate(int count = 1) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return gatesReached >= count; });
+    }
+
+    // Until the named work has run, or so many gated works hold their threads; whether it ran.
+    bool AwaitRunOrGates(const std::string& name, int gates) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return std::ranges::count(ran, name) || gatesReached >= gates; });
+        return std::ranges::count(ran, name) > 0;
+    }
+
+    void Open() {
+        const std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+
+    std::vector<std::string> AwaitRuns(std::size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return ran.size() >= count; });
+        return ran;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    int gatesReached = 0;
+    bool open = false;
+    std::vector<std::string> ran;
+};
+
+// Declared after the share, so that its threads are let through before it joins them, also when an
+// assertion has ended the test early.
+struct OpenAtEnd {
+    Log& log;
+    ~OpenAtEnd() { log.Open(); }
+};
+
+struct FakeClock {
+    std::chrono::steady_clock::time_point now{};
+    std::function<std::chrono::steady_clock::time_point()> Reader() {
+        return [this] { return now; };
+    }
+};
+
+// In the order of arrival, the other key's one request would run after all twelve of the flood.
+TEST(RequestShare, TakesEachKeyInTurnWhateverItsQueue) {
+    FakeClock clock;
+    Log log;
+    RequestShare share({.threads = 1, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    ASSERT_TRUE(share.Post("account flood", log.Entry("gate", /*gated=*/true), &retryAfter));
+    log.AwaitGate();
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(share.Post("account flood", log.Entry("flood"), &retryAfter));
+    }
+    ASSERT_TRUE(share.Post("connection #7", log.Entry("honest"), &retryAfter));
+    log.Open();
+    const std::vector<std::string> ran = log.AwaitRuns(14);
+    const auto honest = std::ranges::find(ran, "honest") - ran.begin();
+    EXPECT_EQ(honest, 2) << "ran after " << honest - 1 << " of the flood";
+}
+
+// Held by the flood, every thread would wait on its gate and the other key would never start.
+TEST(RequestShare, LeavesThreadsForOtherKeys) {
+    FakeClock clock;
+    Log log;
+    RequestShare share({.threads = 3, .threadsPerKey = 2, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(share.Post("account flood", log.Entry("flood", /*gated=*/true), &retryAfter));
+    }
+    log.AwaitGate(2);
+    ASSERT_TRUE(share.Post("connection #7", log.Entry("honest"), &retryAfter));
+    EXPECT_TRUE(log.AwaitRunOrGates("honest", 3));
+    log.Open();
+    EXPECT_EQ(log.AwaitRuns(4).size(), 4u);
+}
+
+TEST(RequestShare, RefusesAKeyPastItsRateUntilItsTimeComes) {
+    struct Case {
+        int burst;
+        std::chrono::milliseconds interval;
+        seconds retryAfter;
+    };
+    for (const Case& rate : {Case{3, std::chrono::milliseconds(1000), seconds(1)},
+                             Case{1, std::chrono::milliseconds(2500), seconds(3)}}) {
+        FakeClock clock;
+        Log log;
+        RequestShare share({.threads = 2,
+                            .burst = rate.burst,
+                            .interval = rate.interval,
+                            .clock = clock.Reader()});
+        seconds retryAfter(0);
+        for (int i = 0; i < rate.burst; ++i) {
+            ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter));
+        }
+        EXPECT_FALSE(share.Post("account a", log.Entry("refused"), &retryAfter));
+        EXPECT_EQ(retryAfter, rate.retryAfter);
+        ASSERT_TRUE(share.Post("account b", log.Entry("b"), &retryAfter)) << "another key";
+
+        clock.now += rate.interval;
+        ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter)) << "after its interval";
+        const std::vector<std::string> ran = log.AwaitRuns(rate.burst + 2);
+        EXPECT_EQ(std::ranges::count(ran, "a"), rate.burst + 1);
+        EXPECT_EQ(std::ranges::count(ran, "refused"), 0);
+    }
+}
+
+TEST(RequestShare, RefusesAKeyWhoseQueueIsFull) {
+    FakeClock clock;
+    Log log;
+    RequestShare share({.threads = 1, .queuedPerKey = 2, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    ASSERT_TRUE(share.Post("account a", log.Entry("gate", /*gated=*/true), &retryAfter));
+    log.AwaitGate();
+    ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter));
+    ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter));
+    EXPECT_FALSE(share.Post("account a", log.Entry("refused"), &retryAfter));
+    EXPECT_EQ(retryAfter, seconds(1));
+    ASSERT_TRUE(share.Post("account b", log.Entry("b"), &retryAfter));
+    log.Open();
+    const std::vector<std::string> ran = log.AwaitRuns(4);
+    EXPECT_EQ(std::ranges::count(ran, "refused"), 0);
+}
+
+class ShareKeys : public ServerTest {};
+
+// Every session of an account, its receipts and its resume logins count against it; what names
+// nobody known counts against its connection.
+TEST_F(ShareKeys, CountARequestAgainstItsAccount) {
+    Player player = NewPlayer();
+    const std::string first = player.session.at("accessToken");
+    player.LogIn();
+    const std::string second = player.session.at("accessToken");
+    player.Join("training").Ok();
+    const std::string receipt = player.receipt.at("accessToken");
+    const std::string resume =
+        Json{{"resumeToken", player.session.at("resumeToken")}, {"ageBand", "adult"}}.dump();
+
+    const std::string account = "account " + player.Id();
+    EXPECT_EQ(server::ShareKey("GET", "/api/profile", first, "", "#1"), account);
+    EXPECT_EQ(server::ShareKey("PUT", "/api/profile", second, "{}", "#2"), account);
+    EXPECT_EQ(server::ShareKey("GET", "/api/match/status", receipt, "", "#3"), account);
+    EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", resume, "#4"), account);
+
+    const std::string stranger = R"({"resumeToken": "not known"})";
+    const std::string resumeKey =
+        server::ShareKey("POST", "/api/session/guest", "", stranger, "#5");
+    EXPECT_TRUE(resumeKey.starts_with("resume ")) << resumeKey;
+    EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", stranger, "#6"), resumeKey);
+    EXPECT_EQ(resumeKey.find("not known"), std::string::npos) << "only its digest";
+
+    for (const auto& [token, body] :
+         {std::pair{"", R"({"ageBand": "adult"})"}, std::pair{"not a token", ""},
+          std::pair{"", "{\"resumeToken\": "}, std::pair{"", "[1]"}}) {
+        EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", token, body, "#8"),
+                  "connection #8")
+            << body;
+    }
+    // Only a login's body is read.
+    EXPECT_EQ(server::ShareKey("POST", "/api/match/join", "", resume, "#9"), "connection #9");
+}
+
+}  // namespace
+}  // namespace kvr::test
