@@ -112,8 +112,7 @@ private:
             },
             &retryAfter);
         if (!queued) {
-            answer(Refusal(HttpStatus::TooManyRequests,
-                           ShareRefusalSentence,
+            answer(Refusal(HttpStatus::TooManyRequests, ShareRefusalSentence,
                            static_cast<int>(retryAfter.count())));
         }
     }
