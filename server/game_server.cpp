@@ -1,5 +1,9 @@
 #include "server/game_server.h"
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
 #include <fmt/core.h>
 #include <zlib.h>
 
@@ -44,8 +48,10 @@ std::string Inflate(const std::string& sent) {
         }
         if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
     }
+    const bool leftOver = stream.avail_in != 0;
     inflateEnd(&stream);
-    if (result != Z_STREAM_END) throw Malformed();
+    // Bytes after the stream's end, another member among them, are not part of the body.
+    if (result != Z_STREAM_END || leftOver) throw Malformed();
     return body;
 }
 
@@ -65,6 +71,18 @@ std::string BearerToken(const std::string& header) {
                : "";
 }
 
+// The share's rates go by the server's own clock, as its other rates do, so that a clock that a test
+// moves moves them too; only its steps forward count, so that a clock set back stops no player.
+std::function<std::chrono::steady_clock::time_point()> ShareClock(std::function<UnixMs()> clock) {
+    const UnixMs start = clock();
+    return [clock = std::move(clock), last = start, elapsed = UnixMs{0}]() mutable {
+        const UnixMs now = clock();
+        elapsed += std::max<UnixMs>(0, now - last);
+        last = now;
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(elapsed));
+    };
+}
+
 }  // namespace
 
 class GameServer::Http {
@@ -82,7 +100,9 @@ public:
                              Connections::Answer answer) {
                           Queue(std::move(request), connection, std::move(answer));
                       }),
-          share(std::make_unique<RequestShare>(RequestShare::Settings{.threads = RequestThreads})) {
+          share(std::make_unique<RequestShare>(
+              RequestShare::Settings{.threads = RequestThreads,
+                                     .clock = ShareClock(world.Settings().clock)})) {
     }
 
     // The request threads stop first, and then nothing more is answered.
@@ -103,7 +123,8 @@ private:
                         .query = std::move(target.query),
                         .token = BearerToken(received.authorization)};
         const std::string key =
-            ShareKey(request.method, request.path, request.token, received.body, connection);
+            ShareKey(request.method, request.path, request.token, received.body, connection,
+                     received.contentEncoding);
         std::chrono::seconds retryAfter(1);
         const bool queued = share->Post(
             key,

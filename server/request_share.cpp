@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/crypto.h"
+#include "base/text.h"
 #include "server/json.h"
 #include "server/share_keys.h"
 
@@ -22,10 +23,14 @@ std::string ResumeCredential(std::string_view body) {
 }  // namespace
 
 std::string ShareKey(std::string_view method, std::string_view path, std::string_view bearerToken,
-                     std::string_view body, std::string_view connection) {
+                     std::string_view body, std::string_view connection,
+                     std::string_view contentEncoding) {
     try {
         if (const auto account = KnownAccount(bearerToken)) return "account " + *account;
         if (method == "POST" && path.substr(0, path.find('?')) == "/api/session/guest") {
+            if (!contentEncoding.empty() && !EqualsIgnoreCase(contentEncoding, "identity")) {
+                return "compressed logins";
+            }
             const std::string credential = ResumeCredential(body);
             if (const auto account = KnownAccount(credential)) return "account " + *account;
             if (!credential.empty()) return "resume " + Sha256Hex(credential);

@@ -177,6 +177,20 @@ TEST_F(Accounts, MalformedBodiesAreRefusedOnEveryEndpoint) {
     }
 }
 
+// A compressed body is the one stream that it holds: bytes after it, another stream among them,
+// would be dropped unread.
+TEST_F(Accounts, ACompressedBodyIsOneWholeStream) {
+    const std::string login(
+        AsText(Gzip(AsBytes(R"({"termsVersion": "2026-10-08", "ageBand": "adult"})"))));
+    const auto status = [&](const std::string& body) {
+        return Send(Url(), "POST", "/api/session/guest", body, {{"Content-Encoding", "gzip"}})
+            .status;
+    };
+    EXPECT_EQ(status(login), 200);
+    EXPECT_EQ(status(login + "junk"), 400);
+    EXPECT_EQ(status(login + login), 400);
+}
+
 TEST_F(Accounts, OversizedAndOddRequestsDoNoHarm) {
     const std::string path = "/api/session/guest";
     const std::string huge = "{" + std::string(600'000, ' ') + "}";

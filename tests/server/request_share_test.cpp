@@ -163,6 +163,24 @@ TEST(RequestShare, RefusesAKeyWhoseQueueIsFull) {
 
 class ShareKeys : public ServerTest {};
 
+// The rates go by the server's clock, as its other rates do: a player's pace on it is never
+// refused, however fast the requests come in real time, and a clock set back refuses nobody.
+TEST_F(ShareKeys, AreMetredByTheServersClock) {
+    const Player player = NewPlayer();
+    const auto refusedAtAPlayersPace = [&](int requests) {
+        int refused = 0;
+        for (int i = 0; i < requests; ++i) {
+            now += 50;  // 20 a second, past the burst
+            refused += player.Get("/match/active").status == 429;
+        }
+        return refused;
+    };
+    now += 120'000;
+    EXPECT_EQ(refusedAtAPlayersPace(700), 0);
+    now -= 60'000;
+    EXPECT_EQ(refusedAtAPlayersPace(700), 0);
+}
+
 // Every session of an account, its receipts and its resume logins count against it; what names
 // nobody known counts against its connection.
 TEST_F(ShareKeys, CountARequestAgainstItsAccount) {
@@ -197,6 +215,14 @@ TEST_F(ShareKeys, CountARequestAgainstItsAccount) {
     }
     // Only a login's body is read.
     EXPECT_EQ(server::ShareKey("POST", "/api/match/join", "", resume, "#9"), "connection #9");
+    // And never inflated: however many connections send them, compressed logins share one key.
+    const std::string compressed = "\x1f\x8b\x08 not inflated here";
+    EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", compressed, "#10", "gzip"),
+              server::ShareKey("POST", "/api/session/guest", "", compressed, "#11", "Deflate"));
+    EXPECT_NE(server::ShareKey("POST", "/api/session/guest", "", compressed, "#10", "gzip"),
+              "connection #10");
+    EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", resume, "#12", "identity"),
+              account);
 }
 
 }  // namespace
