@@ -71,8 +71,9 @@ std::string BearerToken(const std::string& header) {
                : "";
 }
 
-// The share's rates go by the server's own clock, as its other rates do, so that a clock that a test
-// moves moves them too; only its steps forward count, so that a clock set back stops no player.
+// The share's rates go by the server's own clock, as its other rates do, so that a clock that a
+// test moves moves them too; only its steps forward count, so that a clock set back stops no
+// player.
 std::function<std::chrono::steady_clock::time_point()> ShareClock(std::function<UnixMs()> clock) {
     const UnixMs start = clock();
     return [clock = std::move(clock), last = start, elapsed = UnixMs{0}]() mutable {
@@ -100,10 +101,8 @@ public:
                              Connections::Answer answer) {
                           Queue(std::move(request), connection, std::move(answer));
                       }),
-          share(std::make_unique<RequestShare>(
-              RequestShare::Settings{.threads = RequestThreads,
-                                     .clock = ShareClock(world.Settings().clock)})) {
-    }
+          share(std::make_unique<RequestShare>(RequestShare::Settings{
+              .threads = RequestThreads, .clock = ShareClock(world.Settings().clock)})) {}
 
     // The request threads stop first, and then nothing more is answered.
     ~Http() {
@@ -122,9 +121,8 @@ private:
                         .path = std::move(target.path),
                         .query = std::move(target.query),
                         .token = BearerToken(received.authorization)};
-        const std::string key =
-            ShareKey(request.method, request.path, request.token, received.body, connection,
-                     received.contentEncoding);
+        const std::string key = ShareKey(request.method, request.path, request.token, received.body,
+                                         connection, received.contentEncoding);
         std::chrono::seconds retryAfter(1);
         const bool queued = share->Post(
             key,
