@@ -43,7 +43,12 @@ Json& Json::Add(const Member& member) {
 }
 
 JsonBody::JsonBody(std::string_view text) {
-    const auto body = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // Only the members' own values are kept: whatever lies deeper is checked and dropped as it is
+    // read, so that a body of a great many small values holds no more memory than its text.
+    const auto shallow = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        return depth <= 1;
+    };
+    const auto body = nlohmann::json::parse(text, shallow, /*allow_exceptions=*/false);
     if (!body.is_object()) {
         throw Refusal(HttpStatus::BadRequest, "O pedido não é um objeto JSON válido.");
     }

@@ -92,13 +92,25 @@ void Authorise(Call& call, Access access, const std::string& token) {
 
 Reply Answer(World& world, const Endpoint& endpoint, const Request& request,
              const std::vector<std::string>& arguments) {
+    // The body is read before the world is taken, so that a costly one keeps nobody waiting; its
+    // refusal still comes after the token's.
+    std::optional<JsonBody> body;
+    std::optional<Refusal> unreadable;
+    if (request.method == "POST" || request.method == "PUT") {
+        try {
+            body.emplace(request.body);
+        } catch (const Refusal& refusal) {
+            unreadable = refusal;
+        }
+    }
     std::optional<Reply> reply;
     world.Transact([&](const Context& context) {
         Call call{context};
         call.arguments = arguments;
         call.query = request.query;
         Authorise(call, endpoint.access, request.token);
-        if (request.method == "POST" || request.method == "PUT") call.body = JsonBody(request.body);
+        if (unreadable) throw *unreadable;
+        if (body) call.body = std::move(*body);
         reply = endpoint.answer(call);
     });
     return std::move(*reply);
