@@ -1,6 +1,7 @@
 #include "server/connections.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <future>
 #include <list>
@@ -26,7 +27,7 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 
-// Of each read; a connection holds this much while it reads.
+// Of each read, into the loop's one buffer, from which the request takes it in at once.
 constexpr std::size_t ReadBytes = 16 * 1024;
 // What a client may still send after its request, or after it was refused, while its answer is
 // on its way; it is read so that the client gets the answer rather than a reset.
@@ -171,6 +172,8 @@ public:
     // Only the loop's thread touches these.
     std::list<std::shared_ptr<Connection>> open;
     std::deque<std::weak_ptr<Connection>> paused;  // waiting for room to read
+    std::vector<Connection*> candidates;           // for room, kept to spare an allocation
+    std::array<char, ReadBytes> readBuffer;        // every read goes here, and is taken in at once
     std::size_t heldBytes = 0;
     std::size_t peakBytes = 0;  // since memory was last handed back
     std::uint64_t named = 0;
@@ -203,11 +206,11 @@ public:
             loop.paused.push_back(weak_from_this());
             return;
         }
-        buffer.resize(ReadBytes);
-        socket.async_read_some(asio::buffer(buffer),
-                               [self = shared_from_this()](ErrorCode error, std::size_t size) {
-                                   self->OnRead(error, size);
-                               });
+        // Waited for, then read at once: bytes that have arrived stay in the socket until they are
+        // taken in, so that an eviction can tell a connection that has sent something.
+        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode error) {
+            self->OnReadable(error);
+        });
     }
 
     // With the bytes of the answer, status line and all.
@@ -232,7 +235,6 @@ public:
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
         Free(answer);
-        Free(buffer);
         Count(0);
         // Last: this may be what keeps the connection.
         Loop& owner = loop;
@@ -253,6 +255,19 @@ public:
     std::size_t Held() const { return counted; }
 
 private:
+    void OnReadable(ErrorCode error) {
+        if (state == State::Closed) return;
+        std::size_t size = 0;
+        if (!error) {
+            size = socket.read_some(asio::buffer(loop.readBuffer), error);
+        }
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            Read();
+            return;
+        }
+        OnRead(error, size);
+    }
+
     void OnRead(ErrorCode error, std::size_t size) {
         if (state == State::Closed) return;
         // The client's end, or a failure: a request that has not arrived whole never will.
@@ -271,7 +286,7 @@ private:
             return;
         }
 
-        const auto progress = reader.Add({buffer.data(), size});
+        const auto progress = reader.Add({loop.readBuffer.data(), size});
         Count(reader.Size());
         if (progress == RequestReader::Progress::Whole) {
             Serve();
@@ -296,7 +311,6 @@ private:
         state = State::Serving;
         Disarm();
         ReceivedRequest request = reader.Take();
-        Free(buffer);
         Count(request.body.capacity());
         const bool withBody = request.method != "HEAD";
         loop.serve(
@@ -374,7 +388,6 @@ private:
     const std::string name;
     std::list<std::shared_ptr<Connection>>::iterator place;
 
-    std::string buffer;  // of the read under way
     std::string answer;
     std::size_t written = 0;
     std::size_t drained = 0;
@@ -431,30 +444,33 @@ void Connections::Loop::Admit(tcp::socket socket) {
 
 bool Connections::Loop::Evict(std::size_t holding) {
     using enum Connection::State;
-    std::vector<Connection*> candidates;
+    candidates.clear();
     for (const auto& connection : open) {
         if (connection->state != Serving && connection->Held() >= holding) {
             candidates.push_back(connection.get());
         }
     }
-    if (candidates.empty()) return false;
     // First those that have their answer and dawdle over closing, then by how long each has been
     // silent.
-    std::ranges::sort(candidates, {}, [](const Connection* connection) {
+    const auto order = [](const Connection* connection) {
         return std::pair(connection->state != Draining, connection->lastProgress);
-    });
+    };
     const auto now = Clock::now();
-    for (Connection* connection : candidates) {
-        // What has arrived and is not read yet counts as sent: it may be a whole request.
+    while (!candidates.empty()) {
+        const auto first = std::ranges::min_element(candidates, {}, order);
+        Connection* connection = *first;
+        // What has arrived and is not read yet counts as sent: it may be a whole request, which
+        // is never closed for room.
         if (connection->state == Reading && connection->HasUnread()) {
             connection->lastProgress = now;
+            *first = candidates.back();
+            candidates.pop_back();
             continue;
         }
         connection->Close();
         return true;
     }
-    candidates.front()->Close();
-    return true;
+    return false;
 }
 
 // Only those that hold more than a head: the rest would give back next to nothing.

@@ -117,6 +117,11 @@ private:
     void Queue(ReceivedRequest received, const std::string& connection,
                Connections::Answer answer) {
         Target target = ParseTarget(received.target);
+        // The pages need nothing of the world, and so wait for no request thread.
+        if (std::optional<Reply> page = Page(received.method, target.path)) {
+            answer(*page);
+            return;
+        }
         Request request{.method = std::move(received.method),
                         .path = std::move(target.path),
                         .query = std::move(target.query),

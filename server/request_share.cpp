@@ -10,6 +10,9 @@
 namespace kvr::server {
 namespace {
 
+// A login names its credential, its terms and its age band: far less than this.
+constexpr std::size_t LoginBytes = 4096;
+
 // The body's resume credential, or "" for a new account or a body that is not one.
 std::string ResumeCredential(std::string_view body) {
     try {
@@ -28,8 +31,9 @@ std::string ShareKey(std::string_view method, std::string_view path, std::string
     try {
         if (const auto account = KnownAccount(bearerToken)) return "account " + *account;
         if (method == "POST" && path.substr(0, path.find('?')) == "/api/session/guest") {
-            if (!contentEncoding.empty() && !EqualsIgnoreCase(contentEncoding, "identity")) {
-                return "compressed logins";
+            if ((!contentEncoding.empty() && !EqualsIgnoreCase(contentEncoding, "identity")) ||
+                body.size() > LoginBytes) {
+                return "logins unlike the game's";
             }
             const std::string credential = ResumeCredential(body);
             if (const auto account = KnownAccount(credential)) return "account " + *account;

@@ -19,7 +19,7 @@ namespace kvr::server {
 // Who a request counts against: the account its session token names where the server knows it,
 // else the resume credential it logs in with, else its connection. Never blocks, never throws;
 // reads the body only for the few requests that log in, and never inflates one: logins sent
-// compressed, which the game never sends, all count against one key.
+// compressed or far larger than any the game sends all count against one key.
 std::string ShareKey(std::string_view method, std::string_view path, std::string_view bearerToken,
                      std::string_view body, std::string_view connection,
                      std::string_view contentEncoding = {});

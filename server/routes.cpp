@@ -23,7 +23,7 @@ struct Endpoint {
     Reply (*answer)(const Call&);
 };
 
-struct Page {
+struct StaticPage {
     std::string_view path;
     std::string_view file;
     const char* contentType;
@@ -59,7 +59,7 @@ constexpr Endpoint Endpoints[] = {
     {"POST", "/api/social/challenges/{}/response", AdultSession, AnswerChallenge},
 };
 
-constexpr Page Pages[] = {
+constexpr StaticPage Pages[] = {
     {"/privacidade", "privacidade.html", "text/html; charset=utf-8"},
     {"/termos", "termos.html", "text/html; charset=utf-8"},
     {"/estilo.css", "estilo.css", "text/css"},
@@ -126,12 +126,17 @@ Reply Route(World& world, const Request& request) {
             return Answer(world, endpoint, request, *arguments);
         }
     }
-    for (const Page& page : Pages) {
-        if (request.method == "GET" && request.path == page.path) {
-            return {std::string(ServerFile(page.file)), page.contentType};
+    if (std::optional<Reply> page = Page(request.method, request.path)) return std::move(*page);
+    throw Refusal(HttpStatus::NotFound, "Endereço desconhecido.");
+}
+
+std::optional<Reply> Page(std::string_view method, std::string_view path) {
+    for (const StaticPage& page : Pages) {
+        if (method == "GET" && path == page.path) {
+            return Reply(std::string(ServerFile(page.file)), page.contentType);
         }
     }
-    throw Refusal(HttpStatus::NotFound, "Endereço desconhecido.");
+    return std::nullopt;
 }
 
 }  // namespace kvr::server

@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -292,28 +295,44 @@ TEST(OldDatabase, GainsTheNewColumnAtStart) {
 }
 
 // The bound on connections held at once, with request threads that answer only when let go.
-TEST(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewOneIsRefused) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<server::Connections::Answer> answers;
-    server::Connections connections(
-        {.requestTime = std::chrono::hours(1),
-         .answerTime = std::chrono::hours(1),
-         .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
-         .held = 4},
-        [&](server::ReceivedRequest, const std::string&, server::Connections::Answer answer) {
-            const std::lock_guard lock(mutex);
-            answers.push_back(std::move(answer));
-            changed.notify_all();
-        });
-    const int port = connections.Listen(0);
-    const auto served = [&](std::size_t count) {
+class HeldConnections : public testing::Test {
+protected:
+    ~HeldConnections() override {
+        Release();
+        for (const int client : clients) ::close(client);
+    }
+
+    // Of `held` connections; the loop hands each whole request to `arrived`, if given, and then
+    // keeps it until Release().
+    int Listen(std::size_t held, std::function<void()> arrived = {}) {
+        connections.emplace(
+            server::Connections::Settings{
+                .requestTime = std::chrono::hours(1),
+                .answerTime = std::chrono::hours(1),
+                .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
+                .held = held},
+            [this, arrived](server::ReceivedRequest, const std::string&,
+                            server::Connections::Answer answer) {
+                if (arrived) arrived();
+                const std::lock_guard lock(mutex);
+                answers.push_back(std::move(answer));
+                changed.notify_all();
+            });
+        return connections->Listen(0);
+    }
+
+    void AwaitServed(std::size_t count) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return answers.size() >= count; });
-    };
+    }
 
-    std::vector<int> clients;
-    const auto connect = [&](std::string_view request) {
+    void Release() {
+        const std::lock_guard lock(mutex);
+        for (const auto& answer : answers) answer(server::Reply::Done());
+        answers.clear();
+    }
+
+    int Connect(int port, std::string_view request) {
         const int client = ::socket(AF_INET, SOCK_STREAM, 0);
         const timeval patience{.tv_sec = 20, .tv_usec = 0};
         setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -325,40 +344,70 @@ TEST(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewOne
                   static_cast<ssize_t>(request.size()));
         clients.push_back(client);
         return client;
-    };
-    const auto answerOf = [](int client) {
+    }
+
+    static std::string AnswerOf(int client) {
         std::string answer;
         char buffer[1024];
         for (ssize_t size = 0; (size = ::recv(client, buffer, sizeof buffer, 0)) > 0;) {
             answer.append(buffer, static_cast<std::size_t>(size));
         }
         return answer;
-    };
+    }
+
+    static void ExpectBusy(const std::string& refused) {
+        EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refused;
+        EXPECT_TRUE(Contains(refused, "\r\nRetry-After: 1\r\n")) << refused;
+        EXPECT_TRUE(Contains(refused, "{\"error\":\"O servidor está ocupado.")) << refused;
+    }
+
     const std::string whole = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string done =
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n"
+        "Content-Type: application/json\r\n\r\n{}";
 
-    const int first = connect(whole);
-    served(1);
-    const int waiting = connect("GET / HTTP/1.1\r\n");
-    for (int i = 0; i < 2; ++i) connect(whole);
-    served(3);
-    const int newcomer = connect(whole);
-    served(4);
-    EXPECT_EQ(answerOf(waiting), "") << "closed unanswered, to make room";
-    const std::string refused = answerOf(connect(whole));
-    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Service Unavailable\r\n")) << refused;
-    EXPECT_TRUE(Contains(refused, "\r\nRetry-After: 1\r\n")) << refused;
-    EXPECT_TRUE(Contains(refused, "{\"error\":\"O servidor está ocupado.")) << refused;
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<server::Connections::Answer> answers;
+    std::vector<int> clients;
+    std::optional<server::Connections> connections;  // last made, first gone
+};
 
-    {
-        const std::lock_guard lock(mutex);
-        for (const auto& answer : answers) answer(server::Reply::Done());
-    }
-    for (const int client : {first, newcomer}) {
-        EXPECT_EQ(answerOf(client),
-                  "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n"
-                  "Content-Type: application/json\r\n\r\n{}");
-    }
-    for (const int client : clients) ::close(client);
+TEST_F(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewOneIsRefused) {
+    const int port = Listen(4);
+    const int first = Connect(port, whole);
+    AwaitServed(1);
+    const int waiting = Connect(port, "GET / HTTP/1.1\r\n");
+    for (int i = 0; i < 2; ++i) Connect(port, whole);
+    AwaitServed(3);
+    const int newcomer = Connect(port, whole);
+    AwaitServed(4);
+    EXPECT_EQ(AnswerOf(waiting), "") << "closed unanswered, to make room";
+    ExpectBusy(AnswerOf(Connect(port, whole)));
+
+    Release();
+    for (const int client : {first, newcomer}) EXPECT_EQ(AnswerOf(client), done);
+}
+
+// A request that has arrived whole counts as whole before the loop has read it: here it comes
+// while the loop is held up by the first, and is accepted with the next in one turn.
+TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
+    std::promise<void> sent;
+    std::shared_future<void> goOn = sent.get_future().share();
+    bool held = false;
+    const int port = Listen(2, [&] {
+        if (!std::exchange(held, true)) goOn.wait();  // on the loop's thread
+    });
+    const int first = Connect(port, whole);
+    const int unread = Connect(port, whole);
+    const int newcomer = Connect(port, whole);
+    sent.set_value();
+
+    ExpectBusy(AnswerOf(newcomer));
+    AwaitServed(2);
+    Release();
+    for (const int client : {first, unread}) EXPECT_EQ(AnswerOf(client), done);
 }
 
 }  // namespace

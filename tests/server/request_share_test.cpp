@@ -215,12 +215,19 @@ TEST_F(ShareKeys, CountARequestAgainstItsAccount) {
     }
     // Only a login's body is read.
     EXPECT_EQ(server::ShareKey("POST", "/api/match/join", "", resume, "#9"), "connection #9");
-    // And never inflated: however many connections send them, compressed logins share one key.
+    // And never inflated, nor read when it is far larger than a login: however many connections
+    // send them, such logins share one key.
     const std::string compressed = "\x1f\x8b\x08 not inflated here";
-    EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", compressed, "#10", "gzip"),
-              server::ShareKey("POST", "/api/session/guest", "", compressed, "#11", "Deflate"));
-    EXPECT_NE(server::ShareKey("POST", "/api/session/guest", "", compressed, "#10", "gzip"),
-              "connection #10");
+    const std::string padded = Json{
+        {"resumeToken", player.session.at("resumeToken")},
+        {"x",
+         std::string(5000, ' ')}}.dump();
+    const std::string unlikeTheGame =
+        server::ShareKey("POST", "/api/session/guest", "", compressed, "#10", "gzip");
+    EXPECT_NE(unlikeTheGame, "connection #10");
+    EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", compressed, "#11", "Deflate"),
+              unlikeTheGame);
+    EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", padded, "#13"), unlikeTheGame);
     EXPECT_EQ(server::ShareKey("POST", "/api/session/guest", "", resume, "#12", "identity"),
               account);
 }
