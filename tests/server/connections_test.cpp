@@ -25,35 +25,43 @@ namespace {
 
 using std::chrono::steady_clock;
 
+// A raw connection to this computer's `port`, whose reads give up after `patience`; with a receive
+// buffer of `receiveBytes`, if given.
+int ConnectTo(int port, std::chrono::seconds patience, int receiveBytes = 0) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval limit{.tv_sec = patience.count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (receiveBytes > 0) {
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
+    }
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+void Write(int socket, std::string_view bytes) {
+    EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(bytes.size()));
+}
+
+// Everything up to the server's close, or to the end of the patience.
+std::string ReadAll(int socket) {
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t size = 0; (size = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
+        answer.append(buffer, static_cast<std::size_t>(size));
+    }
+    return answer;
+}
+
 class Connections : public ServerTest {
 protected:
+    int Port() const { return std::stoi(Url().substr(Url().rfind(':') + 1)); }
+
     // A raw connection; reads give up after `patience`.
-    int Connect(std::chrono::seconds patience = std::chrono::seconds(10)) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        const timeval limit{.tv_sec = patience.count(), .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        const int port = std::stoi(Url().substr(Url().rfind(':') + 1));
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        opened.push_back(socket);
-        return socket;
-    }
-
-    static void Write(int socket, std::string_view bytes) {
-        EXPECT_EQ(::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(bytes.size()));
-    }
-
-    // Everything up to the server's close, or to the end of the patience.
-    static std::string ReadAll(int socket) {
-        std::string answer;
-        char buffer[4096];
-        for (ssize_t size = 0; (size = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) {
-            answer.append(buffer, static_cast<std::size_t>(size));
-        }
-        return answer;
+    int Connect(std::chrono::seconds patience = std::chrono::seconds(10), int receiveBytes = 0) {
+        return opened.emplace_back(ConnectTo(Port(), patience, receiveBytes));
     }
 
     // The status of the final answer, past any "100 Continue"; 0 for none.
@@ -252,16 +260,7 @@ TEST_F(Connections, ClientsThatNeverReadTheirAnswersHoldNoRequestThread) {
                             owner.session.at("accessToken").get<std::string>() + "\r\n\r\n";
     constexpr int Readers = 40;  // more than twice the request threads
     for (int i = 0; i < Readers; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int least = 1;
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
-        const int port = std::stoi(Url().substr(Url().rfind(':') + 1));
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        opened.push_back(socket);
-        Write(socket, ask);
+        Write(Connect(std::chrono::seconds(10), /*receiveBytes=*/1), ask);
     }
     // Within the patience, which is shorter than any deadline that the server gives an answer. Of
     // another account: the readers' own has asked for more than its share of the threads.
@@ -333,26 +332,9 @@ protected:
     }
 
     int Connect(int port, std::string_view request) {
-        const int client = ::socket(AF_INET, SOCK_STREAM, 0);
-        const timeval patience{.tv_sec = 20, .tv_usec = 0};
-        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::send(client, request.data(), request.size(), MSG_NOSIGNAL),
-                  static_cast<ssize_t>(request.size()));
-        clients.push_back(client);
+        const int client = clients.emplace_back(ConnectTo(port, std::chrono::seconds(20)));
+        Write(client, request);
         return client;
-    }
-
-    static std::string AnswerOf(int client) {
-        std::string answer;
-        char buffer[1024];
-        for (ssize_t size = 0; (size = ::recv(client, buffer, sizeof buffer, 0)) > 0;) {
-            answer.append(buffer, static_cast<std::size_t>(size));
-        }
-        return answer;
     }
 
     static void ExpectBusy(const std::string& refused) {
@@ -383,11 +365,11 @@ TEST_F(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewO
     AwaitServed(3);
     const int newcomer = Connect(port, whole);
     AwaitServed(4);
-    EXPECT_EQ(AnswerOf(waiting), "") << "closed unanswered, to make room";
-    ExpectBusy(AnswerOf(Connect(port, whole)));
+    EXPECT_EQ(ReadAll(waiting), "") << "closed unanswered, to make room";
+    ExpectBusy(ReadAll(Connect(port, whole)));
 
     Release();
-    for (const int client : {first, newcomer}) EXPECT_EQ(AnswerOf(client), done);
+    for (const int client : {first, newcomer}) EXPECT_EQ(ReadAll(client), done);
 }
 
 // A request that has arrived whole counts as whole before the loop has read it: here it comes
@@ -404,10 +386,10 @@ TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     const int newcomer = Connect(port, whole);
     sent.set_value();
 
-    ExpectBusy(AnswerOf(newcomer));
+    ExpectBusy(ReadAll(newcomer));
     AwaitServed(2);
     Release();
-    for (const int client : {first, unread}) EXPECT_EQ(AnswerOf(client), done);
+    for (const int client : {first, unread}) EXPECT_EQ(ReadAll(client), done);
 }
 
 }  // namespace
