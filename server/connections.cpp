@@ -456,6 +456,7 @@ bool Connections::Loop::Evict(std::size_t holding) {
         return std::pair(connection->state != Draining, connection->lastProgress);
     };
     const auto now = Clock::now();
+    Connection* firstUnread = nullptr;
     while (!candidates.empty()) {
         const auto first = std::ranges::min_element(candidates, {}, order);
         Connection* connection = *first;
@@ -463,11 +464,18 @@ bool Connections::Loop::Evict(std::size_t holding) {
         // is never closed for room.
         if (connection->state == Reading && connection->HasUnread()) {
             connection->lastProgress = now;
+            if (!firstUnread) firstUnread = connection;
             *first = candidates.back();
             candidates.pop_back();
             continue;
         }
         connection->Close();
+        return true;
+    }
+    // For bytes, though, they go all the same: each holds more than a head, and those that wait
+    // for room to read would otherwise hold it until their deadline.
+    if (holding > 0 && firstUnread) {
+        firstUnread->Close();
         return true;
     }
     return false;

@@ -1,6 +1,9 @@
 #include "server/json.h"
 
 #include <limits>
+#include <map>
+#include <string>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -10,11 +13,74 @@
 namespace kvr::server {
 namespace {
 
-bool FitsInt(const nlohmann::json& value) {
+using Member = std::variant<std::monostate, std::string, int, bool>;
+
+bool FitsInt(double value) {
     using Limits = std::numeric_limits<int>;
-    return value.is_number_integer() && value.get<double>() >= Limits::min() &&
-           value.get<double>() <= Limits::max();
+    return value >= Limits::min() && value <= Limits::max();
 }
+
+// Reads an object's own members as they come, and drops whatever lies deeper unkept, so that a
+// body costs the time of its text and no more memory than its members.
+class MemberReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit MemberReader(std::map<std::string, Member>& read) : members(read) {}
+
+    bool IsObject() const { return object; }
+
+    bool null() override { return Value(std::monostate{}); }
+    bool boolean(bool value) override { return Value(value); }
+    bool number_integer(number_integer_t value) override { return Number(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(value); }
+    bool number_float(number_float_t, const string_t&) override { return Value(std::monostate{}); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool binary(binary_t&) override { return Value(std::monostate{}); }
+
+    bool start_object(std::size_t) override {
+        if (depth == 0) object = true;
+        if (depth == 1) Value(std::monostate{});
+        ++depth;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth == 1) current = &(members[name] = std::monostate{});
+        return true;
+    }
+    bool end_object() override {
+        --depth;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (depth == 1) Value(std::monostate{});
+        ++depth;
+        return true;
+    }
+    bool end_array() override {
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        object = false;
+        return false;
+    }
+
+private:
+    template <class Integer>
+    bool Number(Integer value) {
+        const auto asDouble = static_cast<double>(value);
+        return FitsInt(asDouble) ? Value(static_cast<int>(value)) : Value(std::monostate{});
+    }
+
+    bool Value(Member value) {
+        if (depth == 1 && current) *current = std::move(value);
+        return true;
+    }
+
+    std::map<std::string, Member>& members;
+    Member* current = nullptr;  // the value of the member whose key came last
+    int depth = 0;
+    bool object = false;
+};
 
 }  // namespace
 
@@ -43,20 +109,10 @@ Json& Json::Add(const Member& member) {
 }
 
 JsonBody::JsonBody(std::string_view text) {
-    // Only the members' own values are kept: whatever lies deeper is checked and dropped as it is
-    // read, so that a body of a great many small values holds no more memory than its text.
-    const auto shallow = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        return depth <= 1;
-    };
-    const auto body = nlohmann::json::parse(text, shallow, /*allow_exceptions=*/false);
-    if (!body.is_object()) {
+    MemberReader reader(members);
+    if (!nlohmann::json::sax_parse(text, &reader) || !reader.IsObject()) {
+        members.clear();
         throw Refusal(HttpStatus::BadRequest, "O pedido não é um objeto JSON válido.");
-    }
-    for (const auto& [key, value] : body.items()) {
-        auto& member = members[key];
-        if (value.is_string()) member = value.get<std::string>();
-        if (value.is_boolean()) member = value.get<bool>();
-        if (FitsInt(value)) member = value.get<int>();
     }
 }
 

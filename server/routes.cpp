@@ -8,6 +8,7 @@
 #include "server/public_player.h"
 #include "server/queue.h"
 #include "server/season.h"
+#include "server/share_keys.h"
 #include "server/streaming.h"
 #include "server/tokens.h"
 
@@ -93,10 +94,17 @@ void Authorise(Call& call, Access access, const std::string& token) {
 Reply Answer(World& world, const Endpoint& endpoint, const Request& request,
              const std::vector<std::string>& arguments) {
     // The body is read before the world is taken, so that a costly one keeps nobody waiting; its
-    // refusal still comes after the token's.
+    // refusal still comes after the token's. A token that this server has not seen is checked
+    // first, so that a stranger's body is never read.
     std::optional<JsonBody> body;
     std::optional<Refusal> unreadable;
     if (request.method == "POST" || request.method == "PUT") {
+        if (endpoint.access != Anyone && !KnownAccount(request.token)) {
+            world.Transact([&](const Context& context) {
+                Call call{context};
+                Authorise(call, endpoint.access, request.token);
+            });
+        }
         try {
             body.emplace(request.body);
         } catch (const Refusal& refusal) {

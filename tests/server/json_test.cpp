@@ -1,0 +1,45 @@
+// A request's body as the routes read it: its own members, whatever else it holds.
+#include "server/json.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "server/refusal.h"
+
+namespace kvr::test {
+namespace {
+
+using server::JsonBody;
+using server::Refusal;
+
+TEST(JsonBody, ReadsItsOwnMembersAndDropsWhatLiesDeeper) {
+    const JsonBody body(R"({"name": "a", "count": 7, "flag": true, "below": -5,
+        "nested": {"name": "b", "deep": [1, {"deeper": 2}]}, "list": [1, 2],
+        "big": 4294967297, "real": 1.5, "none": null, "count": 8})");
+    EXPECT_EQ(body.Text("name"), "a");
+    EXPECT_EQ(body.Int("count"), 8) << "the last of two";
+    EXPECT_EQ(body.Int("below"), -5);
+    EXPECT_TRUE(body.Flag("flag"));
+    for (const std::string key : {"nested", "list", "big", "real", "none"}) {
+        EXPECT_TRUE(body.Has(key)) << key;
+        EXPECT_THROW(body.Text(key), Refusal) << key;
+        EXPECT_THROW(body.Int(key), Refusal) << key;
+    }
+    for (const std::string key : {"deep", "deeper", "missing"}) EXPECT_FALSE(body.Has(key)) << key;
+}
+
+TEST(JsonBody, RefusesWhatIsNoObject) {
+    for (const std::string& text :
+         {std::string(), std::string("[]"), std::string(R"([{"a": 1}])"), std::string("1"),
+          std::string(R"("a")"), std::string("{"), std::string(R"({"a": 1} x)"),
+          std::string("{\"a\": \"\xFF\"}"), std::string(R"({"a": 1,})"),
+          std::string(20000, '[') + std::string(20000, ']')}) {
+        EXPECT_THROW(JsonBody{text}, Refusal) << text.substr(0, 20);
+    }
+    EXPECT_NO_THROW(JsonBody(std::string("{\"a\": ") + std::string(20000, '[') +
+                             std::string(20000, ']') + "}"));
+}
+
+}  // namespace
+}  // namespace kvr::test
