@@ -7,6 +7,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -191,7 +192,8 @@ public:
           socket(std::move(client)),
           timer(owner.io),
           reader(owner.settings.limits),
-          name(fmt::format("connection {}", number)) {}
+          name(fmt::format("connection {}", number)),
+          owner(name) {}
 
     void Start(std::list<std::shared_ptr<Connection>>::iterator where) {
         place = where;
@@ -253,6 +255,8 @@ public:
 
     Clock::time_point lastProgress = Clock::now();  // of the last byte read or written
     std::size_t Held() const { return counted; }
+    // Who it is for: the credential that its head presents, else the connection alone.
+    const std::string& Owner() const { return owner; }
 
 private:
     void OnReadable(ErrorCode error) {
@@ -287,6 +291,11 @@ private:
         }
 
         const auto progress = reader.Add({loop.readBuffer.data(), size});
+        if (owner == name) {
+            if (std::string authorization = reader.Authorization(); !authorization.empty()) {
+                owner = "authorization " + std::move(authorization);
+            }
+        }
         Count(reader.Size());
         if (progress == RequestReader::Progress::Whole) {
             Serve();
@@ -386,6 +395,7 @@ private:
     std::uint64_t deadlines = 0;  // armed so far; a deadline that has been moved does nothing
     RequestReader reader;
     const std::string name;
+    std::string owner;
     std::list<std::shared_ptr<Connection>>::iterator place;
 
     std::string answer;
@@ -449,6 +459,18 @@ bool Connections::Loop::Evict(std::size_t holding) {
         if (connection->state != Serving && connection->Held() >= holding) {
             candidates.push_back(connection.get());
         }
+    }
+    // For bytes, those of whoever holds the most of them go first, so that a crowd of large
+    // requests of one client makes room at its own cost rather than at another player's.
+    if (holding > 0 && !candidates.empty()) {
+        std::unordered_map<std::string_view, std::size_t> heldBy;
+        for (const Connection* connection : candidates) {
+            heldBy[connection->Owner()] += connection->Held();
+        }
+        const std::string_view most =
+            std::ranges::max_element(heldBy, {}, &decltype(heldBy)::value_type::second)->first;
+        std::erase_if(candidates,
+                      [&](const Connection* connection) { return connection->Owner() != most; });
     }
     // First those that have their answer and dawdle over closing, then by how long each has been
     // silent.

@@ -158,6 +158,11 @@ bool RequestReader::AwaitsContinue() const {
     return expect != head.end() && EqualsIgnoreCase(View(expect->value()), "100-continue");
 }
 
+std::string RequestReader::Authorization() const {
+    if (!parser || !parser->parser.is_header_done()) return "";
+    return std::string(View(parser->parser.get()[http::field::authorization]));
+}
+
 std::size_t RequestReader::Size() const {
     return parser->pending.capacity() + parser->chunks.capacity() +
            parser->parser.get().body().capacity();

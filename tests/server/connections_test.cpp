@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -303,26 +304,41 @@ protected:
 
     // Of `held` connections; the loop hands each whole request to `arrived`, if given, and then
     // keeps it until Release().
-    int Listen(std::size_t held, std::function<void()> arrived = {}) {
-        connections.emplace(
-            server::Connections::Settings{
-                .requestTime = std::chrono::hours(1),
+    static server::Connections::Settings Holding(std::size_t held) {
+        return {.requestTime = std::chrono::hours(1),
                 .answerTime = std::chrono::hours(1),
                 .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
-                .held = held},
-            [this, arrived](server::ReceivedRequest, const std::string&,
-                            server::Connections::Answer answer) {
-                if (arrived) arrived();
-                const std::lock_guard lock(mutex);
-                answers.push_back(std::move(answer));
-                changed.notify_all();
-            });
+                .held = held};
+    }
+
+    int Listen(std::size_t held, std::function<void()> arrived = {}) {
+        return Listen(Holding(held), std::move(arrived));
+    }
+
+    int Listen(const server::Connections::Settings& settings, std::function<void()> arrived = {}) {
+        connections.emplace(settings, [this, arrived](server::ReceivedRequest request,
+                                                      const std::string&,
+                                                      server::Connections::Answer answer) {
+            if (arrived) arrived();
+            const std::lock_guard lock(mutex);
+            received.push_back(fmt::format("{} {}", request.authorization, request.body.size()));
+            answers.push_back(std::move(answer));
+            changed.notify_all();
+        });
         return connections->Listen(0);
     }
 
-    void AwaitServed(std::size_t count) {
+    // Whether so many whole requests came within a patience that no test should need.
+    bool AwaitServed(std::size_t count) {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return answers.size() >= count; });
+        return changed.wait_for(lock, std::chrono::seconds(20),
+                                [&] { return answers.size() >= count; });
+    }
+
+    // Each whole request's `Authorization` and the length of its body.
+    std::vector<std::string> Received() {
+        const std::lock_guard lock(mutex);
+        return received;
     }
 
     void Release() {
@@ -352,6 +368,7 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<server::Connections::Answer> answers;
+    std::vector<std::string> received;
     std::vector<int> clients;
     std::optional<server::Connections> connections;  // last made, first gone
 };
@@ -372,6 +389,25 @@ TEST_F(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewO
     for (const int client : {first, newcomer}) EXPECT_EQ(ReadAll(client), done);
 }
 
+// Over the bound on bytes, whoever holds the most gives first: here one client's crowd of large
+// uploads, and not another player's upload that came before it.
+TEST_F(HeldConnections, OverTheBoundOnBytesTheLargestHolderGivesFirst) {
+    server::Connections::Settings settings = Holding(64);
+    settings.limits = {.headBytes = 1024, .bodyBytes = 1 << 20, .requestBytes = 2 << 20};
+    settings.heldBytes = 400 << 10;
+    const int port = Listen(settings);
+    const auto upload = [&](std::string_view who, std::size_t length, std::size_t sent) {
+        return Connect(port, fmt::format("PUT / HTTP/1.1\r\nAuthorization: Bearer {}\r\n"
+                                         "Content-Length: {}\r\n\r\n{}",
+                                         who, length, std::string(sent, 'x')));
+    };
+    const int honest = upload("honest", 120 << 10, 100 << 10);
+    for (int i = 0; i < 4; ++i) upload("crowd", 150 << 10, 100 << 10);
+    Write(honest, std::string(20 << 10, 'x'));
+    ASSERT_TRUE(AwaitServed(1)) << "the honest upload was closed for room";
+    EXPECT_EQ(Received(), std::vector<std::string>{"Bearer honest 122880"});
+}
+
 // A request that has arrived whole counts as whole before the loop has read it: here it comes
 // while the loop is held up by the first, and is accepted with the next in one turn.
 TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
@@ -387,7 +423,7 @@ TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     sent.set_value();
 
     ExpectBusy(ReadAll(newcomer));
-    AwaitServed(2);
+    ASSERT_TRUE(AwaitServed(2));
     Release();
     for (const int client : {first, unread}) EXPECT_EQ(ReadAll(client), done);
 }
