@@ -1,5 +1,6 @@
 #include "server/request_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -24,6 +25,14 @@ constexpr std::array<std::string_view, 10> Methods = {
 
 // Longer than any path with its query that the game sends.
 constexpr std::size_t MaxTargetBytes = 8192;
+
+// Whether `bytes` begin with a whole line of the last chunk: zeros, perhaps extensions, CRLF.
+bool StartsWithLastChunk(std::string_view bytes) {
+    const std::size_t end = bytes.find("\r\n");
+    if (end == std::string_view::npos) return false;
+    const std::string_view size = bytes.substr(0, std::min(end, bytes.find(';')));
+    return !size.empty() && size.find_first_not_of('0') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -92,7 +101,10 @@ RequestReader::Progress RequestReader::CheckHead() {
 // ended, so that a head sent a byte at a time costs no more than one sent at once.
 std::size_t RequestReader::HeadEnd() {
     const std::string& pending = parser->pending;
-    for (; headSearched < pending.size(); ++headSearched) {
+    // Nothing beyond the head's limit is looked at, so that what lies there cannot change how
+    // the head is judged, whether it came with it or later.
+    const std::size_t searched = std::min(pending.size(), limits.headBytes);
+    for (; headSearched < searched; ++headSearched) {
         if (pending[headSearched] != '\n') continue;
         if (headSearched == 0 || pending[headSearched - 1] != '\r') return std::string::npos;
         if (headSearched >= 3 && pending.compare(headSearched - 3, 4, "\r\n\r\n") == 0) {
@@ -118,7 +130,8 @@ RequestReader::Progress RequestReader::Parse(std::string_view bytes) {
     pending.append(bytes);
     // The head's limit is judged here, on its bytes, however they were cut into reads; the parser
     // is given the head only once all of it is there.
-    if (!parser->parser.is_header_done()) {
+    const bool headToParse = !parser->parser.is_header_done();
+    if (headToParse) {
         const std::size_t end = HeadEnd();
         if (end == std::string::npos) return Refuse(HttpStatus::BadRequest);
         if (end > limits.headBytes || (end == 0 && pending.size() >= limits.headBytes)) {
@@ -126,14 +139,24 @@ RequestReader::Progress RequestReader::Parse(std::string_view bytes) {
         }
         if (end == 0) return progress;
     }
+    // The parser would wait for the second byte of a line's end that cannot be one.
+    const auto chunkLineBroken = [&] {
+        return parser->chunkEnded && !pending.empty() &&
+               (pending[0] != '\r' || (pending.size() > 1 && pending[1] != '\n'));
+    };
     while (!pending.empty()) {
+        // Once it has the last chunk's line, the parser takes what follows again from that line's
+        // start at each call, and wants at least 5 bytes of it, as many as the least that ends a
+        // body ("0\r\n\r\n"): given fewer, it would stop the process.
+        if (parser->parser.is_header_done() && parser->parser.chunked() && pending.size() < 5 &&
+            StartsWithLastChunk(pending)) {
+            break;
+        }
         boost::beast::error_code error;
         const std::size_t used =
             parser->parser.put(boost::asio::buffer(pending.data(), pending.size()), error);
         pending.erase(0, used);
-        // The parser would wait for the second byte of a line's end that cannot be one.
-        if (error == http::error::need_more && parser->chunkEnded && !pending.empty() &&
-            (pending[0] != '\r' || (pending.size() > 1 && pending[1] != '\n'))) {
+        if (error == http::error::need_more && chunkLineBroken()) {
             return Refuse(HttpStatus::BadRequest);
         }
         if (error == http::error::need_more) break;
@@ -148,6 +171,9 @@ RequestReader::Progress RequestReader::Parse(std::string_view bytes) {
         }
         if (used == 0) break;
     }
+    // The parser would wait for more of a head that is all there, such as a version cut short:
+    // it cannot be one.
+    if (headToParse && !parser->parser.is_header_done()) return Refuse(HttpStatus::BadRequest);
     return progress;
 }
 

@@ -58,6 +58,10 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
          "1;name=\"v;x\"\r\n{\r\nA\r\n0123456789\r\n1\r\n}\r\n0\r\nX-T: 1\r\n\r\n",
          Whole, "{0123456789}"},
+        // Its first chunk the last, and a trailer after it: cut anywhere, the parser is never
+        // handed fewer bytes of the end than it needs.
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: 1\r\n\r\n", Whole, ""},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n00;e\r\nX", Partial, ""},
         // Which of the two would tell where the body ends is not guessed.
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n"
          "1\r\n{\r\n0\r\n\r\n",
@@ -79,6 +83,7 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
          std::string(64, 'b')},
         {"BREW /a HTTP/1.1\r\n\r\n", Refused, ""},
         {"GET /a HTTP/2.0\r\n\r\n", Refused, ""},
+        {"GET /a x\r\n\r\n", Refused, ""},  // a version that the parser would wait to see whole
         {"GET /a HTTP/1.1\nHost: x\n\n", Refused, ""},
         // The head's limit, at its edge.
         {HeadOf(1024), Whole, ""},
@@ -91,6 +96,9 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
         {"POST /a HTTP/1.1\r\nContent-Length: 64\r\nX: " + std::string(1000, 'c') + "\r\n\r\n" +
              std::string(64, 'b'),
          Refused, "", HttpStatus::TooLarge},
+        // What lies beyond the head's limit is not looked at, a line feed alone among it.
+        {"GET / HTTP/1.1\r\nX: " + std::string(1010, 'c') + "\nY: 1\r\n\r\n", Refused, "",
+         HttpStatus::TooLarge},
     };
     for (const auto& [bytes, progress, body, refusal] : cases) {
         const Gathered whole = Gather(bytes, {});
