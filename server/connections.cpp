@@ -291,10 +291,15 @@ private:
         }
 
         const auto progress = reader.Add({loop.readBuffer.data(), size});
-        if (owner == name) {
-            if (std::string authorization = reader.Authorization(); !authorization.empty()) {
-                owner = "authorization " + std::move(authorization);
+        if (!ownerKnown && reader.HeadRead()) {
+            ownerKnown = true;
+            const std::string authorization = reader.Authorization();
+            if (loop.settings.owner) {
+                owner = loop.settings.owner(authorization);
+            } else if (!authorization.empty()) {
+                owner = "authorization " + authorization;
             }
+            if (owner.empty()) owner = name;
         }
         Count(reader.Size());
         if (progress == RequestReader::Progress::Whole) {
@@ -396,6 +401,7 @@ private:
     RequestReader reader;
     const std::string name;
     std::string owner;
+    bool ownerKnown = false;  // once its head has been read
     std::list<std::shared_ptr<Connection>>::iterator place;
 
     std::string answer;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/call.h"
 #include "server/request_reader.h"
@@ -39,6 +40,10 @@ public:
         // Beyond it connections are closed as above, and while only whole requests hold it, no
         // more is read of a request that already holds more than a head.
         std::size_t heldBytes = 64 << 20;
+        // Who a connection's bytes count against when they are over that bound, from its head's
+        // `Authorization`: the connections of whoever holds the most go first. By default, each
+        // credential as sent.
+        std::function<std::string(std::string_view authorization)> owner;
     };
 
     Connections(const Settings& settings, Serve serve);

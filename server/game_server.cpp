@@ -71,6 +71,15 @@ std::string BearerToken(const std::string& header) {
                : "";
 }
 
+// Over the bound on bytes, an account that the server knows is one holder, and every credential
+// that it does not know, or none, is one with all the others: a crowd cannot make itself many
+// small holders by making up tokens, and so push a player's one large request to the front.
+std::string BytesOwner(std::string_view authorization) {
+    const std::string token = BearerToken(std::string(authorization));
+    if (const auto account = KnownAccount(token)) return "account " + *account;
+    return "strangers";
+}
+
 // The share's rates go by the server's own clock, as its other rates do, so that a clock that a
 // test moves moves them too; only its steps forward count, so that a clock set back stops no
 // player.
@@ -96,7 +105,8 @@ public:
                        .limits = {.headBytes = HeadBytes,
                                   .bodyBytes = MaxBodyBytes,
                                   .requestBytes = MaxRequestBytes},
-                       .held = world.Settings().heldConnections},
+                       .held = world.Settings().heldConnections,
+                       .owner = BytesOwner},
                       [this](ReceivedRequest request, const std::string& connection,
                              Connections::Answer answer) {
                           Queue(std::move(request), connection, std::move(answer));

@@ -43,7 +43,11 @@ public:
         return true;
     }
     bool key(string_t& name) override {
-        if (depth == 1) current = &(members[name] = std::monostate{});
+        if (depth != 1) return true;
+        // Far more than any request of the game's has; each kept member costs memory.
+        constexpr std::size_t MostMembers = 256;
+        if (members.size() >= MostMembers && !members.contains(name)) return false;
+        current = &(members[name] = std::monostate{});
         return true;
     }
     bool end_object() override {

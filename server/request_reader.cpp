@@ -184,8 +184,12 @@ bool RequestReader::AwaitsContinue() const {
     return expect != head.end() && EqualsIgnoreCase(View(expect->value()), "100-continue");
 }
 
+bool RequestReader::HeadRead() const {
+    return parser && parser->parser.is_header_done();
+}
+
 std::string RequestReader::Authorization() const {
-    if (!parser || !parser->parser.is_header_done()) return "";
+    if (!HeadRead()) return "";
     return std::string(View(parser->parser.get()[http::field::authorization]));
 }
 

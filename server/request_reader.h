@@ -41,7 +41,8 @@ public:
 
     // The head has arrived and asks to be told to go on before it sends its body.
     bool AwaitsContinue() const;
-    // The head's `Authorization`, once the head has arrived; "" before, or without one.
+    // Whether the head has arrived, and then its `Authorization` ("" without one).
+    bool HeadRead() const;
     std::string Authorization() const;
     // Why the request is refused: 400, 413 or 414.
     HttpStatus Refusal() const { return refusal; }

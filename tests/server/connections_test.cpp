@@ -389,23 +389,27 @@ TEST_F(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewO
     for (const int client : {first, newcomer}) EXPECT_EQ(ReadAll(client), done);
 }
 
-// Over the bound on bytes, whoever holds the most gives first: here one client's crowd of large
-// uploads, and not another player's upload that came before it.
+// Over the bound on bytes, whoever holds the most gives first: here a crowd of large uploads
+// whose made-up credentials count as one stranger, and not another player's one upload, larger
+// than any of theirs, that came before them.
 TEST_F(HeldConnections, OverTheBoundOnBytesTheLargestHolderGivesFirst) {
     server::Connections::Settings settings = Holding(64);
     settings.limits = {.headBytes = 1024, .bodyBytes = 1 << 20, .requestBytes = 2 << 20};
     settings.heldBytes = 400 << 10;
+    settings.owner = [](std::string_view authorization) {
+        return authorization == "Bearer honest" ? "player" : "strangers";
+    };
     const int port = Listen(settings);
-    const auto upload = [&](std::string_view who, std::size_t length, std::size_t sent) {
+    const auto upload = [&](const std::string& who, std::size_t length, std::size_t sent) {
         return Connect(port, fmt::format("PUT / HTTP/1.1\r\nAuthorization: Bearer {}\r\n"
                                          "Content-Length: {}\r\n\r\n{}",
                                          who, length, std::string(sent, 'x')));
     };
-    const int honest = upload("honest", 120 << 10, 100 << 10);
-    for (int i = 0; i < 4; ++i) upload("crowd", 150 << 10, 100 << 10);
+    const int honest = upload("honest", 150 << 10, 130 << 10);
+    for (int i = 0; i < 6; ++i) upload("made-up " + std::to_string(i), 100 << 10, 90 << 10);
     Write(honest, std::string(20 << 10, 'x'));
     ASSERT_TRUE(AwaitServed(1)) << "the honest upload was closed for room";
-    EXPECT_EQ(Received(), std::vector<std::string>{"Bearer honest 122880"});
+    EXPECT_EQ(Received(), std::vector<std::string>{"Bearer honest 153600"});
 }
 
 // A request that has arrived whole counts as whole before the loop has read it: here it comes

@@ -41,5 +41,16 @@ TEST(JsonBody, RefusesWhatIsNoObject) {
                              std::string(20000, ']') + "}"));
 }
 
+// Each member that it keeps costs memory, and no request of the game's has more than a few.
+TEST(JsonBody, KeepsNoMoreMembersThanARequestCouldHave) {
+    const auto membered = [](int count) {
+        std::string text = "{";
+        for (int i = 0; i < count; ++i) text += "\"m" + std::to_string(i) + "\": 0,";
+        return text + "\"m0\": 1}";
+    };
+    EXPECT_EQ(JsonBody(membered(256)).Int("m0"), 1);
+    EXPECT_THROW(JsonBody{membered(257)}, Refusal);
+}
+
 }  // namespace
 }  // namespace kvr::test
