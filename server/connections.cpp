@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <deque>
 #include <future>
 #include <list>
@@ -17,6 +18,10 @@
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/error.h"
 
@@ -33,8 +38,10 @@ constexpr std::size_t ReadBytes = 16 * 1024;
 // What a client may still send after its request, or after it was refused, while its answer is
 // on its way; it is read so that the client gets the answer rather than a reset.
 constexpr std::size_t MaxDrainedBytes = 256 * 1024;
-// Connections taken from the listening queue at each turn of the loop.
-constexpr int AcceptedAtOnce = 64;
+// Threads that take connections from the listening queue, and connections each hands the loop at
+// once.
+constexpr int Doorkeepers = 2;
+constexpr int AcceptedAtOnce = 256;
 // What a connection may always hold while it reads, bounds or not: a head, and the read under way.
 constexpr std::size_t FreeReadBytes = 64 * 1024 + ReadBytes;
 // How often memory that the connections have given up is handed back to the system.
@@ -109,6 +116,7 @@ public:
         work.reset();
         io.stop();
         if (thread.joinable()) thread.join();
+        ::close(leaving);
     }
 
     int Listen(int port) {
@@ -123,9 +131,9 @@ public:
         if (!error) acceptor.non_blocking(true, error);
         if (error) throw IoError(fmt::format("Não foi possível usar a porta {}.", port));
         const int bound = acceptor.local_endpoint().port();
-        Accept();
         Trim();
         thread = std::thread([this] { io.run(); });
+        for (int i = 0; i < Doorkeepers; ++i) doorkeepers.emplace_back([this] { KeepDoor(); });
         return bound;
     }
 
@@ -134,13 +142,17 @@ public:
             stopped = true;
             return;
         }
+        // The connections that they have taken are handed to the loop before it closes them all.
+        ::eventfd_write(leaving, 1);
+        for (std::thread& doorkeeper : doorkeepers) {
+            if (doorkeeper.joinable()) doorkeeper.join();
+        }
         std::promise<void> done;
         asio::post(io, [&] {
             if (!stopped) {
                 stopped = true;
                 ErrorCode ignored;
                 acceptor.close(ignored);
-                retryAccept.cancel();
                 trimmer.cancel();
                 paused.clear();
                 CloseAll();
@@ -151,11 +163,15 @@ public:
     }
 
     void CloseAll();
-    void Accept();
-    void Admit(tcp::socket socket);
+    // On a thread of its own until the server stops: takes connections from the listening queue,
+    // lets go those that have come and gone without a word, and hands the rest to the loop.
+    void KeepDoor();
+    // Takes in a connection from the listening queue, on the loop.
+    void Admit(int client);
     // Closes the connection that has sent the least for the longest, of those that hold at least
     // so many bytes, if any may be closed.
     bool Evict(std::size_t holding = 0);
+    bool EvictForRoom();
     // Closes connections while the bytes held are beyond their bound.
     void Enforce();
     void Resume();
@@ -166,14 +182,14 @@ public:
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
     tcp::acceptor acceptor{io};
-    asio::steady_timer retryAccept{io};
     asio::steady_timer trimmer{io};
     std::shared_ptr<Outbox> outbox;
 
     // Only the loop's thread touches these.
-    std::list<std::shared_ptr<Connection>> open;
+    std::list<std::shared_ptr<Connection>> open;   // the longest silent first
+    std::size_t draining = 0;                      // of them, those that have had their answer
     std::deque<std::weak_ptr<Connection>> paused;  // waiting for room to read
-    std::vector<Connection*> candidates;           // for room, kept to spare an allocation
+    std::vector<Connection*> candidates;           // for bytes, kept to spare an allocation
     std::array<char, ReadBytes> readBuffer;        // every read goes here, and is taken in at once
     std::size_t heldBytes = 0;
     std::size_t peakBytes = 0;  // since memory was last handed back
@@ -181,6 +197,8 @@ public:
     bool stopped = false;
 
     std::thread thread;
+    std::vector<std::thread> doorkeepers;
+    const int leaving = ::eventfd(0, EFD_CLOEXEC);  // readable once the server stops
 };
 
 class Connections::Loop::Connection : public std::enable_shared_from_this<Connection> {
@@ -231,6 +249,7 @@ public:
 
     void Close() {
         if (state == State::Closed) return;
+        if (state == State::Draining) --loop.draining;
         state = State::Closed;
         Disarm();
         ErrorCode ignored;
@@ -254,6 +273,12 @@ public:
     }
 
     Clock::time_point lastProgress = Clock::now();  // of the last byte read or written
+    // Marks the connection as having sent or taken something now: the loop keeps its connections
+    // in the order of their last progress.
+    void Progressed(Clock::time_point now = Clock::now()) {
+        lastProgress = now;
+        loop.open.splice(loop.open.end(), loop.open, place);
+    }
     std::size_t Held() const { return counted; }
     // Who it is for: the credential that its head presents, else the connection alone.
     const std::string& Owner() const { return owner; }
@@ -279,7 +304,7 @@ private:
             Close();
             return;
         }
-        lastProgress = Clock::now();
+        Progressed();
         if (state == State::Draining) {
             drained += size;
             if (drained > MaxDrainedBytes) {
@@ -355,7 +380,7 @@ private:
             return;
         }
         written += size;
-        lastProgress = Clock::now();
+        Progressed();
         if (written < answer.size()) {
             Write();
             return;
@@ -367,6 +392,7 @@ private:
         ErrorCode ignored;
         socket.shutdown(tcp::socket::shutdown_send, ignored);
         state = State::Draining;
+        ++loop.draining;
         Arm(loop.settings.answerTime);
         Read();
     }
@@ -416,32 +442,53 @@ void Connections::Loop::CloseAll() {
     for (const auto& connection : all) connection->Close();
 }
 
-void Connections::Loop::Accept() {
-    acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
-        if (stopped || error == asio::error::operation_aborted) return;
-        if (!error) {
-            Admit(std::move(socket));
-            // And whatever else waits, up to a bound, so that a crowd that connects again and again
-            // does not keep an honest connection long in the queue behind it.
-            ErrorCode more;
-            for (int i = 0; i < AcceptedAtOnce && !more; ++i) {
-                tcp::socket next(io);
-                acceptor.accept(next, more);
-                if (!more) Admit(std::move(next));
+// A crowd that connects and closes again and again could otherwise keep the listening queue full,
+// and a new connection finding it full waits a second for the system to try again: the queue is
+// emptied as fast as the clients fill it, on threads of their own, and most of such a crowd is
+// closed there without reaching the loop.
+void Connections::Loop::KeepDoor() {
+    const int listening = acceptor.native_handle();
+    std::array<pollfd, 2> watched{pollfd{.fd = listening, .events = POLLIN},
+                                  pollfd{.fd = leaving, .events = POLLIN}};
+    std::vector<int> taken;
+    while (true) {
+        if (::poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) return;
+        if (watched[1].revents != 0) return;
+        while (taken.size() < AcceptedAtOnce) {
+            const int client = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (client < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                // Out of files, most likely: some will be closed soon.
+                if (errno != EAGAIN && errno != EWOULDBLOCK) ::poll(&watched[1], 1, 50);
+                break;
             }
-            Accept();
-            return;
+            char first = 0;
+            if (::recv(client, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
+                ::close(client);
+            } else {
+                taken.push_back(client);
+            }
         }
-        // Out of files, most likely: some will be closed soon.
-        retryAccept.expires_after(std::chrono::milliseconds(50));
-        retryAccept.async_wait([this](ErrorCode waited) {
-            if (!waited && !stopped) Accept();
+        if (taken.empty()) continue;
+        asio::post(io, [this, clients = std::move(taken)] {
+            for (const int client : clients) Admit(client);
         });
-    });
+        taken.clear();
+    }
 }
 
-void Connections::Loop::Admit(tcp::socket socket) {
+void Connections::Loop::Admit(int client) {
+    if (stopped) {
+        ::close(client);
+        return;
+    }
     ErrorCode ignored;
+    tcp::socket socket(io);
+    socket.assign(tcp::v4(), client, ignored);
+    if (ignored) {
+        ::close(client);
+        return;
+    }
     socket.set_option(tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
     if (open.size() >= settings.held && !Evict()) {
@@ -459,6 +506,7 @@ void Connections::Loop::Admit(tcp::socket socket) {
 }
 
 bool Connections::Loop::Evict(std::size_t holding) {
+    if (holding == 0) return EvictForRoom();
     using enum Connection::State;
     candidates.clear();
     for (const auto& connection : open) {
@@ -466,18 +514,17 @@ bool Connections::Loop::Evict(std::size_t holding) {
             candidates.push_back(connection.get());
         }
     }
-    // For bytes, those of whoever holds the most of them go first, so that a crowd of large
-    // requests of one client makes room at its own cost rather than at another player's.
-    if (holding > 0 && !candidates.empty()) {
-        std::unordered_map<std::string_view, std::size_t> heldBy;
-        for (const Connection* connection : candidates) {
-            heldBy[connection->Owner()] += connection->Held();
-        }
-        const std::string_view most =
-            std::ranges::max_element(heldBy, {}, &decltype(heldBy)::value_type::second)->first;
-        std::erase_if(candidates,
-                      [&](const Connection* connection) { return connection->Owner() != most; });
+    if (candidates.empty()) return false;
+    // Those of whoever holds the most bytes go first, so that a crowd of large requests of one
+    // client makes room at its own cost rather than at another player's.
+    std::unordered_map<std::string_view, std::size_t> heldBy;
+    for (const Connection* connection : candidates) {
+        heldBy[connection->Owner()] += connection->Held();
     }
+    const std::string_view most =
+        std::ranges::max_element(heldBy, {}, &decltype(heldBy)::value_type::second)->first;
+    std::erase_if(candidates,
+                  [&](const Connection* connection) { return connection->Owner() != most; });
     // First those that have their answer and dawdle over closing, then by how long each has been
     // silent.
     const auto order = [](const Connection* connection) {
@@ -488,10 +535,8 @@ bool Connections::Loop::Evict(std::size_t holding) {
     while (!candidates.empty()) {
         const auto first = std::ranges::min_element(candidates, {}, order);
         Connection* connection = *first;
-        // What has arrived and is not read yet counts as sent: it may be a whole request, which
-        // is never closed for room.
         if (connection->state == Reading && connection->HasUnread()) {
-            connection->lastProgress = now;
+            connection->Progressed(now);
             if (!firstUnread) firstUnread = connection;
             *first = candidates.back();
             candidates.pop_back();
@@ -500,10 +545,35 @@ bool Connections::Loop::Evict(std::size_t holding) {
         connection->Close();
         return true;
     }
-    // For bytes, though, they go all the same: each holds more than a head, and those that wait
-    // for room to read would otherwise hold it until their deadline.
-    if (holding > 0 && firstUnread) {
-        firstUnread->Close();
+    // Those with something unread go all the same: each holds more than a head, and those that
+    // wait for room to read would otherwise hold it until their deadline.
+    firstUnread->Close();
+    return true;
+}
+
+// First those that have their answer and dawdle over closing, then the one silent for longest.
+bool Connections::Loop::EvictForRoom() {
+    using enum Connection::State;
+    if (draining > 0) {
+        for (const auto& connection : open) {
+            if (connection->state == Draining) {
+                connection->Close();
+                return true;
+            }
+        }
+    }
+    const auto now = Clock::now();
+    auto next = open.begin();
+    for (std::size_t left = open.size(); left > 0; --left) {
+        Connection& connection = **next++;
+        if (connection.state == Serving) continue;
+        // What has arrived and is not read yet counts as sent: it may be a whole request, which
+        // is never closed for room.
+        if (connection.state == Reading && connection.HasUnread()) {
+            connection.Progressed(now);
+            continue;
+        }
+        connection.Close();
         return true;
     }
     return false;
