@@ -80,6 +80,12 @@ std::string Format(const Reply& reply, bool withBody) {
     return bytes;
 }
 
+// Whether a client has closed its side without sending anything.
+bool HasGone(int client) {
+    char first = 0;
+    return ::recv(client, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
 Reply Refused(HttpStatus status) {
     return Refusal(status,
                    status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido.");
@@ -462,8 +468,7 @@ void Connections::Loop::KeepDoor() {
                 if (errno != EAGAIN && errno != EWOULDBLOCK) ::poll(&watched[1], 1, 50);
                 break;
             }
-            char first = 0;
-            if (::recv(client, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
+            if (HasGone(client)) {
                 ::close(client);
             } else {
                 taken.push_back(client);
@@ -478,7 +483,8 @@ void Connections::Loop::KeepDoor() {
 }
 
 void Connections::Loop::Admit(int client) {
-    if (stopped) {
+    // Of a crowd that connects and closes at once, most have gone by now, too.
+    if (stopped || HasGone(client)) {
         ::close(client);
         return;
     }

@@ -413,7 +413,8 @@ TEST_F(HeldConnections, OverTheBoundOnBytesTheLargestHolderGivesFirst) {
 }
 
 // A request that has arrived whole counts as whole before the loop has read it: here it comes
-// while the loop is held up by the first, and is accepted with the next in one turn.
+// while the loop is held up by the first, and is most often handed to the loop with the next, which
+// then finds no room before the loop has read it.
 TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     std::promise<void> sent;
     std::shared_future<void> goOn = sent.get_future().share();
