@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <future>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -38,10 +40,11 @@ constexpr std::size_t ReadBytes = 16 * 1024;
 // What a client may still send after its request, or after it was refused, while its answer is
 // on its way; it is read so that the client gets the answer rather than a reset.
 constexpr std::size_t MaxDrainedBytes = 256 * 1024;
-// Threads that take connections from the listening queue, and connections each hands the loop at
-// once.
+// Threads that take connections from the listening queue; connections that each takes at once;
+// connections taken that the loop may not have taken in yet, beyond those that it holds.
 constexpr int Doorkeepers = 2;
-constexpr int AcceptedAtOnce = 256;
+constexpr std::size_t AcceptedAtOnce = 256;
+constexpr std::size_t MaxHanded = 256;
 // What a connection may always hold while it reads, bounds or not: a head, and the read under way.
 constexpr std::size_t FreeReadBytes = 64 * 1024 + ReadBytes;
 // How often memory that the connections have given up is handed back to the system.
@@ -122,21 +125,27 @@ public:
         work.reset();
         io.stop();
         if (thread.joinable()) thread.join();
-        ::close(leaving);
+        if (listening >= 0) ::close(listening);
+        if (leaving >= 0) ::close(leaving);
     }
 
     int Listen(int port) {
         const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"),
                                      static_cast<std::uint16_t>(port));
         ErrorCode error;
+        tcp::acceptor acceptor(io);
         acceptor.open(endpoint.protocol(), error);
         // Not SO_REUSEPORT, with which two servers would share a port.
         if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor.bind(endpoint, error);
         if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
         if (!error) acceptor.non_blocking(true, error);
-        if (error) throw IoError(fmt::format("Não foi possível usar a porta {}.", port));
-        const int bound = acceptor.local_endpoint().port();
+        const int bound = error ? 0 : acceptor.local_endpoint(error).port();
+        // The doorkeepers' alone: the loop is not woken by each new connection.
+        if (!error) listening = acceptor.release(error);
+        if (error || leaving < 0) {
+            throw IoError(fmt::format("Não foi possível usar a porta {}.", port));
+        }
         Trim();
         thread = std::thread([this] { io.run(); });
         for (int i = 0; i < Doorkeepers; ++i) doorkeepers.emplace_back([this] { KeepDoor(); });
@@ -157,8 +166,7 @@ public:
         asio::post(io, [&] {
             if (!stopped) {
                 stopped = true;
-                ErrorCode ignored;
-                acceptor.close(ignored);
+                ::close(std::exchange(listening, -1));
                 trimmer.cancel();
                 paused.clear();
                 CloseAll();
@@ -187,7 +195,6 @@ public:
     const Serve serve;
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
-    tcp::acceptor acceptor{io};
     asio::steady_timer trimmer{io};
     std::shared_ptr<Outbox> outbox;
 
@@ -204,7 +211,9 @@ public:
 
     std::thread thread;
     std::vector<std::thread> doorkeepers;
+    int listening = -1;
     const int leaving = ::eventfd(0, EFD_CLOEXEC);  // readable once the server stops
+    std::atomic<std::size_t> handed = 0;            // taken, and not yet taken in by the loop
 };
 
 class Connections::Loop::Connection : public std::enable_shared_from_this<Connection> {
@@ -453,19 +462,30 @@ void Connections::Loop::CloseAll() {
 // emptied as fast as the clients fill it, on threads of their own, and most of such a crowd is
 // closed there without reaching the loop.
 void Connections::Loop::KeepDoor() {
-    const int listening = acceptor.native_handle();
     std::array<pollfd, 2> watched{pollfd{.fd = listening, .events = POLLIN},
                                   pollfd{.fd = leaving, .events = POLLIN}};
+    // Waits a while, unless the server stops meanwhile.
+    const auto pause = [&](int milliseconds) { ::poll(&watched[1], 1, milliseconds); };
     std::vector<int> taken;
     while (true) {
-        if (::poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) return;
+        if (::poll(watched.data(), watched.size(), -1) < 0) {
+            if (errno != EINTR) pause(50);
+            continue;
+        }
         if (watched[1].revents != 0) return;
-        while (taken.size() < AcceptedAtOnce) {
+        if ((watched[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            pause(50);
+            continue;
+        }
+        // However many of a crowd are closed here, at most so many tries before the loop is given
+        // those that are left, and no more while it has many of them still to take in.
+        for (std::size_t tries = 0; tries < AcceptedAtOnce && handed + taken.size() < MaxHanded;
+             ++tries) {
             const int client = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
                 // Out of files, most likely: some will be closed soon.
-                if (errno != EAGAIN && errno != EWOULDBLOCK) ::poll(&watched[1], 1, 50);
+                if (errno != EAGAIN && errno != EWOULDBLOCK) pause(50);
                 break;
             }
             if (HasGone(client)) {
@@ -474,11 +494,15 @@ void Connections::Loop::KeepDoor() {
                 taken.push_back(client);
             }
         }
-        if (taken.empty()) continue;
-        asio::post(io, [this, clients = std::move(taken)] {
-            for (const int client : clients) Admit(client);
-        });
-        taken.clear();
+        if (!taken.empty()) {
+            handed += taken.size();
+            asio::post(io, [this, clients = std::move(taken)] {
+                for (const int client : clients) Admit(client);
+                handed -= clients.size();
+            });
+            taken.clear();
+        }
+        if (handed >= MaxHanded) pause(1);
     }
 }
 
