@@ -213,7 +213,7 @@ public:
     std::vector<std::thread> doorkeepers;
     int listening = -1;
     const int leaving = ::eventfd(0, EFD_CLOEXEC);  // readable once the server stops
-    std::atomic<std::size_t> handed = 0;            // taken, and not yet taken in by the loop
+    std::atomic<std::size_t> handed = 0;  // taken by the doorkeepers, not yet taken in by the loop
 };
 
 class Connections::Loop::Connection : public std::enable_shared_from_this<Connection> {
@@ -479,8 +479,7 @@ void Connections::Loop::KeepDoor() {
         }
         // However many of a crowd are closed here, at most so many tries before the loop is given
         // those that are left, and no more while it has many of them still to take in.
-        for (std::size_t tries = 0; tries < AcceptedAtOnce && handed + taken.size() < MaxHanded;
-             ++tries) {
+        for (std::size_t tries = 0; tries < AcceptedAtOnce && handed < MaxHanded; ++tries) {
             const int client = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
@@ -492,10 +491,10 @@ void Connections::Loop::KeepDoor() {
                 ::close(client);
             } else {
                 taken.push_back(client);
+                ++handed;
             }
         }
         if (!taken.empty()) {
-            handed += taken.size();
             asio::post(io, [this, clients = std::move(taken)] {
                 for (const int client : clients) Admit(client);
                 handed -= clients.size();

@@ -1,6 +1,8 @@
 // Clients that are odd rather than slow: what they send, how they frame it, how they close.
 #include "server/connections.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -412,9 +414,9 @@ TEST_F(HeldConnections, OverTheBoundOnBytesTheLargestHolderGivesFirst) {
     EXPECT_EQ(Received(), std::vector<std::string>{"Bearer honest 153600"});
 }
 
-// A request that has arrived whole counts as whole before the loop has read it: here it comes
-// while the loop is held up by the first, and is most often handed to the loop with the next, which
-// then finds no room before the loop has read it.
+// A request that has arrived whole counts as whole before the loop has read it: here they come
+// while the loop is held up by the one taken in first, and most often the next has not been read
+// when the last finds no room. The order in which they are taken in is the listening threads' race.
 TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     std::promise<void> sent;
     std::shared_future<void> goOn = sent.get_future().share();
@@ -422,15 +424,17 @@ TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     const int port = Listen(2, [&] {
         if (!std::exchange(held, true)) goOn.wait();  // on the loop's thread
     });
-    const int first = Connect(port, whole);
-    const int unread = Connect(port, whole);
-    const int newcomer = Connect(port, whole);
+    const std::array clients{Connect(port, whole), Connect(port, whole), Connect(port, whole)};
     sent.set_value();
 
-    ExpectBusy(ReadAll(newcomer));
     ASSERT_TRUE(AwaitServed(2));
     Release();
-    for (const int client : {first, unread}) EXPECT_EQ(ReadAll(client), done);
+    std::vector<std::string> answers;
+    for (const int client : clients) answers.push_back(ReadAll(client));
+    std::ranges::sort(answers, {}, [&](const std::string& answer) { return answer == done; });
+    ExpectBusy(answers[0]);
+    EXPECT_EQ(answers[1], done) << "closed unanswered, to make room";
+    EXPECT_EQ(answers[2], done);
 }
 
 }  // namespace
