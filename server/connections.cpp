@@ -44,7 +44,8 @@ constexpr std::size_t MaxDrainedBytes = 256 * 1024;
 // connections taken that the loop may not have taken in yet, beyond those that it holds.
 constexpr int Doorkeepers = 2;
 constexpr std::size_t AcceptedAtOnce = 256;
-constexpr std::size_t MaxHanded = 256;
+// Each doorkeeper may take one more after it has looked, hence the doorkeepers less one.
+constexpr std::size_t MaxHanded = 256 - (Doorkeepers - 1);
 // What a connection may always hold while it reads, bounds or not: a head, and the read under way.
 constexpr std::size_t FreeReadBytes = 64 * 1024 + ReadBytes;
 // How often memory that the connections have given up is handed back to the system.
@@ -479,12 +480,12 @@ void Connections::Loop::KeepDoor() {
         }
         // However many of a crowd are closed here, at most so many tries before the loop is given
         // those that are left, and no more while it has many of them still to take in.
+        bool failed = false;
         for (std::size_t tries = 0; tries < AcceptedAtOnce && handed < MaxHanded; ++tries) {
             const int client = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
-                // Out of files, most likely: some will be closed soon.
-                if (errno != EAGAIN && errno != EWOULDBLOCK) pause(50);
+                failed = errno != EAGAIN && errno != EWOULDBLOCK;
                 break;
             }
             if (HasGone(client)) {
@@ -501,7 +502,11 @@ void Connections::Loop::KeepDoor() {
             });
             taken.clear();
         }
-        if (handed >= MaxHanded) pause(1);
+        if (failed) {
+            pause(50);  // out of files, most likely: some will be closed soon
+        } else if (handed >= MaxHanded) {
+            pause(1);
+        }
     }
 }
 
