@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -93,19 +94,33 @@ RequestReader::Progress RequestReader::CheckHead() {
     if (coding != head.end() && !EqualsIgnoreCase(View(coding->value()), "chunked")) {
         return Refuse(HttpStatus::BadRequest);
     }
+    // A second length, even an equal one, is what two readers of the same bytes could frame
+    // apart; the parser takes equal ones as one.
+    const auto [length, end] = head.equal_range(http::field::content_length);
+    if (length != end &&
+        (std::next(length) != end || View(length->value()).find(',') != std::string_view::npos)) {
+        return Refuse(HttpStatus::BadRequest);
+    }
     return Progress::Partial;
 }
 
 // Where the head ends, just past its empty line; 0 while that is not there, and npos for a line
-// that ends in a line feed alone, which is refused at once. Searched from where the last look
-// ended, so that a head sent a byte at a time costs no more than one sent at once.
+// that ends in a line feed alone or one folded onto the line before it (begun with a space or a
+// tab), which are refused at once. Searched from where the last look ended, so that a head sent a
+// byte at a time costs no more than one sent at once.
 std::size_t RequestReader::HeadEnd() {
     const std::string& pending = parser->pending;
     // Nothing beyond the head's limit is looked at, so that what lies there cannot change how
     // the head is judged, whether it came with it or later.
     const std::size_t searched = std::min(pending.size(), limits.headBytes);
     for (; headSearched < searched; ++headSearched) {
-        if (pending[headSearched] != '\n') continue;
+        const char byte = pending[headSearched];
+        // Every line feed before this one ended a line with its carriage return.
+        if ((byte == ' ' || byte == '\t') && headSearched > 0 &&
+            pending[headSearched - 1] == '\n') {
+            return std::string::npos;
+        }
+        if (byte != '\n') continue;
         if (headSearched == 0 || pending[headSearched - 1] != '\r') return std::string::npos;
         if (headSearched >= 3 && pending.compare(headSearched - 3, 4, "\r\n\r\n") == 0) {
             return headSearched + 1;

@@ -85,6 +85,13 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
         {"GET /a HTTP/2.0\r\n\r\n", Refused, ""},
         {"GET /a x\r\n\r\n", Refused, ""},  // a version that the parser would wait to see whole
         {"GET /a HTTP/1.1\nHost: x\n\n", Refused, ""},
+        // A second length, equal or not, and a line folded onto the one before it.
+        {"POST /a HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}", Refused, ""},
+        {"POST /a HTTP/1.1\r\nContent-Length: 2, 2\r\n\r\n{}", Refused, ""},
+        {"POST /a HTTP/1.1\r\nContent-Length: 0\r\ncontent-length: 0\r\n\r\n", Refused, ""},
+        {"GET /a HTTP/1.1\r\nX-A: 1\r\n 2\r\n\r\n", Refused, ""},
+        {"GET /a HTTP/1.1\r\nX-A: 1\r\n\tContent-Length: 5\r\n\r\n", Refused, ""},
+        {"GET /a HTTP/1.1\r\nX-A: 1 \t 2\r\nHost: x \r\n\r\n", Whole, ""},
         // The head's limit, at its edge.
         {HeadOf(1024), Whole, ""},
         {HeadOf(1025), Refused, "", HttpStatus::TooLarge},
