@@ -56,7 +56,7 @@ Consent ReadConsent(const Call& call) {
 }
 
 // The client refuses any other record, so storing one would lock the player out of the profile.
-bool IsCanonicalProfile(const std::string& base64) {
+bool IsCanonicalProfile(std::string_view base64) {
     const std::optional<Bytes> record = FromBase64(base64);
     PerfilDto perfil;
     return record && PerfilCodec::TentarDesserializar(*record, perfil) &&
@@ -91,10 +91,29 @@ Reply OpenSession(const Call& call) {
                          {"progression", ProgressionJson(call, account)}});
 }
 
+// Made after the world is let go: a profile's Base64 is the largest text that the server answers.
+Reply ProfileReply(int version, std::string data) {
+    return Reply::Later([version, data = std::move(data)] {
+        return Json::Object({{"version", version}, {"profileData", data}});
+    });
+}
+
 Reply ReadProfile(const Call& call) {
     const auto profile = call.db.Find("SELECT * FROM profiles WHERE account = ?", call.account);
-    return Json::Object({{"version", profile ? profile->Int("version") : 0},
-                         {"profileData", profile ? profile->Text("data") : ""}});
+    return ProfileReply(profile ? profile->Int("version") : 0,
+                        profile ? profile->Text("data") : "");
+}
+
+std::optional<Refusal> CheckSavedProfile(const JsonBody& body) {
+    std::string_view data;
+    try {
+        data = body.Text("profileData");
+    } catch (const Refusal&) {
+        return std::nullopt;  // SaveProfile refuses it in its own order
+    }
+    if (IsCanonicalProfile(data)) return std::nullopt;
+    return Refusal(HttpStatus::BadRequest,
+                   "O perfil enviado falhou na verificação de integridade.");
 }
 
 Reply SaveProfile(const Call& call) {
@@ -105,12 +124,9 @@ Reply SaveProfile(const Call& call) {
     if (baseVersion != (stored ? stored->Int("version") : 0)) {
         throw Refusal(HttpStatus::Conflict, "A equipe foi alterada em outro aparelho.");
     }
-    if (!IsCanonicalProfile(data)) {
-        throw Refusal(HttpStatus::BadRequest,
-                      "O perfil enviado falhou na verificação de integridade.");
-    }
+    if (call.faultInBody) throw *call.faultInBody;
     call.db.Run("REPLACE INTO profiles VALUES (?, ?, ?)", call.account, baseVersion + 1, data);
-    return ReadProfile(call);
+    return ProfileReply(baseVersion + 1, data);
 }
 
 Reply DeleteAccount(const Call& call) {

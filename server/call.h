@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/database.h"
@@ -50,6 +53,9 @@ struct Call : Context {
     std::vector<std::string> arguments;  // the "{}" parts of the path
     std::map<std::string, std::string> query;
     JsonBody body;
+    // What the endpoint's check of the body alone found wrong, before the world was taken; the
+    // endpoint raises it where its own order of refusals puts it.
+    std::optional<Refusal> faultInBody;
 
     // "" when absent.
     std::string Query(const std::string& key) const {
@@ -69,10 +75,24 @@ struct Reply {
     // For an endpoint that only confirms.
     static Reply Done() { return Json::Object({}); }
 
+    // An answer made once the world has been let go, from what the endpoint took out of it, so
+    // that a large one keeps nobody waiting for the lock.
+    static Reply Later(std::function<Json()> make) {
+        Reply reply = Done();
+        reply.later = std::move(make);
+        return reply;
+    }
+    void MakeLater() {
+        if (later) body = std::exchange(later, nullptr)().Text();
+    }
+
     HttpStatus status = HttpStatus::Ok;
     std::string body;
     const char* contentType = "application/json";
     int retryAfterSeconds = 1;  // of a 429
+
+private:
+    std::function<Json()> later;
 };
 
 }  // namespace kvr::server

@@ -1,5 +1,6 @@
 #include "server/json.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
@@ -86,9 +87,18 @@ private:
     bool object = false;
 };
 
+// Nothing in it for the library to mend or escape: so are Base64, the largest text of the
+// answers, and most names.
+bool IsPlainText(std::string_view value) {
+    return std::ranges::all_of(value, [](unsigned char byte) {
+        return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
+    });
+}
+
 }  // namespace
 
-Json::Json(const std::string& value) : text(nlohmann::json(RepairUtf8(value)).dump()) {}
+Json::Json(const std::string& value)
+    : text(IsPlainText(value) ? '"' + value + '"' : nlohmann::json(RepairUtf8(value)).dump()) {}
 
 Json::Json(const std::vector<Json>& elements) : text("[") {
     for (const Json& element : elements) {
@@ -108,7 +118,10 @@ Json Json::Object(std::initializer_list<Member> members) {
 Json& Json::Add(const Member& member) {
     text.pop_back();
     if (text.size() > 1) text += ',';
-    text += Json(member.key).text + ':' + member.value.text + '}';
+    text += Json(member.key).text;
+    text += ':';
+    text += member.value.text;
+    text += '}';
     return *this;
 }
 

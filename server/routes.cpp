@@ -22,6 +22,8 @@ struct Endpoint {
     std::string_view path;
     Access access;
     Reply (*answer)(const Call&);
+    // What the body alone can tell, checked before the world is taken.
+    std::optional<Refusal> (*check)(const JsonBody&) = nullptr;
 };
 
 struct StaticPage {
@@ -36,7 +38,7 @@ constexpr Endpoint Endpoints[] = {
     {"POST", "/api/session/guest", Anyone, OpenSession},
     {"POST", "/api/account/deletion", Anyone, DeleteAccount},
     {"GET", "/api/profile", Session, ReadProfile},
-    {"PUT", "/api/profile", Session, SaveProfile},
+    {"PUT", "/api/profile", Session, SaveProfile, CheckSavedProfile},
     {"POST", "/api/progression/operator", Session, HireOperator},
     {"GET", "/api/season", Session, ReadSeason},
 
@@ -93,11 +95,12 @@ void Authorise(Call& call, Access access, const std::string& token) {
 
 Reply Answer(World& world, const Endpoint& endpoint, const Request& request,
              const std::vector<std::string>& arguments) {
-    // The body is read before the world is taken, so that a costly one keeps nobody waiting; its
-    // refusal still comes after the token's. A token that this server has not seen is checked
-    // first, so that a stranger's body is never read.
+    // The body is read and checked before the world is taken, and the answer made after it, so
+    // that a costly one keeps nobody waiting; its refusals still come after the token's. A token
+    // that this server has not seen is checked first, so that a stranger's body is never read.
     std::optional<JsonBody> body;
     std::optional<Refusal> unreadable;
+    std::optional<Refusal> faultInBody;
     if (request.method == "POST" || request.method == "PUT") {
         if (endpoint.access != Anyone && !KnownAccount(request.token)) {
             world.Transact([&](const Context& context) {
@@ -110,6 +113,7 @@ Reply Answer(World& world, const Endpoint& endpoint, const Request& request,
         } catch (const Refusal& refusal) {
             unreadable = refusal;
         }
+        if (body && endpoint.check) faultInBody = endpoint.check(*body);
     }
     std::optional<Reply> reply;
     world.Transact([&](const Context& context) {
@@ -119,8 +123,10 @@ Reply Answer(World& world, const Endpoint& endpoint, const Request& request,
         Authorise(call, endpoint.access, request.token);
         if (unreadable) throw *unreadable;
         if (body) call.body = std::move(*body);
+        call.faultInBody = faultInBody;
         reply = endpoint.answer(call);
     });
+    reply->MakeLater();
     return std::move(*reply);
 }
 

@@ -10,6 +10,7 @@
 namespace kvr::test {
 namespace {
 
+using server::Json;
 using server::JsonBody;
 using server::Refusal;
 
@@ -50,6 +51,20 @@ TEST(JsonBody, KeepsNoMoreMembersThanARequestCouldHave) {
     };
     EXPECT_EQ(JsonBody(membered(256)).Int("m0"), 1);
     EXPECT_THROW(JsonBody{membered(257)}, Refusal);
+}
+
+// A text with nothing to escape or mend is copied as it stands; each of the others is escaped as
+// JSON wants it, and broken UTF-8 mended.
+TEST(Json, WritesATextAsItStandsOnlyWhenNothingInItNeedsEscaping) {
+    const struct {
+        std::string value;
+        std::string text;
+    } cases[] = {
+        {"", R"("")"},         {"aZ09+/= ~!", R"("aZ09+/= ~!")"}, {"a\"b", R"("a\"b")"},
+        {"a\\b", R"("a\\b")"}, {"a\nb\x1f", R"("a\nb\u001f")"},   {"\x7f", "\"\x7f\""},
+        {"ação", "\"ação\""},  {"a\xff", "\"a\xEF\xBF\xBD\""},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Json(value).Text(), text) << value;
 }
 
 }  // namespace
