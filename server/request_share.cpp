@@ -92,14 +92,24 @@ bool RequestShare::Post(const std::string& key, std::function<void()> work,
     return true;
 }
 
-// Behind every other key that has a request to start, unless it has its threads already.
+// Among the keys that have a request to start, where its time of service puts it, unless it has its
+// threads already. Offered again once it has been charged for a request, as that moves it on.
 void RequestShare::OfferTurn(Shares::iterator share) {
     Share& offered = share->second;
-    if (offered.inTurn || offered.queued.empty() || offered.running >= settings.threadsPerKey) {
-        return;
+    if (offered.queued.empty() || offered.running >= settings.threadsPerKey) return;
+    Turn turn{.start = std::max(served, offered.used),
+              .used = offered.used,
+              .order = offers,
+              .share = share};
+    if (offered.turn) {
+        const Turn& standing = **offered.turn;
+        if (standing.start == turn.start && standing.used == turn.used) return;
+        turn.order = standing.order;
+        turns.erase(*offered.turn);
+    } else {
+        ++offers;
     }
-    offered.inTurn = true;
-    turns.push_back(share);
+    offered.turn = turns.insert(turn).first;
     ready.notify_one();
 }
 
@@ -107,7 +117,8 @@ void RequestShare::ForgetIdle(Clock::time_point now) {
     postsSinceForgetting = 0;
     std::erase_if(shares, [&](const auto& entry) {
         const Share& share = entry.second;
-        return !share.inTurn && share.queued.empty() && share.running == 0 && share.nextAt <= now;
+        return !share.turn && share.queued.empty() && share.running == 0 && share.nextAt <= now &&
+               share.used <= served;
     });
 }
 
@@ -116,14 +127,17 @@ void RequestShare::Work() {
     while (true) {
         ready.wait(lock, [&] { return stopping || !turns.empty(); });
         if (stopping) return;
-        const Shares::iterator share = turns.front();
-        turns.pop_front();
-        Share& served = share->second;
-        served.inTurn = false;
-        std::function<void()> work = std::move(served.queued.front());
-        served.queued.pop_front();
-        ++served.running;
-        OfferTurn(share);
+        const Turn turn = *turns.begin();
+        turns.erase(turns.begin());
+        Share& chosen = turn.share->second;
+        chosen.turn.reset();
+        served = std::max(served, turn.start);
+        chosen.used = std::max(chosen.used, turn.start);
+        std::function<void()> work = std::move(chosen.queued.front());
+        chosen.queued.pop_front();
+        ++chosen.running;
+        OfferTurn(turn.share);
+        const Clock::time_point began = settings.clock();
         lock.unlock();
 
         try {
@@ -134,8 +148,9 @@ void RequestShare::Work() {
         work = nullptr;
 
         lock.lock();
-        --served.running;
-        OfferTurn(share);
+        chosen.used += std::max(settings.clock() - began, Clock::duration::zero());
+        --chosen.running;
+        OfferTurn(turn.share);
     }
 }
 

@@ -1,5 +1,5 @@
-// The request threads, shared fairly: each key's requests are served in turn with every other
-// key's, so that one client's flood never queues ahead of everyone else.
+// The request threads, shared fairly by time: the key that has used least lately goes next, so that
+// neither one client's flood nor a crowd of costly requests queues ahead of everyone else.
 #pragma once
 #include <chrono>
 #include <condition_variable>
@@ -9,9 +9,12 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace kvr::server {
@@ -37,7 +40,8 @@ public:
         // comes back to it near its end.
         int burst = 600;
         std::chrono::milliseconds interval{40};
-        // For the tests, which move it.
+        // Of the rates, and of the time that each request takes on its thread. For the tests,
+        // which move it, also from within the work. Read under the share's lock only.
         std::function<std::chrono::steady_clock::time_point()> clock =
             std::chrono::steady_clock::now;
     };
@@ -54,16 +58,34 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    struct Share;
+    using Shares = std::map<std::string, Share>;
+
+    // Where a key's next request stands: by the time of service at which it may start, then by
+    // the time that its key has used, then by the order of arrival.
+    struct Turn {
+        Clock::duration start;
+        Clock::duration used;
+        std::uint64_t order;
+        Shares::iterator share;
+        bool operator<(const Turn& other) const {
+            return std::tie(start, used, order) < std::tie(other.start, other.used, other.order);
+        }
+    };
+    using Turns = std::set<Turn>;
 
     struct Share {
         std::deque<std::function<void()>> queued;
         std::size_t running = 0;
-        bool inTurn = false;  // in `turns`
+        // The time of service through which the key has been served: its requests' time on their
+        // threads, added as each ends, from where the last of them started.
+        Clock::duration used{};
+        std::optional<Turns::iterator> turn;  // while it has a request that may start
         // When the next request would be taken, were they taken one by one; a key whose time has
-        // come with nothing queued or running is as good as new, and is forgotten.
+        // come with nothing queued or running, and which has used no more than its share, is as
+        // good as new, and is forgotten.
         Clock::time_point nextAt{};
     };
-    using Shares = std::map<std::string, Share>;
 
     void Work();
     void OfferTurn(Shares::iterator share);
@@ -74,7 +96,12 @@ private:
     std::condition_variable ready;
     bool stopping = false;
     Shares shares;
-    std::deque<Shares::iterator> turns;  // keys with a request that may start, in turn
+    // The keys with a request that may start. The first goes next; a key that has waited
+    // while others were served starts from where they have reached, so that idle time is not
+    // banked.
+    Turns turns;
+    Clock::duration served{};  // the time of service reached: where the last request started
+    std::uint64_t offers = 0;
     std::size_t postsSinceForgetting = 0;
     std::vector<std::thread> threads;
 };

@@ -2,6 +2,7 @@
 // asks for it is refused.
 #include "server/request_share.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -12,6 +13,7 @@ namespace kvr::test {
 namespace {
 
 using server::RequestShare;
+using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 // What ran, in order, and a gate that holds the first work until the test opens it.
@@ -70,10 +72,19 @@ struct OpenAtEnd {
     ~OpenAtEnd() { log.Open(); }
 };
 
+// Moved by the test, and by work that takes so long on its thread.
 struct FakeClock {
-    std::chrono::steady_clock::time_point now{};
+    std::atomic<std::chrono::steady_clock::duration> elapsed{};
+    void Advance(std::chrono::steady_clock::duration by) { elapsed = elapsed.load() + by; }
     std::function<std::chrono::steady_clock::time_point()> Reader() {
-        return [this] { return now; };
+        return [this] { return std::chrono::steady_clock::time_point(elapsed.load()); };
+    }
+    // Work that the share's clock sees take so long.
+    std::function<void()> Costing(std::chrono::milliseconds cost, std::function<void()> work) {
+        return [this, cost, work = std::move(work)] {
+            Advance(cost);
+            work();
+        };
     }
 };
 
@@ -113,6 +124,91 @@ TEST(RequestShare, LeavesThreadsForOtherKeys) {
     EXPECT_EQ(log.AwaitRuns(4).size(), 4u);
 }
 
+// By turns, the cheap key would wait out a whole round of the costly keys for each request.
+TEST(RequestShare, ACheapKeyWaitsForNoRoundOfCostlyOnes) {
+    FakeClock clock;
+    Log log;
+    RequestShare share({.threads = 1, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    constexpr int Costly = 45;
+    const auto costly = [&](int i) {
+        return share.Post("account " + std::to_string(i),
+                          clock.Costing(milliseconds(20), log.Entry("costly")), &retryAfter);
+    };
+    // Each has been served once when the gate takes the thread, and then has two more waiting.
+    for (int i = 0; i < Costly; ++i) ASSERT_TRUE(costly(i));
+    ASSERT_TRUE(share.Post("account gate", log.Entry("gate", /*gated=*/true), &retryAfter));
+    log.AwaitGate();
+    for (int i = 0; i < 2 * Costly; ++i) ASSERT_TRUE(costly(i % Costly));
+    // It asks again each time that it is answered, as a player's game does.
+    int cheapLeft = 10;
+    seconds cheapRetryAfter(0);
+    std::function<void()> cheap = [&] {
+        log.Entry("cheap")();
+        if (--cheapLeft > 0)
+            share.Post("account cheap", clock.Costing(milliseconds(1), cheap), &cheapRetryAfter);
+    };
+    ASSERT_TRUE(share.Post("account cheap", clock.Costing(milliseconds(1), cheap), &retryAfter));
+    log.Open();
+
+    const std::vector<std::string> ran = log.AwaitRuns(3 * Costly + 1 + 10);
+    const auto first = std::ranges::find(ran, "cheap");
+    EXPECT_EQ(first - ran.begin(), Costly + 1) << "after so many";
+    EXPECT_EQ(std::count(first, std::min(first + 10, ran.end()), "cheap"), 10);
+}
+
+// Shared by turns, the costly key would have every other request; by time, it has as much of the
+// thread as the cheap one.
+TEST(RequestShare, AKeyOfCostlyRequestsHasItsShareOfTimeNotOfTurns) {
+    FakeClock clock;
+    Log log;
+    RequestShare share({.threads = 1, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    ASSERT_TRUE(share.Post("account gate", log.Entry("gate", /*gated=*/true), &retryAfter));
+    log.AwaitGate();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(share.Post("account costly",
+                               clock.Costing(milliseconds(8), log.Entry("costly")), &retryAfter));
+    }
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(share.Post("account cheap", clock.Costing(milliseconds(1), log.Entry("cheap")),
+                               &retryAfter));
+    }
+    log.Open();
+    const std::vector<std::string> ran = log.AwaitRuns(19);
+    const auto first = std::ranges::find(ran, "costly");
+    const auto second = std::find(first + 1, ran.end(), "costly");
+    const auto cheapBetween = std::count(first, second, "cheap");
+    EXPECT_GE(cheapBetween, 7);
+    EXPECT_LE(cheapBetween, 9);
+}
+
+// A key that was idle while another was served starts from where that one has reached: the time
+// that it did not use is not banked, to be spent later ahead of everyone.
+TEST(RequestShare, AKeyBanksNoTimeWhileIdle) {
+    FakeClock clock;
+    Log log;
+    RequestShare share({.threads = 1, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    const auto post = [&](const std::string& key) {
+        return share.Post("account " + key, clock.Costing(milliseconds(10), log.Entry(key)),
+                          &retryAfter);
+    };
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(post("busy"));
+    log.AwaitRuns(10);
+    ASSERT_TRUE(share.Post("account gate", log.Entry("gate", /*gated=*/true), &retryAfter));
+    log.AwaitGate();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(post("idle"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(post("busy"));
+    log.Open();
+    const std::vector<std::string> ran = log.AwaitRuns(21);
+    const auto gate = std::ranges::find(ran, "gate");
+    EXPECT_LE(std::find(gate, ran.end(), "busy") - gate, 3) << "after the idle key's banked time";
+}
+
 TEST(RequestShare, RefusesAKeyPastItsRateUntilItsTimeComes) {
     struct Case {
         int burst;
@@ -135,7 +231,7 @@ TEST(RequestShare, RefusesAKeyPastItsRateUntilItsTimeComes) {
         EXPECT_EQ(retryAfter, rate.retryAfter);
         ASSERT_TRUE(share.Post("account b", log.Entry("b"), &retryAfter)) << "another key";
 
-        clock.now += rate.interval;
+        clock.Advance(rate.interval);
         ASSERT_TRUE(share.Post("account a", log.Entry("a"), &retryAfter)) << "after its interval";
         const std::vector<std::string> ran = log.AwaitRuns(rate.burst + 2);
         EXPECT_EQ(std::ranges::count(ran, "a"), rate.burst + 1);
