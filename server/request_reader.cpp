@@ -35,6 +35,22 @@ bool StartsWithLastChunk(std::string_view bytes) {
     return !size.empty() && size.find_first_not_of('0') == std::string_view::npos;
 }
 
+// Whether a chunk's line, up to its end, closes each quoted value of its extensions that it opens.
+// The parser would look for the closing quote beyond the line's end, and count the chunk against
+// the body's limit again each time that it looked again, so that how the bytes were cut into reads
+// would tell whether the body was too large.
+bool ClosesItsQuotes(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (quoted && line[at] == '\\') {
+            ++at;
+        } else if (line[at] == '"') {
+            quoted = !quoted;
+        }
+    }
+    return !quoted;
+}
+
 }  // namespace
 
 struct RequestReader::Parser {
@@ -49,15 +65,20 @@ struct RequestReader::Parser {
     std::string pending;      // what the parser has not taken yet: the head, until it is all there
     std::string chunks;       // the body, when it comes in chunks
     bool chunkEnded = false;  // so that the line's end must come next
+    bool inChunk = false;     // between a chunk's line and the end of its data
 
     std::function<void(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)>
-        onChunkHeader = [this](std::uint64_t, boost::beast::string_view,
-                               boost::beast::error_code&) { chunkEnded = false; };
+        onChunkHeader =
+            [this](std::uint64_t size, boost::beast::string_view, boost::beast::error_code&) {
+                chunkEnded = false;
+                inChunk = size != 0;
+            };
     std::function<std::size_t(std::uint64_t, boost::beast::string_view, boost::beast::error_code&)>
         onChunkBody =
             [this](std::uint64_t left, boost::beast::string_view data, boost::beast::error_code&) {
                 chunks.append(data.data(), data.size());
                 chunkEnded = left == data.size();
+                inChunk = !chunkEnded;
                 return data.size();
             };
 };
@@ -159,7 +180,18 @@ RequestReader::Progress RequestReader::Parse(std::string_view bytes) {
         return parser->chunkEnded && !pending.empty() &&
                (pending[0] != '\r' || (pending.size() > 1 && pending[1] != '\n'));
     };
+    // Where the next chunk's line starts, after the line end that closes the chunk before it.
+    const auto chunkLineQuotesOpen = [&] {
+        if (!parser->parser.is_header_done() || !parser->parser.chunked() || parser->inChunk) {
+            return false;
+        }
+        const std::size_t start = parser->chunkEnded ? 2 : 0;
+        const std::size_t end = pending.find("\r\n", start);
+        return end != std::string::npos &&
+               !ClosesItsQuotes(std::string_view(pending).substr(start, end - start));
+    };
     while (!pending.empty()) {
+        if (chunkLineQuotesOpen()) return Refuse(HttpStatus::BadRequest);
         // Once it has the last chunk's line, the parser takes what follows again from that line's
         // start at each call, and wants at least 5 bytes of it, as many as the least that ends a
         // body ("0\r\n\r\n"): given fewer, it would stop the process.

@@ -62,6 +62,12 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
         // handed fewer bytes of the end than it needs.
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: 1\r\n\r\n", Whole, ""},
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n00;e\r\nX", Partial, ""},
+        // A quoted value of an extension closes on its own line, whatever follows.
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "1;x=\"a\\\"b\"\r\n{\r\n1;y=\"\"\r\n}\r\n0\r\n\r\n",
+         Whole, "{}"},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n9;x=\"a\r\n0123456789\r\n\"\r\n",
+         Refused, ""},
         // Which of the two would tell where the body ends is not guessed.
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n"
          "1\r\n{\r\n0\r\n\r\n",
