@@ -33,9 +33,15 @@ public:
         RequestLimits limits;
         // Connections at once, each holding a file: reading, being answered or writing. Beyond it
         // the one that has sent the least for the longest is closed, never one whose request has
-        // arrived whole and waits for its answer; a new one that finds every place so taken is
-        // refused with 503.
+        // arrived whole and waits for its answer or is being written to a client that takes it; a
+        // new one that finds every place so taken is refused with 503.
         std::size_t held = 512;
+        // Taken from the listening queue and not yet taken in by the loop; with those held, the
+        // connections' files.
+        std::size_t ahead = 256;
+        // A connection writing its answer may be closed for room once its client has taken none
+        // of it for so long, and only then.
+        std::chrono::milliseconds stalledTime{500};
         // Of requests being read, requests waiting for their answer and answers being written.
         // Beyond it connections are closed as above, and while only whole requests hold it, no
         // more is read of a request that already holds more than a head.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <limits>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include "base/text.h"
@@ -22,6 +25,8 @@ constexpr std::size_t MaxBodyBytes = 512 * 1024;
 constexpr std::size_t MaxRequestBytes = 4 * MaxBodyBytes;  // as sent, with headers and framing
 constexpr std::size_t HeadBytes = 64 * 1024;
 constexpr std::size_t RequestThreads = 16;
+// Connections taken from the listening queue that the loop may not have taken in yet.
+constexpr std::size_t AheadOfTheLoop = 256;
 
 Refusal Malformed(HttpStatus status = HttpStatus::BadRequest) {
     return {status, status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido."};
@@ -93,11 +98,28 @@ std::function<std::chrono::steady_clock::time_point()> ShareClock(std::function<
     };
 }
 
+// Each connection holds a file: as many as fit beside those that the server holds without any,
+// the database's and the loop's among them, at most `held` of them at once.
+ConnectionBounds BoundsForFiles(std::size_t held) {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) files.rlim_cur = RLIM_INFINITY;
+    const std::size_t limit = files.rlim_cur == RLIM_INFINITY
+                                  ? std::numeric_limits<std::size_t>::max()
+                                  : static_cast<std::size_t>(files.rlim_cur);
+    std::error_code error;
+    std::size_t inUse = 0;
+    for (std::filesystem::directory_iterator open("/proc/self/fd", error), end;
+         !error && open != end; open.increment(error)) {
+        ++inUse;
+    }
+    return FitFiles(limit, inUse, {.held = held, .ahead = AheadOfTheLoop});
+}
+
 }  // namespace
 
 class GameServer::Http {
 public:
-    Http(World& served, MatchWorkers& matchWorkers)
+    Http(World& served, MatchWorkers& matchWorkers, ConnectionBounds bounds)
         : world(served),
           workers(matchWorkers),
           connections({.requestTime = world.Settings().requestTime,
@@ -105,7 +127,8 @@ public:
                        .limits = {.headBytes = HeadBytes,
                                   .bodyBytes = MaxBodyBytes,
                                   .requestBytes = MaxRequestBytes},
-                       .held = world.Settings().heldConnections,
+                       .held = bounds.held,
+                       .ahead = bounds.ahead,
                        .owner = BytesOwner},
                       [this](ReceivedRequest request, const std::string& connection,
                              Connections::Answer answer) {
@@ -175,10 +198,15 @@ private:
 GameServer::GameServer(Options options)
     : world(std::move(options)),
       workers(world),
-      http(std::make_unique<Http>(world, workers)),
+      bounds(BoundsForFiles(world.Settings().heldConnections)),
+      http(std::make_unique<Http>(world, workers, bounds)),
       port(http->Listen(world.Settings().port)) {}
 
 GameServer::~GameServer() = default;
+
+ConnectionBounds GameServer::Bounds() const {
+    return bounds;
+}
 
 std::string GameServer::Url() const {
     return fmt::format("http://127.0.0.1:{}", port);

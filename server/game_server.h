@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "server/match_workers.h"
+#include "server/room_bounds.h"
 #include "server/world.h"
 
 namespace kvr::server {
@@ -17,12 +18,15 @@ public:
 
     // "http://127.0.0.1:PORT"
     std::string Url() const;
+    // Of the connections, as the files that the process may open allow.
+    ConnectionBounds Bounds() const;
 
 private:
     class Http;
 
     World world;
     MatchWorkers workers;
+    ConnectionBounds bounds;
     std::unique_ptr<Http> http;
     int port;
 };

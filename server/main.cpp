@@ -1,10 +1,12 @@
 // karvu-server: serves the game on this computer until it is told to stop.
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include <fmt/core.h>
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include "base/numbers.h"
 #include "server/game_server.h"
@@ -52,8 +54,21 @@ void KeepLargeBlocksApart() {
     mallopt(M_MMAP_THRESHOLD, LargeBytes);
 }
 
+// Each connection holds a file, and the soft limit that the shell gives is often far below what
+// the system allows. Returns the limit.
+rlim_t RaiseFileLimit() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return RLIM_INFINITY;
+    if (files.rlim_cur < files.rlim_max) {
+        const rlim_t before = std::exchange(files.rlim_cur, files.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return before;
+    }
+    return files.rlim_cur;
+}
+
 void Serve(const Options& options) {
     KeepLargeBlocksApart();
+    const rlim_t files = RaiseFileLimit();
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -64,6 +79,10 @@ void Serve(const Options& options) {
     const GameServer server(options);
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);
+    const ConnectionBounds bounds = server.Bounds();
+    fmt::print(stderr, "[servidor] {} arquivos: {} conexões de uma vez e {} à espera do laço\n",
+               files == RLIM_INFINITY ? "sem limite de" : fmt::format("até {}", files), bounds.held,
+               bounds.ahead);
     int received = 0;
     sigwait(&stopSignals, &received);
 }

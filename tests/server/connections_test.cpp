@@ -20,6 +20,7 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "contract/perfil_codec.h"
+#include "server/room_bounds.h"
 #include "server/world.h"
 #include "tests/server/server_test.h"
 
@@ -343,14 +344,15 @@ protected:
         return received;
     }
 
-    void Release() {
+    void Release(const server::Reply& reply = server::Reply::Done()) {
         const std::lock_guard lock(mutex);
-        for (const auto& answer : answers) answer(server::Reply::Done());
+        for (const auto& answer : answers) answer(reply);
         answers.clear();
     }
 
-    int Connect(int port, std::string_view request) {
-        const int client = clients.emplace_back(ConnectTo(port, std::chrono::seconds(20)));
+    int Connect(int port, std::string_view request, int receiveBytes = 0) {
+        const int client =
+            clients.emplace_back(ConnectTo(port, std::chrono::seconds(20), receiveBytes));
         Write(client, request);
         return client;
     }
@@ -435,6 +437,106 @@ TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     ExpectBusy(answers[0]);
     EXPECT_EQ(answers[1], done) << "closed unanswered, to make room";
     EXPECT_EQ(answers[2], done);
+}
+
+// The loop is held up by the whole request while a byte arrives for the other, which most often is
+// still in its socket when the newcomer needs a place: a byte does not make a request whole.
+TEST_F(HeldConnections, AnIncompleteRequestGoesForRoomWhateverWaitsInItsSocket) {
+    std::promise<void> sent;
+    std::shared_future<void> goOn = sent.get_future().share();
+    bool held = false;
+    const int port = Listen(2, [&] {
+        if (!std::exchange(held, true)) goOn.wait();  // on the loop's thread
+    });
+    const int trickling = Connect(port, "PUT / HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // most likely read by now
+    const int first = Connect(port, whole);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // and this one being served
+    Write(trickling, " ");
+    const int newcomer = Connect(port, whole);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // and this one handed to the loop
+    sent.set_value();
+
+    ASSERT_TRUE(AwaitServed(2)) << "the newcomer was refused";
+    EXPECT_EQ(ReadAll(trickling), "") << "closed unanswered, to make room";
+    Release();
+    for (const int client : {first, newcomer}) EXPECT_EQ(ReadAll(client), done);
+}
+
+// More than the sockets' buffers hold, to a client that reads none of it until the end.
+const server::Reply LargeAnswer(std::string(16 << 20, 'x'), "text/plain");
+
+// Here its client has not stopped for long enough: it comes first in the order of silence, yet
+// the reader that has sent since goes, and then a newcomer finds only whole requests that move.
+TEST_F(HeldConnections, AWriterWhoseClientIsStillTakingItsAnswerIsNotClosedForRoom) {
+    server::Connections::Settings settings = Holding(2);
+    settings.stalledTime = std::chrono::hours(1);
+    const int port = Listen(settings);
+    const int writer = Connect(port, whole, /*receiveBytes=*/64 << 10);
+    ASSERT_TRUE(AwaitServed(1));
+    Release(LargeAnswer);
+    const int reader = Connect(port, "GET / HTTP/1.1\r\n");
+    const int newcomer = Connect(port, whole);
+    ASSERT_TRUE(AwaitServed(1)) << "the newcomer was refused";
+    EXPECT_EQ(ReadAll(reader), "") << "closed unanswered, to make room";
+    ExpectBusy(ReadAll(Connect(port, whole)));
+
+    const std::string answer = ReadAll(writer);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer.substr(0, 100);
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n" + LargeAnswer.body)) << answer.size();
+    Release();
+    EXPECT_EQ(ReadAll(newcomer), done);
+}
+
+TEST_F(HeldConnections, AWriterWhoseClientHasStoppedTakingItsAnswerMayGoForRoom) {
+    server::Connections::Settings settings = Holding(1);
+    settings.stalledTime = std::chrono::milliseconds(0);
+    const int port = Listen(settings);
+    const int writer = Connect(port, whole, /*receiveBytes=*/64 << 10);
+    ASSERT_TRUE(AwaitServed(1));
+    Release(LargeAnswer);
+    const int newcomer = Connect(port, whole);
+    ASSERT_TRUE(AwaitServed(1)) << "the newcomer was refused";
+    EXPECT_LT(ReadAll(writer).size(), LargeAnswer.body.size()) << "not closed";
+    Release();
+    EXPECT_EQ(ReadAll(newcomer), done);
+}
+
+// Whether what was to answer it threw or was dropped: the one place is free again after each.
+TEST(LostAnswers, AreAnswered500AndFreeTheirConnection) {
+    server::Connections connections(
+        {.limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096}, .held = 1},
+        [](server::ReceivedRequest request, const std::string&, server::Connections::Answer) {
+            if (request.target == "/thrown") throw std::runtime_error("lost on its way");
+        });
+    const int port = connections.Listen(0);
+    for (const char* path : {"/dropped", "/thrown", "/dropped"}) {
+        const int client = ConnectTo(port, std::chrono::seconds(20));
+        Write(client, fmt::format("GET {} HTTP/1.1\r\n\r\n", path));
+        const std::string answer = ReadAll(client);
+        ::close(client);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 500 Internal Server Error\r\n")) << answer;
+        EXPECT_TRUE(Contains(answer, "{\"error\":\"Erro interno do servidor.\"}")) << answer;
+    }
+}
+
+TEST(FileBounds, FitBesideWhatTheServerHolds) {
+    const struct {
+        std::size_t files;
+        server::ConnectionBounds most;
+        server::ConnectionBounds fit;
+    } cases[] = {
+        {1024, {512, 256}, {512, 256}},  // plenty, as most systems give
+        {std::numeric_limits<std::size_t>::max(), {512, 256}, {512, 256}},
+        {1024, {4, 256}, {4, 256}},    // as a test asks
+        {300, {512, 256}, {166, 82}},  // 248 free, two held for each one ahead
+        {50, {512, 256}, {1, 1}},      // none free: the server still serves, one at a time
+    };
+    for (const auto& [files, most, fit] : cases) {
+        const server::ConnectionBounds bounds = server::FitFiles(files, /*inUse=*/20, most);
+        EXPECT_EQ(bounds.held, fit.held) << files;
+        EXPECT_EQ(bounds.ahead, fit.ahead) << files;
+    }
 }
 
 }  // namespace
