@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/app/least_window.h"
 #include "platform/io/image.h"
 #include "platform/math/rect.h"
 
@@ -23,6 +24,11 @@ public:
 
     // Before the window opens this chooses its size. A window manager may take a few frames.
     static void SetResolution(int width, int height);
+
+    // The desktop's window cannot be made smaller than this, in pixels, unless its display is.
+    // Without a display any size can still be drawn, so that a test can try a smaller window.
+    static void SetLeastSize(int width, int height);
+    static WindowSize LeastSize();
 
     // The share of the window's resolution at which the 3D picture is drawn.
     static float RenderScale();

@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "platform/app/least_window.h"
 #include "platform/app/log.h"
 #include "platform/app/process.h"
 #include "platform/app/screen.h"
@@ -28,6 +29,8 @@ struct WindowState {
     float density = 1;
     float renderScale = 1;
     Rect safeArea;
+    WindowSize least;       // pixels
+    float heldDensity = 0;  // the density at which the desktop's window was held to it
     bool headless = true;
     bool software = false;
     std::vector<std::string> captures;
@@ -83,6 +86,21 @@ void DescribeGraphics() {
     }
 }
 
+// The desktop's window takes its least size in its own units, which a change of display may change.
+void HoldToLeastSize() {
+    WindowState& state = State();
+    if (!state.window || state.headless) return;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(state.window), &usable) != 0) {
+        usable = {};
+    }
+    const WindowSize units =
+        LeastWindowUnits(state.least, state.density, {.width = usable.w, .height = usable.h});
+    state.heldDensity = state.density;
+    if (units.width < 1 || units.height < 1) return;
+    SDL_SetWindowMinimumSize(state.window, units.width, units.height);
+}
+
 SDL_DisplayMode DisplayMode() {
     SDL_DisplayMode mode{.w = HeadlessDisplayWidth, .h = HeadlessDisplayHeight};
     if (!State().headless)
@@ -127,6 +145,7 @@ void window::Open() {
     DescribeGraphics();
     if (headless) SizeHeadlessSurface();
     BeginFrame();
+    HoldToLeastSize();
 }
 
 bool window::IsOpen() {
@@ -134,7 +153,11 @@ bool window::IsOpen() {
 }
 
 void window::BeginFrame() {
-    if (!State().headless) ReadWindowSize();
+    WindowState& state = State();
+    if (!state.headless) {
+        ReadWindowSize();
+        if (state.density != state.heldDensity) HoldToLeastSize();
+    }
     Screen::BindAsTarget();
 }
 
@@ -201,6 +224,15 @@ void Screen::SetResolution(int width, int height) {
     state.width = width;
     state.height = height;
     if (window::IsOpen()) SizeHeadlessSurface();
+}
+
+void Screen::SetLeastSize(int width, int height) {
+    State().least = {.width = width, .height = height};
+    HoldToLeastSize();
+}
+
+WindowSize Screen::LeastSize() {
+    return State().least;
 }
 
 float Screen::RenderScale() {

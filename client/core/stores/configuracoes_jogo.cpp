@@ -1,5 +1,7 @@
 #include "client/core/stores/configuracoes_jogo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/numbers.h"
@@ -85,8 +87,13 @@ void AplicarProporcao() {
         case ProporcaoDaTela::DezesseisPorNove: ratio = 16.0f / 9; break;
         case ProporcaoDaTela::VintePorNove: ratio = 20.0f / 9; break;
     }
-    const int height = Clamp(Screen::Height(), MinimumHeight, Screen::DisplayHeight());
-    const int width = Clamp(RoundToInt(ratio * height), MinimumWidth, Screen::DisplayWidth());
+    // A window held to a least size keeps its shape above it: 4:3 at 540 high would be too narrow.
+    const WindowSize least = Screen::LeastSize();
+    const int leastWidth = std::max(MinimumWidth, least.width);
+    const int leastHeight = std::max(
+        {MinimumHeight, least.height, static_cast<int>(std::ceil(leastWidth / ratio - 0.01f))});
+    const int height = Clamp(Screen::Height(), leastHeight, Screen::DisplayHeight());
+    const int width = Clamp(RoundToInt(ratio * height), leastWidth, Screen::DisplayWidth());
     Screen::SetResolution(width, height);
 }
 

@@ -27,6 +27,7 @@ void WindowsDisplayPolicy::Select(int height) {
 }
 
 void WindowsDisplayPolicy::Apply() {
+    Screen::SetLeastSize(LeastWidth, LeastHeight);
     Screen::SetResolution(PreferredWidth(), PreferredHeight());
 }
 

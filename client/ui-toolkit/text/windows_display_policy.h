@@ -7,12 +7,18 @@ namespace kvr {
 
 class WindowsDisplayPolicy {
 public:
+    // The smallest window that every screen is laid out for. Its smallest type is the least that
+    // reads, so the window cannot be dragged smaller, unless its display is.
+    static constexpr int LeastWidth = 960;
+    static constexpr int LeastHeight = 540;
+
     static int PreferredHeight();
     // Sixteen by nine.
     static int PreferredWidth();
 
     // Stores the height and resizes the window.
     static void Select(int height);
+    // Holds the window to the least size, then resizes it.
     static void Apply();
 };
 

@@ -59,6 +59,29 @@ TEST_F(Settings, OddStoredValuesAreLimitedAndApplied) {
     EXPECT_EQ(Screen::Height(), 540);
 }
 
+// Held to the least window, an aspect keeps its shape: a 4:3 window 540 high would be narrower.
+TEST_F(Settings, TheWindowsAspectKeepsItsShapeAboveTheLeastWindow) {
+    const struct {
+        ProporcaoDaTela aspect;
+        int width, height;
+    } cases[] = {{ProporcaoDaTela::QuatroPorTres, 960, 720},
+                 {ProporcaoDaTela::DezesseisPorNove, 960, 540},
+                 {ProporcaoDaTela::VintePorNove, 1200, 540}};
+    struct HeldToLeastWindow {
+        HeldToLeastWindow() { Screen::SetLeastSize(960, 540); }
+        ~HeldToLeastWindow() { Screen::SetLeastSize(0, 0); }
+    } held;
+    ConfiguracoesJogo::CarregarEAplicar();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.aspect));
+        Screen::SetResolution(700, 500);
+        ConfiguracoesJogo::InMemory().Proporcao = c.aspect;
+        ConfiguracoesJogo::CarregarEAplicar();
+        EXPECT_EQ(Screen::Width(), c.width);
+        EXPECT_EQ(Screen::Height(), c.height);
+    }
+}
+
 TEST_F(Settings, AChangeAppliesAtOnceAndLasts) {
     std::vector<float> volumes;
     const auto listen = [&](float a, float b, float c) { volumes = {a, b, c}; };
