@@ -176,6 +176,10 @@ int MatchBuildReadoutUI::DrawRows(const Rect& viewport, std::string_view control
         }
     }
     gui::EndScrollView();
+    // A list that holds more than it shows says so in the margin beside its rows.
+    scroll.y =
+        HudKit::ScrollBar(viewport.At(width, 0, viewport.width - width, viewport.height),
+                          viewport.height, pitch * count, scroll.y, fmt::format("{}-bar", control));
     return result;
 }
 

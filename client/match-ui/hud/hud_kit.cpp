@@ -172,6 +172,18 @@ void MatchCommandDeckUI::Item(const Rect& r, const Texture* texture, Color categ
     }
 }
 
+float MatchCommandDeckUI::ScrollBar(const Rect& margin, float shown, float contentHeight,
+                                    float position, std::string_view control) {
+    // Drawn in the deck's units, of which an overlay unit holds about as many as its plates do.
+    const gui::StateScope scope;
+    gui::SetTransform(gui::GetTransform() * gui::Transform::Scaling(MaterialScale));
+    const auto deckUnits = [](float units) { return units / MaterialScale; };
+    const Rect bar(deckUnits(margin.x), deckUnits(margin.y), deckUnits(margin.width),
+                   deckUnits(margin.height));
+    return MaterialScale * deck::ScrollBar(bar, deckUnits(shown), deckUnits(contentHeight),
+                                           deckUnits(position), control);
+}
+
 void DrawWholeLines(const Rect& r, float width, std::string_view text, const gui::TextStyle& style,
                     Vec2& scroll) {
     const Rect content(0, 0, width, gui::TextHeight(text, style, width));

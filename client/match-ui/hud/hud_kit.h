@@ -90,6 +90,12 @@ public:
     // A slot with a pip for each tier.
     static void Item(const Rect& r, const ItemDto* item);
     static void Item(const Rect& r, const Texture* texture, Color category, int tier);
+
+    // The command deck's scroll bar, as large on the screen as on the deck's own screens, in a
+    // margin about ten units wide beside a view that shows `shown` of `contentHeight`. It draws
+    // nothing where all of it shows. Returns the scroll position.
+    static float ScrollBar(const Rect& margin, float shown, float contentHeight, float position,
+                           std::string_view control);
 };
 
 using HudKit = MatchCommandDeckUI;

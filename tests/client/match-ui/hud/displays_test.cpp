@@ -282,6 +282,30 @@ TEST_F(Displays, AReviewLeavesTheDisplayOnlyItsMinimapInTheCornerOfThePanels) {
     EXPECT_EQ(ReplayHudUI::AreaMinimapa(), ReplayReviewUI::MinimapArea());
 }
 
+// A large interface leaves the team panels room for four rows and a sliver of the fifth: the bar
+// beside the rows says that there is more, and dragged down it shows the last row whole.
+TEST_F(Displays, AReviewTeamThatItsPanelCutsShowsABarThatScrollsToItsLastRow) {
+    Screen::SetResolution(2560, 1440);
+    ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
+    review.emplace(playback->Data(), 0);
+    Step();
+    EXPECT_FALSE(Has("review-own-bar")) << "every row fits at the standard size";
+
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    Step();
+    const int own = SideIndex(side);
+    const std::string last = fmt::format(
+        "review-own-{}", MatchBuildReadoutUI::Replay(*playback, own, own, false).back().Id);
+    ASSERT_TRUE(Has("review-own-bar"));
+    const Rect bar = RectOf("review-own-bar");
+    EXPECT_GE(bar.x, RectOf(last).Right()) << "it lies beside the rows, not over them";
+    EXPECT_GT(RectOf(last).Bottom(), bar.Bottom() + 1);
+
+    Drag(bar.Position() + Vec2(bar.width / 2, 20), {bar.Center().x, bar.Bottom() + 100});
+    EXPECT_LE(RectOf(last).Bottom(), bar.Bottom() + 1);
+    EXPECT_GE(RectOf(last).y, bar.y);
+}
+
 TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     UIScale::EscalaForcada = 8;
     ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
