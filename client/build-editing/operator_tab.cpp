@@ -22,6 +22,7 @@ using namespace editor;
 constexpr Color RuleInk{0.42f, 0.43f, 0.4f};
 constexpr int OperatorsInView = 4;
 constexpr int DescriptionSize = 24;
+constexpr int KitHeadingSize = 32;
 constexpr float CardTextLeft = 108;
 constexpr float CardTextMargins = 130;
 constexpr float RoundingSlack = 0.5f;
@@ -152,24 +153,24 @@ bool ShowsACardWhole(const Rect& window, const OperadorDto& shown) {
     return shown.Kit.empty();
 }
 
-// How a sheet short of room shows its kit.
-struct SheetForm {
-    bool showCut = false;    // draws the cards that the window cuts too
-    bool closeGaps = false;  // a sheet that would overrun the window by less than a line fits
-};
+// A sheet that would overrun its window by less than a line of its largest type, the kit's
+// heading, closes its gaps to fit; where they are too few, its foot grows until the window scrolls
+// by a whole line. Either way no text is cut by a sliver.
+SheetGaps GapsFor(const Rect& window, const OperadorDto& shown) {
+    constexpr SheetGaps loose;
+    const float over = SheetHeight(window.width, shown, loose) - window.height;
+    if (over <= 0 || !LessThanALine(over, KitHeadingSize)) return loose;
+    const SheetGaps tight = Tightened(over, shown.Kit.size());
+    if (SheetHeight(window.width, shown, tight) <= window.height + RoundingSlack) return tight;
+    SheetGaps footed = loose;
+    footed.foot += LineSpacing * KitHeadingSize - over + RoundingSlack;
+    return footed;
+}
 
-// Leaves out the cards that `window` would cut, unless they could never be whole in it or the
-// form shows them cut.
-OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, SheetForm form) {
-    SheetGaps gaps;
-    if (form.closeGaps) {
-        const float over = SheetHeight(window.width, shown, gaps) - window.height;
-        if (over > 0 && LessThanALine(over, DescriptionSize)) {
-            const SheetGaps tight = Tightened(over, shown.Kit.size());
-            if (SheetHeight(window.width, shown, tight) <= window.height + RoundingSlack)
-                gaps = tight;
-        }
-    }
+// Leaves out the cards that `window` would cut, unless they could never be whole in it or
+// `showCut` asks for them cut.
+OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, bool showCut) {
+    const SheetGaps gaps = GapsFor(window, shown);
     const float column = (window.width - 36) / 2;
     // A window narrower than 16:9 lets the attributes shrink further.
     constexpr int WideAttributeFloor = 20;
@@ -182,7 +183,7 @@ OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, Sh
     deck::Rule({10, 102, textWidth, 2}, RuleInk);
     float y = 114;
     y += deck::Paragraph({10, y, textWidth, 0}, shown.Funcao, 22) + gaps.afterRole;
-    EditorText({10, y, textWidth, 40}, Textos::T("editor.deck.kit"), {32, 26},
+    EditorText({10, y, textWidth, 40}, Textos::T("editor.deck.kit"), {KitHeadingSize, 26},
                {.face = Face::Display});
     y += gaps.underHeading;
 
@@ -191,7 +192,7 @@ OperatorSheet DrawOperatorSheet(const Rect& window, const OperadorDto& shown, Sh
         const Rect& card =
             cards.emplace_back(0, y, window.width, CardHeight(window.width, ability));
         const bool whole = !CutByTop(card, window) && !CutByBottom(card, window);
-        if (whole || form.showCut || card.height > window.height) DrawAbilityCard(card, ability);
+        if (whole || showCut || card.height > window.height) DrawAbilityCard(card, ability);
         y = card.Bottom() + gaps.betweenCards;
     }
     return {.cards = std::move(cards), .height = y + gaps.foot};
@@ -266,10 +267,9 @@ void BuildEditorUI::DrawOperatorDetail(const Rect& panel, const OperadorDto& sho
     const Rect window(0, scrollDetalhe.y, content.width, panel.height - 166);
     // A window narrower than 16:9 has too little height for a heading over an empty box. A view
     // too short for any whole card, as an enlarged interface leaves even a wide window, shows the
-    // kit under its heading cut too; only the narrow window closes the sheet's gaps.
-    const bool narrow = DeckFrame::Narrow();
-    const OperatorSheet sheet = DrawOperatorSheet(
-        window, shown, {.showCut = narrow || !ShowsACardWhole(window, shown), .closeGaps = narrow});
+    // kit under its heading cut too.
+    const OperatorSheet sheet =
+        DrawOperatorSheet(window, shown, DeckFrame::Narrow() || !ShowsACardWhole(window, shown));
     alturaDetalhe = sheet.height;
     deck.EndScroll();
 

@@ -177,9 +177,11 @@ constexpr test::WindowShape EnlargedWide[] = {{960, 540},   {1280, 720},  {1920,
                                               {2400, 1080}, {2560, 1080}, {3440, 1440}};
 
 // Wherever its room is short, every operator's sheet either fits its view or scrolls it by at
-// least a line of any text that it cuts: a view that hides only a sliver cuts a line and shows no
-// more for scrolling.
+// least a line of any text that it cuts, at its top and paged to its end: a view that hides only a
+// sliver cuts a line and shows no more for scrolling. A compact interface in a very wide window
+// leaves the sheet a little short of its view too.
 TEST_F(BuildEditor, TheOperatorSheetFitsOrScrollsByAWholeLine) {
+    using enum TamanhoDaInterface;
     ProgressionSystem::TrainingRosterEnabled = true;
     const auto check = [&] {
         for (const OperadorDto& operador : CatalogoStore::Atual().Operadores) {
@@ -188,16 +190,23 @@ TEST_F(BuildEditor, TheOperatorSheetFitsOrScrollsByAWholeLine) {
             Open(/*persist=*/false, operador.Rota);
             Step();  // the view takes the sheet's height from the frame before
             EXPECT_THAT(test::CutByASliver("editor-operator-detail"), IsEmpty());
+            for (int page = 0; page < 10 && IsEnabled("editor-operator-detail-next"); ++page) {
+                Click("editor-operator-detail-next");
+            }
+            EXPECT_THAT(test::CutByASliver("editor-operator-detail"), IsEmpty()) << "at the end";
         }
     };
     test::ForEachNarrowSetting(check);
-    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
-    for (const test::WindowShape window : EnlargedWide) {
-        Screen::SetResolution(window.width, window.height);
-        for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
-            Textos::SetAtual(language);
-            SCOPED_TRACE(fmt::format("{}x{} enlarged", window.width, window.height));
-            check();
+    for (const TamanhoDaInterface size : {Ampliada, Compacta}) {
+        ConfiguracoesJogo::InMemory().Interface = size;
+        for (const test::WindowShape window : EnlargedWide) {
+            Screen::SetResolution(window.width, window.height);
+            for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
+                Textos::SetAtual(language);
+                SCOPED_TRACE(fmt::format("{}x{} at size {}", window.width, window.height,
+                                         static_cast<int>(size)));
+                check();
+            }
         }
     }
 }
