@@ -13,6 +13,11 @@ namespace {
 // A login names its credential, its terms and its age band: far less than this.
 constexpr std::size_t LoginBytes = 4096;
 
+// A key that has been idle this long is forgotten, also when it has been served more than the
+// others have reached: its share goes by the time that it has used lately. Were it kept until
+// they caught up, a crowd of keys seen once each would be kept for as long as it lasted.
+constexpr std::chrono::seconds Lately(1);
+
 // The body's resume credential, or "" for a new account or a body that is not one.
 std::string ResumeCredential(std::string_view body) {
     try {
@@ -118,7 +123,7 @@ void RequestShare::ForgetIdle(Clock::time_point now) {
     std::erase_if(shares, [&](const auto& entry) {
         const Share& share = entry.second;
         return !share.turn && share.queued.empty() && share.running == 0 && share.nextAt <= now &&
-               share.used <= served;
+               (share.used <= served || share.nextAt + Lately <= now);
     });
 }
 

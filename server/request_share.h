@@ -82,8 +82,8 @@ private:
         Clock::duration used{};
         std::optional<Turns::iterator> turn;  // while it has a request that may start
         // When the next request would be taken, were they taken one by one; a key whose time has
-        // come with nothing queued or running, and which has used no more than its share, is as
-        // good as new, and is forgotten.
+        // come with nothing queued or running, and which has used no more than the others have
+        // reached, is as good as new, and is forgotten.
         Clock::time_point nextAt{};
     };
 
