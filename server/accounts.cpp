@@ -63,6 +63,13 @@ bool IsCanonicalProfile(std::string_view base64) {
            PerfilCodec::EhRepresentacaoCanonica(*record, perfil);
 }
 
+// Made after the world is let go: a profile's Base64 is the largest text that the server answers.
+Reply ProfileReply(int version, std::string data) {
+    return Reply::Later([version, data = std::move(data)] {
+        return Json::Object({{"version", version}, {"profileData", data}});
+    });
+}
+
 }  // namespace
 
 Reply OpenSession(const Call& call) {
@@ -89,13 +96,6 @@ Reply OpenSession(const Call& call) {
                          {"resumeToken", credential},
                          {"deletionCode", ContaRules::CodigoDeExclusao(credential)},
                          {"progression", ProgressionJson(call, account)}});
-}
-
-// Made after the world is let go: a profile's Base64 is the largest text that the server answers.
-Reply ProfileReply(int version, std::string data) {
-    return Reply::Later([version, data = std::move(data)] {
-        return Json::Object({{"version", version}, {"profileData", data}});
-    });
 }
 
 Reply ReadProfile(const Call& call) {
