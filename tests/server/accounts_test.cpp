@@ -124,6 +124,10 @@ TEST_F(Accounts, AProfileIsSavedOnlyOnItsCurrentVersionAndInCanonicalForm) {
     for (const Json& version : {Json("1"), Json(1.5), Json(4294967297), Json(1e300), Json()}) {
         EXPECT_EQ(Save(player, version, first).status, 400) << version;
     }
+    // The profile is checked before the world is taken, and its refusal still comes last.
+    EXPECT_EQ(Save(player, 0, "%%%").status, 409);
+    EXPECT_EQ(Json::parse(Save(player, Json(), "%%%").body),
+              Json({{"error", "Campo ausente ou inválido: baseVersion."}}));
     EXPECT_HAS(player.Get("/profile").Ok(), {{"version", 1}, {"profileData", first}});
     EXPECT_HAS(NewPlayer().Get("/profile").Ok(), {{"version", 0}});
 }
