@@ -17,6 +17,7 @@
 #include "client/qa/evidence.h"
 #include "client/qa/json_report.h"
 #include "client/qa/layout-audit/audit_screens.h"
+#include "client/qa/layout-audit/layout_allowances.h"
 #include "client/qa/photograph.h"
 #include "client/qa/qa_access.h"
 #include "client/qa/qa_switches.h"
@@ -35,9 +36,8 @@ namespace {
 constexpr std::string_view Tag = "[layout-audit]";
 
 constexpr LayoutAudit::Shape AllShapes[] = {
-    {960, 540},         {1366, 768},      {1920, 1080},      {1280, 800},
-    {1920, 1200},       {960, 720, true}, {1024, 768, true}, {1280, 960, true},
-    {1280, 1024, true}, {2400, 1080},     {2560, 1080},      {3440, 1440},
+    {960, 540},  {1366, 768}, {1920, 1080}, {1280, 800},  {1920, 1200}, {960, 720},
+    {1024, 768}, {1280, 960}, {1280, 1024}, {2400, 1080}, {2560, 1080}, {3440, 1440},
 };
 
 constexpr std::string_view Languages[] = {"pt", "en"};
@@ -71,13 +71,47 @@ std::optional<std::vector<std::string>> ListAfter(std::string_view key) {
     return Split(*value, ',');
 }
 
+bool Matches(std::string_view entry, std::string_view name) {
+    return entry == name ||
+           (entry.ends_with('*') && name.starts_with(entry.substr(0, entry.size() - 1)));
+}
+
 bool Chosen(const std::optional<std::vector<std::string>>& list, std::string_view name) {
     if (!list) return true;
-    return std::ranges::any_of(*list, [&](const std::string& entry) {
-        return entry == name ||
-               (entry.ends_with('*') &&
-                name.starts_with(std::string_view(entry).substr(0, entry.size() - 1)));
-    });
+    return std::ranges::any_of(*list,
+                               [&](const std::string& entry) { return Matches(entry, name); });
+}
+
+// A side of a shape: digits alone, so that no sign or space slips through.
+std::optional<int> SideNamed(std::string_view digits) {
+    if (digits.empty() || digits.size() > 5) return std::nullopt;
+    int value = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    if (value < 1 || value > LayoutAudit::LargestSide) return std::nullopt;
+    return value;
+}
+
+// The listed shapes that an entry ending in '*' matches, or the one shape that it names, listed
+// or not; raises ArgumentError for an entry that is neither.
+std::vector<LayoutAudit::Shape> ShapesOf(std::string_view entry) {
+    std::vector<LayoutAudit::Shape> shapes;
+    if (entry.ends_with('*')) {
+        for (const LayoutAudit::Shape& shape : AllShapes) {
+            if (Matches(entry, shape.Name())) shapes.push_back(shape);
+        }
+    } else if (const std::optional<LayoutAudit::Shape> shape = LayoutAudit::ShapeNamed(entry)) {
+        shapes.push_back(*shape);
+    }
+    if (shapes.empty()) {
+        throw ArgumentError(
+            fmt::format("no window shape {}: a shape is WIDTHxHEIGHT in pixels, "
+                        "each from 1 to {}",
+                        entry, LayoutAudit::LargestSide));
+    }
+    return shapes;
 }
 
 JsonReport RectJson(const Rect& r) {
@@ -143,22 +177,21 @@ struct LayoutAudit::Choice {
     std::vector<Shape> shapes;
     std::vector<std::string_view> languages;
     std::vector<const AuditScreen*> screens;
-    std::optional<std::vector<TamanhoDaInterface>> sizes;  // else as each shape asks
-    bool everyPicture = true;                              // else only those of faults
-
-    std::vector<TamanhoDaInterface> SizesAt(const Shape& shape) const {
-        if (sizes) return *sizes;
-        if (!shape.allSizes) return {TamanhoDaInterface::Padrao};
-        return {TamanhoDaInterface::Compacta, TamanhoDaInterface::Padrao,
-                TamanhoDaInterface::Ampliada};
-    }
+    std::vector<TamanhoDaInterface> sizes;  // at every shape
+    bool everyPicture = true;               // else only those of faults
 
     // Raises ArgumentError for a name that matches nothing.
     static Choice Read() {
         Choice choice;
-        const auto shapes = ListAfter("-qa-layout-shapes");
-        for (const Shape& shape : AllShapes) {
-            if (Chosen(shapes, shape.Name())) choice.shapes.push_back(shape);
+        if (const auto shapes = ListAfter("-qa-layout-shapes")) {
+            for (const std::string& entry : *shapes) {
+                for (const Shape& shape : ShapesOf(entry)) {
+                    if (std::ranges::find(choice.shapes, shape) == choice.shapes.end())
+                        choice.shapes.push_back(shape);
+                }
+            }
+        } else {
+            choice.shapes.assign(std::begin(AllShapes), std::end(AllShapes));
         }
         const auto languages = ListAfter("-qa-layout-languages");
         for (const std::string_view language : Languages) {
@@ -169,13 +202,12 @@ struct LayoutAudit::Choice {
             if (screen.stage == AuditScreen::Stage::Replay && !ServerConfigured()) continue;
             if (Chosen(screens, screen.name)) choice.screens.push_back(&screen);
         }
-        if (const auto sizes = ListAfter("-qa-layout-sizes")) {
-            choice.sizes.emplace();
-            for (const std::string& name : *sizes) {
-                const std::optional<TamanhoDaInterface> size = InterfaceSizeNamed(name);
-                if (!size) throw ArgumentError("unknown interface size " + name);
-                choice.sizes->push_back(*size);
-            }
+        const auto sizes = ListAfter("-qa-layout-sizes");
+        for (const SizeName& size : Sizes) {
+            if (Chosen(sizes, size.name)) choice.sizes.push_back(size.size);
+        }
+        for (const std::string& name : sizes.value_or(std::vector<std::string>{})) {
+            if (!InterfaceSizeNamed(name)) throw ArgumentError("unknown interface size " + name);
         }
         if (const std::optional<std::string> pictures = Arg("-qa-layout-pictures")) {
             if (*pictures != "all" && *pictures != "faults") {
@@ -184,7 +216,7 @@ struct LayoutAudit::Choice {
             choice.everyPicture = *pictures == "all";
         }
         if (choice.shapes.empty() || choice.languages.empty() || choice.screens.empty() ||
-            (choice.sizes && choice.sizes->empty())) {
+            choice.sizes.empty()) {
             throw ArgumentError("the choice of shapes, languages, screens or sizes is empty");
         }
         return choice;
@@ -197,6 +229,15 @@ std::string LayoutAudit::Shape::Name() const {
 
 std::span<const LayoutAudit::Shape> LayoutAudit::Shapes() {
     return AllShapes;
+}
+
+std::optional<LayoutAudit::Shape> LayoutAudit::ShapeNamed(std::string_view name) {
+    const std::size_t by = name.find('x');
+    if (by == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = SideNamed(name.substr(0, by));
+    const std::optional<int> height = SideNamed(name.substr(by + 1));
+    if (!width || !height) return std::nullopt;
+    return Shape{*width, *height};
 }
 
 void LayoutAudit::Boot() {
@@ -275,14 +316,14 @@ Routine LayoutAudit::Visit(const AuditScreen& screen, const Choice& choice,
     // What a screen does in its first frames, such as paging, it does in the first window.
     const Shape& first = choice.shapes.front();
     Screen::SetResolution(first.width, first.height);
-    ConfiguracoesJogo::InMemory().Interface = choice.SizesAt(first).front();
+    ConfiguracoesJogo::InMemory().Interface = choice.sizes.front();
     if (screen.stage == AuditScreen::Stage::Menus) CloseAuditedScreens(*driver);
     screen.open(*driver);
     if (screen.then) co_await screen.then(driver);
     bool settled = false;
     for (const Shape& shape : choice.shapes) {
         Screen::SetResolution(shape.width, shape.height);
-        for (const TamanhoDaInterface size : choice.SizesAt(shape)) {
+        for (const TamanhoDaInterface size : choice.sizes) {
             ConfiguracoesJogo::InMemory().Interface = size;
             if (!settled) co_await RealSeconds(screen.settleSeconds);
             settled = true;
@@ -329,11 +370,35 @@ Routine LayoutAudit::Judge(const AuditScreen& screen, const Shape& shape, std::s
     std::vector<LayoutFault> faults = CheckLayout(gui::LastFrame(), window, floors);
     if (everyPicture || !faults.empty()) SavePng(picture, file + ".png", PngEffort::Quick);
     for (LayoutFault& fault : faults) {
-        rows.push_back({.shape = shape.Name(),
+        const LayoutAllowance* allowance = AllowanceFor(LayoutAllowances(), screen.name, fault);
+        (allowance ? allowed : rows)
+            .push_back({.shape = shape.Name(),
                         .language = std::string(language),
                         .interfaceSize = std::string(sizeName),
                         .screen = std::string(screen.name),
-                        .fault = std::move(fault)});
+                        .fault = std::move(fault),
+                        .allowedFor = allowance ? allowance->reason : std::string_view()});
+    }
+}
+
+// Once for each reason, with how often it was met and on which screens.
+void LayoutAudit::LogAllowances() const {
+    std::vector<std::string_view> reasons;
+    for (const Row& row : allowed) {
+        if (std::ranges::find(reasons, row.allowedFor) == reasons.end())
+            reasons.push_back(row.allowedFor);
+    }
+    for (const std::string_view reason : reasons) {
+        std::vector<std::string> screens;
+        int times = 0;
+        for (const Row& row : allowed) {
+            if (row.allowedFor != reason) continue;
+            ++times;
+            if (std::ranges::find(screens, row.screen) == screens.end())
+                screens.push_back(row.screen);
+        }
+        Log::Info(
+            fmt::format("{} allowed {} times on {}: {}", Tag, times, Join(screens, ", "), reason));
     }
 }
 
@@ -345,14 +410,18 @@ void LayoutAudit::Finish() {
     report["languages"] = languagesWalked;
     report["screens"] = screensWalked;
     report["checks"] = checks;
-    report["faults"] = ArrayOf(rows, [](const Row& row) {
-        return JsonReport{{"shape", row.shape},
-                          {"language", row.language},
-                          {"interfaceSize", row.interfaceSize},
-                          {"screen", row.screen},
-                          {"what", row.fault.what},
-                          {"where", row.fault.where}};
-    });
+    const auto json = [](const Row& row) {
+        JsonReport entry{{"shape", row.shape},
+                         {"language", row.language},
+                         {"interfaceSize", row.interfaceSize},
+                         {"screen", row.screen},
+                         {"what", row.fault.what},
+                         {"where", row.fault.where}};
+        if (!row.allowedFor.empty()) entry["reason"] = row.allowedFor;
+        return entry;
+    };
+    report["faults"] = ArrayOf(rows, json);
+    report["allowances"] = ArrayOf(allowed, json);
     try {
         if (!folder.empty()) {
             WriteEvidenceFile(folder + "/layout-audit.json", Pretty(report), Existing::Replace);
@@ -361,7 +430,9 @@ void LayoutAudit::Finish() {
         failed = true;
         Log::Error(fmt::format("{} {}", Tag, Describe(error)));
     }
-    Log::Info(fmt::format("{} {} pictures judged, {} faults.", Tag, checks, rows.size()));
+    LogAllowances();
+    Log::Info(fmt::format("{} {} pictures judged, {} faults, {} allowed.", Tag, checks, rows.size(),
+                          allowed.size()));
     App::Quit(failed ? FailureExit : rows.empty() ? 0 : FaultExit);
 }
 

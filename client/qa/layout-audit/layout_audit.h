@@ -1,8 +1,10 @@
-// The layout audit: it walks every screen at every window shape, in both languages and at the
-// interface sizes, photographs each and judges what the GUI drew there. `-qa-layout-audit` starts
-// it; it writes "layout-audit.json" beside the pictures and exits with 0 only without faults.
+// The layout audit: it walks every screen at every window shape, in both languages and at every
+// interface size, photographs each and judges what the GUI drew there. `-qa-layout-audit` starts
+// it; it writes "layout-audit.json" beside the pictures and exits with 0 only without faults. What
+// a screen's design asks for, although a check calls it a fault, it reports apart as allowed.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,12 +27,18 @@ public:
     struct Shape {
         int width = 0;
         int height = 0;
-        bool allSizes = false;  // the narrow shapes are walked at every interface size
 
         std::string Name() const;
+        bool operator==(const Shape&) const = default;
     };
 
+    // The widest or tallest window that the audit photographs: its picture must fit in memory.
+    static constexpr int LargestSide = 16384;
+
     static std::span<const Shape> Shapes();
+
+    // "WxH" in whole pixels, each side from 1 to LargestSide; none for anything else.
+    static std::optional<Shape> ShapeNamed(std::string_view name);
 
     static void Boot();
 
@@ -44,6 +52,7 @@ private:
         std::string interfaceSize;
         std::string screen;
         LayoutFault fault;
+        std::string_view allowedFor;  // the reason of its allowance; empty for a fault
     };
 
     struct Choice;
@@ -53,6 +62,7 @@ private:
     Routine Visit(const AuditScreen& screen, const Choice& choice, std::string_view language);
     Routine Judge(const AuditScreen& screen, const Shape& shape, std::string_view language,
                   TamanhoDaInterface size);
+    void LogAllowances() const;
     void Finish();
 
     std::string folder;
@@ -61,6 +71,7 @@ private:
     std::vector<std::string> languagesWalked;
     std::vector<std::string> screensWalked;
     std::vector<Row> rows;
+    std::vector<Row> allowed;
     int checks = 0;
     bool everyPicture = true;
     bool failed = false;

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "client/qa/layout-audit/audit_screens.h"
+#include "client/qa/layout-audit/layout_allowances.h"
 #include "platform/io/files.h"
 #include "platform/io/image.h"
 #include "tests/client/qa/tours/tour_test.h"
@@ -29,6 +30,69 @@ TEST(LayoutAuditPictures, AQuickPngHoldsEveryPixel) {
     EXPECT_EQ(back->width, image.width);
     EXPECT_EQ(back->height, image.height);
     EXPECT_TRUE(back->pixels == image.pixels);
+}
+
+// A developer may name any window; what is not a shape in whole pixels is refused, not guessed at.
+TEST(LayoutAuditShapes, AnyWidthByHeightIsAShapeAndNothingElse) {
+    using Shape = LayoutAudit::Shape;
+    const std::pair<std::string_view, std::optional<Shape>> cases[] = {
+        {"1000x600", Shape{1000, 600}},
+        {"1x1", Shape{1, 1}},
+        {"16384x16384", Shape{16384, 16384}},
+        {"0960x0540", Shape{960, 540}},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"960", std::nullopt},
+        {"960x", std::nullopt},
+        {"x540", std::nullopt},
+        {"960x540x2", std::nullopt},
+        {"960X540", std::nullopt},
+        {"960*540", std::nullopt},
+        {"-960x540", std::nullopt},
+        {"+960x540", std::nullopt},
+        {"960x-540", std::nullopt},
+        {" 960x540", std::nullopt},
+        {"960x540 ", std::nullopt},
+        {"960.5x540", std::nullopt},
+        {"0x540", std::nullopt},
+        {"960x0", std::nullopt},
+        {"16385x540", std::nullopt},
+        {"4294968256x540", std::nullopt},  // 960 past 2^32
+    };
+    for (const auto& [name, shape] : cases) {
+        EXPECT_EQ(LayoutAudit::ShapeNamed(name), shape) << '"' << name << '"';
+    }
+    for (const Shape& listed : LayoutAudit::Shapes()) {
+        EXPECT_EQ(LayoutAudit::ShapeNamed(listed.Name()), listed);
+    }
+}
+
+// An allowance covers the kind of fault it names, on its screens, at the text it names, and no
+// other fault.
+TEST(LayoutAuditAllowances, AnAllowanceCoversOnlyItsFault) {
+    using Kind = LayoutFault::Kind;
+    constexpr LayoutAllowance table[] = {
+        {"replay*", Kind::TextElidedMidWord, "\"Nam…\"", "first"},
+        {"match", Kind::TextElidedMidWord, "\"Nam…\"", "second"},
+    };
+    const LayoutFault elided{Kind::TextElidedMidWord, "", "\"Nam…\" at 1,2 3x4"};
+    const LayoutFault other{Kind::TextElidedMidWord, "", "\"Other…\" at 1,2 3x4"};
+    const LayoutFault cut{Kind::TextCutByItsBox, "", "\"Nam…\" at 1,2 3x4"};
+
+    const LayoutAllowance* found = AllowanceFor(table, "replay-menu", elided);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->reason, "first");
+    ASSERT_NE(AllowanceFor(table, "match", elided), nullptr);
+    EXPECT_EQ(AllowanceFor(table, "match", elided)->reason, "second");
+    EXPECT_EQ(AllowanceFor(table, "match-menu", elided), nullptr);
+    EXPECT_EQ(AllowanceFor(table, "replay", other), nullptr);
+    EXPECT_EQ(AllowanceFor(table, "replay", cut), nullptr);
+    // Every entry of the audit's own table says why.
+    for (const LayoutAllowance& allowance : LayoutAllowances()) {
+        EXPECT_FALSE(allowance.screens.empty());
+        EXPECT_FALSE(allowance.text.empty());
+        EXPECT_FALSE(allowance.reason.empty());
+    }
 }
 
 class LayoutAuditRun : public TourTest {};
@@ -122,12 +186,31 @@ TEST_F(LayoutAuditRun, AChoiceOfScreensAndShapesNarrowsTheWalk) {
     EXPECT_THAT(report["screens"], Contains("lobby"));
     EXPECT_THAT(report["screens"], Each(AnyOf(StartsWith("settings-"), Eq("lobby"))));
     EXPECT_THAT(report["screens"], Not(Contains("replay")));
-    // The narrow shape at all three interface sizes, the wide one at the standard size.
-    EXPECT_EQ(report["checks"], report["screens"].size() * 4);
+    // Both shapes at all three interface sizes.
+    EXPECT_EQ(report["checks"], report["screens"].size() * 6);
+    EXPECT_THAT(report["allowances"], IsEmpty());
 
     EXPECT_EQ(Run({"-qa-layout-audit", "-qa-layout-screens=no-such-screen"}),
               LayoutAudit::FailureExit);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("choice of shapes, languages, screens")));
+}
+
+// A shape outside the list is walked as given, once however often it is named, beside the listed
+// ones that a '*' matches; a shape that is not one ends the run before it starts.
+TEST_F(LayoutAuditRun, AShapeOutsideTheListIsWalkedAsGiven) {
+    ASSERT_THAT(
+        Run({"-qa-layout-audit", "-qa-layout-shapes=1000x600,3440*,1000x600",
+             "-qa-layout-screens=lobby", "-qa-layout-languages=en", "-qa-layout-sizes=ampliada"}),
+        AnyOf(0, LayoutAudit::FaultExit));
+    const JsonReport report = JsonOf(output + "/layout-audit.json");
+    EXPECT_THAT(report["shapes"], ElementsAre("1000x600", "3440x1440"));
+    EXPECT_EQ(report["checks"], 2);
+    EXPECT_TRUE(FileExists(output + "/lobby-1000x600-en-ampliada.png"));
+
+    for (const std::string_view bad : {"-qa-layout-shapes=1000by600", "-qa-layout-shapes=123*"}) {
+        EXPECT_EQ(Run({"-qa-layout-audit", std::string(bad)}), LayoutAudit::FailureExit) << bad;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no window shape"))) << bad;
+    }
 }
 
 // For a run that keeps only the evidence of its faults: a picture for each fault, and no other.
