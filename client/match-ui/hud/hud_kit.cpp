@@ -184,8 +184,9 @@ float MatchCommandDeckUI::ScrollBar(const Rect& margin, float shown, float conte
                                            deckUnits(position), control);
 }
 
-void DrawWholeLines(const Rect& r, float width, std::string_view text, const gui::TextStyle& style,
+void DrawWholeLines(const Rect& r, float width, std::string_view text, gui::TextStyle style,
                     Vec2& scroll) {
+    style = Shrunk(text, {width, r.height}, style);
     const Rect content(0, 0, width, gui::TextHeight(text, style, width));
     const float line = gui::TextHeight("", style, width);
     const float shown = std::min(content.height, line * std::max(1, FloorToInt(r.height / line)));

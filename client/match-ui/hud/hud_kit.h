@@ -100,9 +100,10 @@ public:
 
 using HudKit = MatchCommandDeckUI;
 
-// Text wrapped at `width`, midway up the rectangle. What does not fit scrolls, in a view that is a
-// whole number of lines high, so that none rests cut in half.
-void DrawWholeLines(const Rect& r, float width, std::string_view text, const gui::TextStyle& style,
+// Text wrapped at `width`, midway up the rectangle, shrunk as a label is before it scrolls. What
+// does not fit even so scrolls, in a view that is a whole number of lines high, so that none rests
+// cut in half.
+void DrawWholeLines(const Rect& r, float width, std::string_view text, gui::TextStyle style,
                     Vec2& scroll);
 
 // "04:05".
