@@ -12,6 +12,7 @@
 #include "client/ui-toolkit/industrial/industrial_glyph.h"
 #include "client/ui-toolkit/text/art_cache.h"
 #include "client/ui-toolkit/text/textos.h"
+#include "client/ui-toolkit/text/ui_scale.h"
 #include "client/ui-toolkit/text/vocabulary.h"
 
 namespace kvr {
@@ -82,13 +83,21 @@ Rect NameArea(const Rect& card, float portrait) {
     return card.At(portrait + 6, 5, card.width - portrait - 9, 14);
 }
 
-// Wide screens keep their names at 7 at least and elide beyond. In a narrow window, where an
-// enlarged interface leaves the cards narrower still, a name shrinks as far as the kit's smallest
-// type rather than lose the end of a word, and where even that is too wide the portrait gives way
-// to it.
+// Whether the row of cards has less room than in a wide window at the standard size: in a narrow
+// window, and in a wide one that an enlarged interface leaves narrower than that, as narrow as a
+// narrow window's.
+bool NarrowCards() {
+    constexpr float Rounding = 0.5f;
+    return DeckFrame::Narrow() || UIScale::Largura() < UIScale::LogicalWidth - Rounding;
+}
+
+// Wide cards keep their names at 7 at least and elide beyond. On narrow cards a name shrinks as far
+// as the kit's smallest type rather than lose the end of a word, and where even that is too wide
+// the portrait gives way to it.
 NameFit FitNames(std::span<const HudHero> allies, const Rect& card) {
     NameFit fit{.portrait = std::min(0.43f * card.width, 30.0f), .size = HudKit::ElidedSize};
-    const int smallest = DeckFrame::Narrow() ? HudKit::SmallestType : SmallestName;
+    const bool narrow = NarrowCards();
+    const int smallest = narrow ? HudKit::SmallestType : SmallestName;
     const float room = NameArea(card, fit.portrait).width;
     float widest = 0;
     for (const HudHero& hero : allies) {
@@ -97,7 +106,7 @@ NameFit FitNames(std::span<const HudHero> allies, const Rect& card) {
         widest =
             std::max(widest, gui::TextWidth(name, HudKit::Type(smallest, {.face = Face::Bold})));
     }
-    if (DeckFrame::Narrow() && widest > room)
+    if (narrow && widest > room)
         fit.portrait = std::max(SmallestPortrait, fit.portrait - (widest - room));
     return fit;
 }

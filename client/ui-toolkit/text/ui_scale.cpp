@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "client/core/stores/configuracoes_jogo.h"
-#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/app/screen.h"
 #include "platform/gui/gui.h"
 
 namespace kvr {
 namespace {
 
-constexpr float LogicalHeight = 360;
-// A narrow screen is fitted to its width, as wide as the narrowest laid out by its height alone, so
-// that the row along the bottom of the match still has the room it needs.
-constexpr float LogicalWidth = LogicalHeight * WideAspect.width / WideAspect.height;
 constexpr float MinimumScale = 0.25f;
 
 float Automatic() {

@@ -2,12 +2,18 @@
 // window_shape.h), times the player's interface size.
 #pragma once
 
+#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/math/vec2.h"
 
 namespace kvr {
 
 class UIScale {
 public:
+    static constexpr float LogicalHeight = 360;
+    // A narrow screen is fitted to its width, as wide as the narrowest laid out by its height
+    // alone, so that the row along the bottom of the match still has the room it needs.
+    static constexpr float LogicalWidth = LogicalHeight * WideAspect.width / WideAspect.height;
+
     // Replaces the scale taken from the screen while it is positive; for captures.
     static inline float EscalaForcada = 0;
 

@@ -49,7 +49,7 @@ bool Named(std::span<const std::string_view> names, const gui::ControlRecord& co
 // What the last frame drew wrongly, in words: what the layout audit would find there, and what it
 // leaves alone, a text lying half over a control and anything that reaches past the window. A
 // control named in `above` lies over the others by design, and hides what it covers. Wide screens
-// keep their names' old elision, pinned elsewhere.
+// at the standard size keep their names' old elision, pinned elsewhere.
 std::vector<std::string> Faults(std::span<const std::string_view> above, bool wordsWhole) {
     const gui::FrameRecord& frame = gui::LastFrame();
     const Rect window = gui::ScreenArea(1);
@@ -121,7 +121,8 @@ protected:
         SCOPED_TRACE(name);
         MoveTo({0, 0});
         Shot(name);
-        EXPECT_THAT(Faults(above, shape.width * 9 < shape.height * 16), IsEmpty());
+        const bool narrow = shape.width * 9 < shape.height * 16;
+        EXPECT_THAT(Faults(above, narrow || size == TamanhoDaInterface::Ampliada), IsEmpty());
     }
 };
 
@@ -204,7 +205,8 @@ TEST_P(OverlayShapes, Results) {
 }
 
 constexpr Shape Square[] = {{960, 720}, {1024, 768}, {1280, 960}, {1280, 1024}};
-// The fit leaves 16:9 and wider alone, which the other layout tests pin; one of each is enough.
+// The fit leaves 16:9 and wider alone at the standard size, which the other layout tests pin; one
+// of each is enough. The enlarged size leaves a 16:9 window's cards as narrow as a narrow one's.
 constexpr Shape Other[] = {{960, 540}, {1280, 800}, {1920, 1200}, {2560, 1080}};
 
 std::string Describe(const TestParamInfo<Setting>& info) {
@@ -221,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(FourByThreeAndFiveByFour, OverlayShapes,
 
 INSTANTIATE_TEST_SUITE_P(SixteenByTenAndWider, OverlayShapes,
                          Combine(ValuesIn(Other), Values(Textos::Idioma::PtBr, Textos::Idioma::En),
-                                 Values(TamanhoDaInterface::Padrao)),
+                                 Values(TamanhoDaInterface::Padrao, TamanhoDaInterface::Ampliada)),
                          Describe);
 
 }  // namespace
