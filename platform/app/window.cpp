@@ -144,8 +144,7 @@ void window::Open() {
     state.headless = headless;
     DescribeGraphics();
     if (headless) SizeHeadlessSurface();
-    BeginFrame();
-    HoldToLeastSize();
+    BeginFrame();  // which holds it to its least size
 }
 
 bool window::IsOpen() {
