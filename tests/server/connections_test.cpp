@@ -363,6 +363,15 @@ protected:
         EXPECT_TRUE(Contains(refused, "{\"error\":\"O servidor está ocupado.")) << refused;
     }
 
+    // Returns once the loop has read a head that asks to be told to go on, such as `goingOn`.
+    static void AwaitToldToGoOn(int client) {
+        std::string told(25, '\0');
+        ASSERT_EQ(::recv(client, told.data(), told.size(), MSG_WAITALL), 25);
+        ASSERT_EQ(told, "HTTP/1.1 100 Continue\r\n\r\n");
+    }
+    const std::string goingOn =
+        "PUT / HTTP/1.1\r\nContent-Length: 100\r\nExpect: 100-continue\r\n\r\n";
+
     const std::string whole = "GET / HTTP/1.1\r\nHost: x\r\n\r\n";
     const std::string done =
         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n"
@@ -442,19 +451,22 @@ TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
 // The loop is held up by the whole request while a byte arrives for the other, which most often is
 // still in its socket when the newcomer needs a place: a byte does not make a request whole.
 TEST_F(HeldConnections, AnIncompleteRequestGoesForRoomWhateverWaitsInItsSocket) {
+    std::promise<void> entered;
     std::promise<void> sent;
     std::shared_future<void> goOn = sent.get_future().share();
     bool held = false;
     const int port = Listen(2, [&] {
-        if (!std::exchange(held, true)) goOn.wait();  // on the loop's thread
+        if (std::exchange(held, true)) return;
+        entered.set_value();
+        goOn.wait();  // on the loop's thread
     });
-    const int trickling = Connect(port, "PUT / HTTP/1.1\r\nContent-Length: 100\r\n\r\n{");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // most likely read by now
+    const int trickling = Connect(port, goingOn);
+    AwaitToldToGoOn(trickling);
     const int first = Connect(port, whole);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // and this one being served
-    Write(trickling, " ");
+    entered.get_future().wait();
+    Write(trickling, "{");
     const int newcomer = Connect(port, whole);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // and this one handed to the loop
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // most likely handed to the loop
     sent.set_value();
 
     ASSERT_TRUE(AwaitServed(2)) << "the newcomer was refused";
@@ -475,7 +487,8 @@ TEST_F(HeldConnections, AWriterWhoseClientIsStillTakingItsAnswerIsNotClosedForRo
     const int writer = Connect(port, whole, /*receiveBytes=*/64 << 10);
     ASSERT_TRUE(AwaitServed(1));
     Release(LargeAnswer);
-    const int reader = Connect(port, "GET / HTTP/1.1\r\n");
+    const int reader = Connect(port, goingOn);
+    AwaitToldToGoOn(reader);
     const int newcomer = Connect(port, whole);
     ASSERT_TRUE(AwaitServed(1)) << "the newcomer was refused";
     EXPECT_EQ(ReadAll(reader), "") << "closed unanswered, to make room";
