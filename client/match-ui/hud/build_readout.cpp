@@ -110,8 +110,12 @@ void DrawPhases(const Rect& r, const Row& row, Color ink) {
 void DrawText(const Rect& r, const Row& row, int tab, Color ink) {
     const std::string& own = tab == Readout::ModulesTab ? row.Modules : row.Triggers;
     const std::string& text = IsBlank(own) ? EmptyText(row, "approved.build.none") : own;
-    DrawWholeLines(r, std::max(1.0f, r.width - 8), Trim(text),
-                   HudKit::Type(8, {.color = ink, .wrap = true}), DetailScroll(r, row, tab));
+    // Shrunk as a label is before it scrolls.
+    const std::string lines = Trim(text);
+    const float width = std::max(1.0f, r.width - 8);
+    const gui::TextStyle style =
+        HudKit::Shrunk(lines, {width, r.height}, HudKit::Type(8, {.color = ink, .wrap = true}));
+    DrawWholeLines(r, width, lines, style, DetailScroll(r, row, tab));
 }
 
 void DrawRow(const Rect& card, const Row& row, const RowLines& lines, int tab, bool selected) {

@@ -33,17 +33,6 @@ Color FillFor(MMAction action) {
     }
 }
 
-// Gives up at two thirds of the size.
-gui::TextStyle Shrunk(std::string_view text, Vec2 room, gui::TextStyle style) {
-    const int smallest = std::max(HudKit::SmallestType, style.size * 2 / 3);
-    const auto fits = [&] {
-        return style.wrap ? gui::TextHeight(text, style, room.x) <= room.y
-                          : gui::TextWidth(text, style) <= room.x;
-    };
-    while (style.size > smallest && !fits()) --style.size;
-    return style;
-}
-
 }  // namespace
 
 HudLayout MatchCommandDeckUI::HudAreas() {
@@ -96,6 +85,16 @@ gui::TextStyle MatchCommandDeckUI::Type(int size, const HudType& type) {
     return DeckArt::Type(
         std::max(size, HudKit::SmallestType),
         {.face = type.face, .color = type.color, .align = type.align, .wrap = type.wrap});
+}
+
+gui::TextStyle MatchCommandDeckUI::Shrunk(std::string_view text, Vec2 room, gui::TextStyle style) {
+    const int smallest = std::max(SmallestType, style.size * 2 / 3);
+    const auto fits = [&] {
+        return style.wrap ? gui::TextHeight(text, style, room.x) <= room.y
+                          : gui::TextWidth(text, style) <= room.x;
+    };
+    while (style.size > smallest && !fits()) --style.size;
+    return style;
 }
 
 void MatchCommandDeckUI::Label(const Rect& r, std::string_view text, gui::TextStyle style,
@@ -184,9 +183,8 @@ float MatchCommandDeckUI::ScrollBar(const Rect& margin, float shown, float conte
                                            deckUnits(position), control);
 }
 
-void DrawWholeLines(const Rect& r, float width, std::string_view text, gui::TextStyle style,
+void DrawWholeLines(const Rect& r, float width, std::string_view text, const gui::TextStyle& style,
                     Vec2& scroll) {
-    style = Shrunk(text, {width, r.height}, style);
     const Rect content(0, 0, width, gui::TextHeight(text, style, width));
     const float line = gui::TextHeight("", style, width);
     const float shown = std::min(content.height, line * std::max(1, FloorToInt(r.height / line)));

@@ -64,6 +64,9 @@ public:
     static gui::TextStyle Strong() { return Type(11, {.face = Face::Bold}); }
     static gui::TextStyle Title() { return Type(18, {.face = Face::Display}); }
 
+    // The style shrunk until the text fits the room, a wrapped one by its height, but never below
+    // two thirds of its size or the smallest type.
+    static gui::TextStyle Shrunk(std::string_view text, Vec2 room, gui::TextStyle style);
     // Shrinks a text that does not fit, and then ends one line with an ellipsis.
     static void Label(const Rect& r, std::string_view text, gui::TextStyle style,
                       std::string_view tooltip = {});
@@ -100,10 +103,9 @@ public:
 
 using HudKit = MatchCommandDeckUI;
 
-// Text wrapped at `width`, midway up the rectangle, shrunk as a label is before it scrolls. What
-// does not fit even so scrolls, in a view that is a whole number of lines high, so that none rests
-// cut in half.
-void DrawWholeLines(const Rect& r, float width, std::string_view text, gui::TextStyle style,
+// Text wrapped at `width` in its style as given, midway up the rectangle. What does not fit
+// scrolls, in a view that is a whole number of lines high, so that none rests cut in half.
+void DrawWholeLines(const Rect& r, float width, std::string_view text, const gui::TextStyle& style,
                     Vec2& scroll);
 
 // "04:05".

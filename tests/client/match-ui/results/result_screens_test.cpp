@@ -4,11 +4,14 @@
 #include "client/core/stores/configuracoes_jogo.h"
 #include "client/layout-checks/layout_checks.h"
 #include "client/match-ui/hud/build_readout.h"
+#include "client/match-ui/hud/hud_kit.h"
 #include "client/match-ui/replay/replay_playback.h"
 #include "client/match-ui/results/replay_resultado_ui.h"
 #include "client/match-ui/results/result_figures.h"
 #include "client/match-ui/results/resultado_remoto_ui.h"
 #include "client/match-ui/results/resultado_ui.h"
+#include "client/ui-toolkit/command-deck/deck_style.h"
+#include "client/ui-toolkit/command-deck/deck_widgets.h"
 #include "client/ui-toolkit/text/textos.h"
 #include "platform/app/screen.h"
 #include "platform/gui/gui.h"
@@ -26,6 +29,7 @@ using ::testing::ElementsAre;
 using ::testing::Gt;
 using ::testing::IsEmpty;
 using ::testing::Lt;
+using ::testing::Not;
 
 constexpr MatchRewards Reward{.Fragments = 80, .AccountXp = 150, .AccountLevel = 3};
 
@@ -198,6 +202,21 @@ TEST_F(ResultScreensTest, TheLocalTabsKeepTheirLabelsAtAReadableSize) {
         const std::vector<float> widths = tabWidths();
         const auto [narrowest, widest] = std::ranges::minmax(widths);
         EXPECT_EQ(widest - narrowest < 0.5f, oneWidth);
+    }
+}
+
+// A result page fits its build text down to the deck's least type itself; what is still too long
+// scrolls at that type in whole lines rather than shrink below it.
+TEST_F(ResultScreensTest, BuildTextInWholeLinesKeepsTheTypeThatItIsGiven) {
+    const std::string text(400, 'x');
+    const gui::TextStyle style = DeckArt::Type(SmallestDeckType, {.wrap = true});
+    Vec2 scroll;
+    Show([&] { DrawWholeLines({0, 0, 300, 60}, 290, text, style, scroll); });
+    Step();
+    ASSERT_THAT(gui::LastFrame().labels, Not(IsEmpty()));
+    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+        EXPECT_EQ(label.size, SmallestDeckType);
+        EXPECT_GT(label.rect.height, label.clip.height) << "it scrolls";
     }
 }
 
