@@ -10,12 +10,12 @@ namespace {
 //     {"match*", LayoutFault::Kind::TextElidedMidWord, "\"Nam…\"", "why the screen wants it so"},
 constexpr std::array<LayoutAllowance, 0> Allowances{};
 
-bool Names(std::string_view pattern, std::string_view screen) {
-    if (pattern.ends_with('*')) return screen.starts_with(pattern.substr(0, pattern.size() - 1));
-    return pattern == screen;
-}
-
 }  // namespace
+
+bool NameMatches(std::string_view pattern, std::string_view name) {
+    if (pattern.ends_with('*')) return name.starts_with(pattern.substr(0, pattern.size() - 1));
+    return pattern == name;
+}
 
 std::span<const LayoutAllowance> LayoutAllowances() {
     return Allowances;
@@ -24,7 +24,7 @@ std::span<const LayoutAllowance> LayoutAllowances() {
 const LayoutAllowance* AllowanceFor(std::span<const LayoutAllowance> table, std::string_view screen,
                                     const LayoutFault& fault) {
     for (const LayoutAllowance& allowance : table) {
-        if (allowance.kind == fault.kind && Names(allowance.screens, screen) &&
+        if (allowance.kind == fault.kind && NameMatches(allowance.screens, screen) &&
             fault.where.find(allowance.text) != std::string::npos) {
             return &allowance;
         }

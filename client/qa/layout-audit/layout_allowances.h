@@ -16,6 +16,9 @@ struct LayoutAllowance {
     std::string_view reason;
 };
 
+// Whether the pattern is the name, or its start followed by '*'.
+bool NameMatches(std::string_view pattern, std::string_view name);
+
 std::span<const LayoutAllowance> LayoutAllowances();
 
 // The first entry of the table that allows this fault on this screen, or none.

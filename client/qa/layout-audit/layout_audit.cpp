@@ -71,15 +71,10 @@ std::optional<std::vector<std::string>> ListAfter(std::string_view key) {
     return Split(*value, ',');
 }
 
-bool Matches(std::string_view entry, std::string_view name) {
-    return entry == name ||
-           (entry.ends_with('*') && name.starts_with(entry.substr(0, entry.size() - 1)));
-}
-
 bool Chosen(const std::optional<std::vector<std::string>>& list, std::string_view name) {
     if (!list) return true;
     return std::ranges::any_of(*list,
-                               [&](const std::string& entry) { return Matches(entry, name); });
+                               [&](const std::string& entry) { return NameMatches(entry, name); });
 }
 
 // A side of a shape: digits alone, so that no sign or space slips through.
@@ -100,7 +95,7 @@ std::vector<LayoutAudit::Shape> ShapesOf(std::string_view entry) {
     std::vector<LayoutAudit::Shape> shapes;
     if (entry.ends_with('*')) {
         for (const LayoutAudit::Shape& shape : AllShapes) {
-            if (Matches(entry, shape.Name())) shapes.push_back(shape);
+            if (NameMatches(entry, shape.Name())) shapes.push_back(shape);
         }
     } else if (const std::optional<LayoutAudit::Shape> shape = LayoutAudit::ShapeNamed(entry)) {
         shapes.push_back(*shape);
