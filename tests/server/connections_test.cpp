@@ -14,6 +14,7 @@
 
 #include <fmt/core.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -439,6 +440,11 @@ TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     sent.set_value();
 
     ASSERT_TRUE(AwaitServed(2));
+    // However late the third is taken in, both places hold whole requests until they are answered.
+    std::array<pollfd, clients.size()> told{};
+    std::ranges::transform(clients, told.begin(),
+                           [](int client) { return pollfd{.fd = client, .events = POLLIN}; });
+    ASSERT_EQ(::poll(told.data(), told.size(), 20'000), 1) << "none refused before any answer";
     Release();
     std::vector<std::string> answers;
     for (const int client : clients) answers.push_back(ReadAll(client));
