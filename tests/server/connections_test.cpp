@@ -11,7 +11,10 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <tuple>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -21,6 +24,8 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "contract/perfil_codec.h"
+#include "server/connection.h"
+#include "server/room.h"
 #include "server/room_bounds.h"
 #include "server/world.h"
 #include "tests/server/server_test.h"
@@ -454,31 +459,75 @@ TEST_F(HeldConnections, AWholeRequestNotReadYetIsNeverClosedForRoom) {
     EXPECT_EQ(answers[2], done);
 }
 
-// The loop is held up by the whole request while a byte arrives for the other, which most often is
-// still in its socket when the newcomer needs a place: a byte does not make a request whole.
-TEST_F(HeldConnections, AnIncompleteRequestGoesForRoomWhateverWaitsInItsSocket) {
-    std::promise<void> entered;
-    std::promise<void> sent;
-    std::shared_future<void> goOn = sent.get_future().share();
-    bool held = false;
-    const int port = Listen(2, [&] {
-        if (std::exchange(held, true)) return;
-        entered.set_value();
-        goOn.wait();  // on the loop's thread
-    });
-    const int trickling = Connect(port, goingOn);
-    AwaitToldToGoOn(trickling);
-    const int first = Connect(port, whole);
-    entered.get_future().wait();
-    Write(trickling, "{");
-    const int newcomer = Connect(port, whole);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // most likely handed to the loop
-    sent.set_value();
+// The room with its loop held still: what a test has sent waits in the server's socket, unread,
+// until the room takes it in to make room.
+class StillRoom : public testing::Test {
+protected:
+    struct Held {
+        int client;
+        int server;
+        std::shared_ptr<server::Connection> connection;
+    };
 
-    ASSERT_TRUE(AwaitServed(2)) << "the newcomer was refused";
-    EXPECT_EQ(ReadAll(trickling), "") << "closed unanswered, to make room";
-    Release();
-    for (const int client : {first, newcomer}) EXPECT_EQ(ReadAll(client), done);
+    ~StillRoom() override {
+        room.CloseAll();
+        for (const int client : clients) ::close(client);
+    }
+
+    // A connection held by the room, whose client has sent `head`, taken in as the loop would.
+    Held Open(std::string_view head) {
+        const int client = clients.emplace_back(ConnectTo(port, std::chrono::seconds(20)));
+        boost::asio::ip::tcp::socket accepted = acceptor.accept();
+        accepted.non_blocking(true);
+        const Held held{
+            client, accepted.native_handle(),
+            std::make_shared<server::Connection>(commons, std::move(accepted), clients.size())};
+        held.connection->Start(room.Add(held.connection));
+        Send(held, head);
+        held.connection->TakeIn();
+        return held;
+    }
+
+    // Returns once the bytes wait in the server's end.
+    static void Send(const Held& held, std::string_view bytes) {
+        Write(held.client, bytes);
+        pollfd readable{.fd = held.server, .events = POLLIN};
+        ASSERT_EQ(::poll(&readable, 1, 20'000), 1);
+    }
+
+    boost::asio::io_context io;  // never run: nothing is read but what the test takes in
+    boost::asio::ip::tcp::acceptor acceptor{io, {boost::asio::ip::make_address_v4("127.0.0.1"), 0}};
+    const int port = acceptor.local_endpoint().port();
+    const server::Connections::Settings settings{
+        .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096}, .held = 2};
+    // Each answer is dropped, and so given as lost to an outbox that no loop empties.
+    const server::Connections::Serve serve = [](server::ReceivedRequest, const std::string&,
+                                                const server::Connections::Answer&) {};
+    server::Room room{settings};
+    std::array<char, server::ReadBytes> readBuffer{};
+    const server::ConnectionCommons commons{settings, serve, std::make_shared<server::Outbox>(),
+                                            room, readBuffer};
+    std::vector<int> clients;
+};
+
+// A byte does not make a request whole: it is closed for room whatever waits in its socket,
+// unless what waits there makes its request whole, and then no place is free.
+TEST_F(StillRoom, AnIncompleteRequestGoesForRoomWhateverWaitsInItsSocket) {
+    using State = server::Connection::State;
+    const std::string head = "PUT / HTTP/1.1\r\nContent-Length: 2\r\n\r\n";
+    for (const auto& [waiting, made, after] :
+         {std::tuple("{", true, State::Closed), std::tuple("{}", false, State::Serving)}) {
+        const Held whole = Open(head + "{}");
+        const Held trickling = Open(head);
+        ASSERT_EQ(whole.connection->state, State::Serving);
+        ASSERT_EQ(trickling.connection->state, State::Reading);
+        ASSERT_TRUE(room.Full());
+        Send(trickling, waiting);
+        EXPECT_EQ(room.MakeRoom(), made) << waiting;
+        EXPECT_EQ(trickling.connection->state, after) << waiting;
+        EXPECT_EQ(whole.connection->state, State::Serving) << waiting;
+        room.CloseAll();
+    }
 }
 
 // More than the sockets' buffers hold, to a client that reads none of it until the end.
