@@ -94,13 +94,13 @@ void Room::Enforce() {
 }
 
 // The connections of whoever holds the most bytes go first, so that a crowd of large requests of
-// one client makes room at its own cost rather than at another player's; of them, those that
-// have their answer and dawdle over closing, then by how long each has been silent. A request that
-// is not whole goes whatever waits in its socket: it is held, and reads no more, until the bytes
-// are back within their bound.
+// one client makes room at its own cost rather than at another player's; of them, the one silent
+// for longest. A request that is not whole goes whatever waits in its socket: it is held, and
+// reads no more, until the bytes are back within their bound. One that only waits for its client
+// to close holds no bytes, and one being served cannot go.
 bool Room::Evict(std::size_t holding) {
     candidates.clear();
-    for (const State state : {State::Draining, State::Reading, State::Writing}) {
+    for (const State state : {State::Reading, State::Writing}) {
         for (const Connected& connection : Of(state)) {
             if (connection->Held() >= holding) candidates.push_back(connection.get());
         }
@@ -112,12 +112,10 @@ bool Room::Evict(std::size_t holding) {
     }
     const std::string_view most =
         std::ranges::max_element(heldBy, {}, &decltype(heldBy)::value_type::second)->first;
-    const auto order = [](const Connection* connection) {
-        return std::pair(connection->state != State::Draining, connection->lastProgress);
-    };
     Connection* first = nullptr;
     for (Connection* connection : candidates) {
-        if (connection->Owner() == most && (!first || order(connection) < order(first))) {
+        if (connection->Owner() == most &&
+            (!first || connection->lastProgress < first->lastProgress)) {
             first = connection;
         }
     }
