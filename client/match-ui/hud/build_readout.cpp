@@ -105,6 +105,10 @@ void DrawPhases(const Rect& r, const Row& row, Color ink) {
     scroll = gui::BeginScrollView(r, scroll, {0, 0, first.width, first.height * count});
     for (int i = 0; i < count; ++i) DrawPhase(first.Moved(0, first.height * i), row.Phases[i], ink);
     gui::EndScrollView();
+    // More phases than the strip shows say so in the margin beside them.
+    scroll.y =
+        HudKit::ScrollBar(r.At(first.width, 0, r.width - first.width, r.height), r.height,
+                          first.height * count, scroll.y, fmt::format("readout-phases-{}", row.Id));
 }
 
 void DrawText(const Rect& r, const Row& row, int tab, Color ink) {

@@ -306,6 +306,27 @@ TEST_F(Displays, AReviewTeamThatItsPanelCutsShowsABarThatScrollsToItsLastRow) {
     EXPECT_GE(RectOf(last).y, bar.y);
 }
 
+// A detail strip as low as the review's shows one phase of an operator's triggers at a time: a bar
+// beside them says that there are more, and the phases lie clear of it. One phase shows no bar.
+TEST_F(Displays, TriggerPhasesThatTheirStripCutsShowABarBesideThem) {
+    MatchBuildReadoutUI::Row row;
+    row.Id = 7;
+    row.PrivateAvailable = true;
+    Show([&] {
+        MatchBuildReadoutUI::DrawDetails({20, 20, 240, 30}, row, MatchBuildReadoutUI::TriggersTab,
+                                         HudKit::Ink);
+    });
+    for (const int phases : {1, 3}) {
+        row.Phases.assign(phases, {.Gatilho = "vida", .Valor = 50, .Personalidade = {1, 2, 3}});
+        Step();
+        EXPECT_EQ(Has("readout-phases-7"), phases > 1) << phases;
+    }
+    const Rect bar = RectOf("readout-phases-7");
+    for (const gui::LabelRecord& label : gui::LastFrame().labels) {
+        EXPECT_FALSE(label.Visible().Overlaps(bar)) << label.text;
+    }
+}
+
 TEST_F(Displays, AScreenTooSmallForTheCardsLeavesThemOut) {
     UIScale::EscalaForcada = 8;
     ShowReplay(test::RecordedMatch::Get().Stream(side), 4 * Minute);
