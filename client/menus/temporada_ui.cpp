@@ -246,7 +246,7 @@ bool TemporadaUI::DesenharEstadoAprovado(const DeckFrame& frame) const {
     deck::Label(header.Inset(header.width - ending, 0, 24, 0), Encerramento(), {26, 20}, Aside);
 
     const Rect body = page.Inset(0, 102, 0, 0);
-    DrawWindowOnBackdrop(body, frame.Bounds());
+    DrawWindowOnBackdrop(body, frame.Backdrop());
     const Rect title = body.At(48, 0.53f * body.height, body.width - 96, 80);
     deck::Label(title,
                 Carregando ? L("CONSULTANDO A TEMPORADA", "LOADING SEASON")

@@ -34,7 +34,7 @@ float WeightSlider(float rowWidth, float side) {
 void DeckControls::Begin(float pixelsPerUnit, const Rect& safe) {
     selectedPlate.reset();
     scale = pixelsPerUnit;
-    safePixels = gui::Transform::Scaling(scale).Apply(safe);
+    safePixels = safe;
     if (gui::Painting()) FollowTouch(std::exchange(areas, {}));
 }
 

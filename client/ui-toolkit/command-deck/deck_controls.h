@@ -32,7 +32,8 @@ public:
     enum class Page { Previous, Next };
 
     // Once in every pass, after the transform is set and before any control.
-    void Begin(const DeckFrame& frame) { Begin(frame.Scale(), frame.SafeArea()); }
+    void Begin(const DeckFrame& frame) { Begin(frame.Scale(), frame.ToPixels(frame.SafeArea())); }
+    // The safe area in pixels from the window's top left.
     void Begin(float pixelsPerUnit, const Rect& safe);
 
     static bool Ready() { return DeckArt::Ready(); }

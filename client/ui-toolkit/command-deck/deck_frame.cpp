@@ -11,26 +11,41 @@
 namespace kvr {
 
 DeckFrame::DeckFrame(const DeckFrameOptions& options)
-    : factor(options.interfaceFactor ? ConfiguracoesJogo::FatorInterface() : 1),
-      scale(std::max(0.01f, factor * Screen::Height() / ReferenceHeight)) {
-    gui::SetTransform(gui::Transform::Scaling(scale));
+    : band(LayoutBand()),
+      factor(options.interfaceFactor ? ConfiguracoesJogo::FatorInterface() : 1),
+      scale(std::max(0.01f, factor * band.height / ReferenceHeight)) {
+    gui::SetTransform(gui::Transform::Translation(band.Position()) *
+                      gui::Transform::Scaling(scale));
     gui::SetTint(Color::White());
     if (options.referenceStyle) IndustrialPanelMaterials::AccountReferenceStyle = true;
-    if (options.background) DeckArt::Cover(Bounds(), DeckArt::Texture("squad-background"));
+    if (options.background) DeckArt::Cover(Backdrop(), DeckArt::Texture("squad-background"));
 }
 
 Rect DeckFrame::Bounds() const {
-    return gui::ScreenArea(scale);
+    return {0, 0, band.width / scale, band.height / scale};
 }
 
 Rect DeckFrame::SafeArea() const {
-    return gui::SafeArea(scale);
+    const Rect safe = gui::SafeArea(scale);
+    // Only a tall window has a band to keep to; elsewhere the safe area stands as it is.
+    if (band.height >= static_cast<float>(Screen::Height())) return safe;
+    return safe.Moved(-band.x / scale, -band.y / scale).Intersection(Bounds());
+}
+
+Rect DeckFrame::Backdrop() const {
+    return gui::ScreenArea(scale).Moved(-band.x / scale, -band.y / scale);
+}
+
+Rect DeckFrame::ToPixels(const Rect& units) const {
+    return (gui::Transform::Translation(band.Position()) * gui::Transform::Scaling(scale))
+        .Apply(units);
 }
 
 float DeckFrame::ShortOfWide(float scale) {
     if (!Narrow()) return 0;
-    const long long width = Screen::Width();
-    const long long height = Screen::Height();
+    const Rect band = LayoutBand();
+    const long long width = static_cast<long long>(band.width);
+    const long long height = static_cast<long long>(band.height);
     const float missing =
         static_cast<float>(height * WideAspect.width - width * WideAspect.height) /
         WideAspect.height;

@@ -27,8 +27,14 @@ public:
     float Scale() const { return scale; }
     float Factor() const { return factor; }
 
+    // The screen that is laid out, in units from its top left: the window, or the band of it that
+    // a tall window lays the screens out in (window_shape.h).
     Rect Bounds() const;
     Rect SafeArea() const;
+    // The whole window, in the same units: where the backdrop lies.
+    Rect Backdrop() const;
+    // A rectangle of these units in pixels from the window's top left.
+    Rect ToPixels(const Rect& units) const;
 
     // A height that stays as large on the glass when the interface is made compact.
     float TouchHeight(float height = 116) const { return height / (factor < 1 ? factor : 1); }
@@ -47,6 +53,7 @@ public:
 
 private:
     GuiScope scope;
+    Rect band;
     float factor;
     float scale;
 };

@@ -11,6 +11,23 @@ bool NarrowWindow() {
     return width * WideAspect.height < height * WideAspect.width;
 }
 
+Rect LayoutBand() {
+    return LayoutBand(
+        Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
+}
+
+Rect LayoutBand(Vec2 window) {
+    // Whole pixels, as above: a window of the narrowest aspect is laid out whole.
+    const long long width = static_cast<long long>(window.x);
+    const long long height = static_cast<long long>(window.y);
+    if (width * NarrowestAspect.height >= height * NarrowestAspect.width) {
+        return {0, 0, window.x, window.y};
+    }
+    const long long band = width * NarrowestAspect.height / NarrowestAspect.width;
+    const long long top = (height - band) / 2;
+    return {0, static_cast<float>(top), window.x, static_cast<float>(band)};
+}
+
 bool NarrowWindow(Vec2 window) {
     return window.x * WideAspect.height < window.y * WideAspect.width;
 }

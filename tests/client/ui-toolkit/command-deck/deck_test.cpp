@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "base/scope_exit.h"
@@ -135,6 +137,59 @@ TEST(DeckFrameShape, OnlyAWindowNarrowerThan16By9FallsShort) {
         EXPECT_FLOAT_EQ(UIScale::AutomaticScale(window), narrow ? window.x / 640 : window.y / 360)
             << c.width << "x" << c.height;
     }
+}
+
+// A window of 5:4 or wider is laid out whole; a narrower one, in the middle band of its width that
+// is 5:4, by whole pixels.
+TEST(DeckFrameShape, ATallWindowIsLaidOutInItsMiddleBandOf5By4) {
+    const struct {
+        int width;
+        int height;
+        Rect band;
+    } cases[] = {
+        {1920, 1080, {0, 0, 1920, 1080}},  {1280, 1024, {0, 0, 1280, 1024}},
+        {1366, 1024, {0, 0, 1366, 1024}},  {960, 540, {0, 0, 960, 540}},
+        {1280, 1025, {0, 0, 1280, 1024}},  {960, 1080, {0, 156, 960, 768}},
+        {1080, 1080, {0, 108, 1080, 864}}, {1100, 900, {0, 10, 1100, 880}},
+        {1080, 1350, {0, 243, 1080, 864}}, {1001, 801, {0, 0, 1001, 800}},
+    };
+    for (const auto& c : cases) {
+        Screen::SetResolution(c.width, c.height);
+        EXPECT_EQ(LayoutBand(), c.band) << c.width << "x" << c.height;
+        EXPECT_EQ(LayoutBand(Vec2(c.width, c.height)), c.band) << c.width << "x" << c.height;
+    }
+}
+
+// A screen in a tall window is the screen of its band: the same units and safe area, drawn and
+// hit lower by the band's top, with the backdrop over the whole window.
+TEST_F(Deck, ATallWindowShowsAndHitsTheScreenOfItsBand) {
+    const auto lay = [&](int height) {
+        Screen::SetResolution(960, height);
+        CommandDeckFormSurface form;
+        const auto& leavings = ShowChoices([&] {
+            const ScopeExit end([&] { form.End(); });
+            return form.Begin({.backId = "lab-back"});
+        });
+        const DeckFrame frame({.background = false});
+        EXPECT_FLOAT_EQ(frame.Scale(), 768.0f / DeckFrame::ReferenceHeight);
+        EXPECT_FLOAT_EQ(DeckFrame::ShortOfWide(1), 405.3333f);
+        const Rect back = RectOf("lab-back");
+        Click("lab-back");
+        EXPECT_EQ(leavings.size(), 1u) << height;
+        EXPECT_THAT(CutLabels(), ElementsAre());
+        return std::tuple{form.Content, back, frame.Bounds(), frame.Backdrop()};
+    };
+    const auto [content, back, bounds, backdrop] = lay(768);
+    const auto [tallContent, tallBack, tallBounds, tallBackdrop] = lay(1080);
+    EXPECT_EQ(tallContent, content);
+    EXPECT_EQ(tallBounds, bounds);
+    const auto whole = [](const Rect& r) {
+        return Rect(RoundToInt(r.x), RoundToInt(r.y), RoundToInt(r.width), RoundToInt(r.height));
+    };
+    EXPECT_EQ(whole(tallBack), whole(back.Moved(0, 156)));
+    EXPECT_EQ(backdrop, bounds);
+    EXPECT_FLOAT_EQ(tallBackdrop.y * 768 / DeckFrame::ReferenceHeight, -156);
+    EXPECT_FLOAT_EQ(tallBackdrop.height * 768 / DeckFrame::ReferenceHeight, 1080);
 }
 
 TEST_F(Deck, CoverShowsTheMiddleOfItsSource) {
