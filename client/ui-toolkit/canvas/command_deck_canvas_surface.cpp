@@ -7,6 +7,7 @@
 #include "client/ui-toolkit/canvas/industrial_canvas_adapter.h"
 #include "client/ui-toolkit/canvas/window_layout.h"
 #include "client/ui-toolkit/command-deck/deck_art.h"
+#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/app/screen.h"
 #include "platform/canvas/canvas.h"
 
@@ -33,11 +34,18 @@ void HandOutFonts(Node& root) {
     }
 }
 
-Metrics CentreOnSafeArea(Node& window, float scale) {
-    const Rect safe = Screen::SafeArea();
+// The window keeps to the band that a tall window lays the screens out in, in the units that the
+// band's height gives, so that it is laid out as in a window of the band's shape.
+Metrics CentreOnSafeArea(Node& window, float rootScale) {
+    const Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const Rect fromTop = LayoutBand(screen);
+    const Rect band(fromTop.x, screen.y - fromTop.y - fromTop.height, fromTop.width,
+                    fromTop.height);
+    const Rect safe = Screen::SafeArea().Intersection(band);
+    window.scale = band.height / screen.y;
+    const float scale = rootScale * window.scale;
     const Vec2 size = safe.Size() / scale - 2 * WindowMargin;
-    const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
-    window.Pin(canvas::anchor::Center, (safe.Center() - middle) / scale, size);
+    window.Pin(canvas::anchor::Center, (safe.Center() - screen / 2.0f) / rootScale, size);
     return {.w = size.x, .h = size.y, .target = std::max(ControlHeight, ControlPixels / scale)};
 }
 

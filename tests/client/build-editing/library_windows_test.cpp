@@ -116,6 +116,28 @@ TEST_F(LibraryWindowsTest, ChangesStayInTheDraftUntilTheyAreSaved) {
     EXPECT_EQ(PerfilStore::Atual()->Rota("Top")->Build, "Breach");
 }
 
+// A tall window holds the library as its band of 5:4 does, lower by the band's top, and the
+// library answers there: a click, a dialog, typing.
+TEST_F(LibraryWindowsTest, ATallWindowHoldsTheLibraryOfItsBandAndItAnswers) {
+    const auto windowAt = [&](int height) {
+        Screen::SetResolution(960, height);
+        Open();
+        const Node* window = library->Owner().Find("Overlay/Window");
+        const Rect box = window ? window->ScreenRect() : Rect();
+        return Rect(RoundToInt(box.x), RoundToInt(box.y), RoundToInt(box.width),
+                    RoundToInt(box.height));
+    };
+    const Rect band = windowAt(768);
+    Click("CloseButton");
+    EXPECT_EQ(windowAt(1080), band.Moved(0, 156));
+    Name("CreateButton", "Assault");
+    EXPECT_EQ(RowLabels(library->RowsRoot).size(), 2u);
+    EXPECT_EQ(Status(), "UNSAVED CHANGES");
+    Click("SaveButton");
+    EXPECT_EQ(syncRequests, 1);
+    EXPECT_EQ(profile->Builds.size(), 1u);
+}
+
 TEST_F(LibraryWindowsTest, ClosingDropsTheDraft) {
     Open();
     Name("CreateButton", "Assault");
