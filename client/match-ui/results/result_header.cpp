@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ui-toolkit/text/textos.h"
+#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/app/screen.h"
 
 namespace kvr::result {
@@ -13,7 +14,16 @@ Rect FitPage(const DeckFrame& frame) {
         const float wide =
             DeckFrame::ReferenceHeight * DeckFrame::WideAspect.width / DeckFrame::WideAspect.height;
         scale = std::max(0.01f, frame.Factor() * Screen::Width() / wide);
-        gui::SetTransform(gui::Transform::Scaling(scale));
+        // In a tall window the page keeps to the band that the screens are laid out in.
+        const Rect band = LayoutBand();
+        gui::SetTransform(gui::Transform::Translation(band.Position()) *
+                          gui::Transform::Scaling(scale));
+        if (band.height < static_cast<float>(Screen::Height())) {
+            const Rect page = gui::SafeArea(scale)
+                                  .Moved(-band.x / scale, -band.y / scale)
+                                  .Intersection({0, 0, band.width / scale, band.height / scale});
+            return page.Inset(32, 16, 32, 0);
+        }
     }
     return gui::SafeArea(scale).Inset(32, 16, 32, 0);
 }
