@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "client/ui-toolkit/command-deck/readable_type.h"
+#include "client/ui-toolkit/text/window_shape.h"
 
 namespace kvr {
 namespace {
@@ -20,7 +21,8 @@ using Kind = LayoutFault::Kind;
 // Rounding to whole pixels moves an edge by one; two is what an eye begins to see.
 constexpr float Slack = 2;
 
-// A picture as large as this share of the window both ways is a veil or the ground of a window.
+// A picture as large as this share of the window both ways is a veil or the ground of a window; of
+// the band that a tall window lays the screens out in, where a window's ground fills that band.
 constexpr float VeilShare = 0.9f;
 // The ground of a window is opaque; a veil only darkens what lies beneath.
 constexpr float OpaqueVeil = 0.95f;
@@ -92,11 +94,12 @@ class Audit {
 public:
     Audit(const FrameRecord& frame, const Rect& window, const LayoutFloors& floors)
         : frame(frame), window(window), floors(floors) {
+        const Rect screen = LayoutBand(window.Size());
         for (const PanelRecord& panel : frame.panels) {
             const Rect seen = panel.Visible();
             if (panel.kind == PanelRecord::Kind::Picture &&
-                seen.width >= VeilShare * window.width &&
-                seen.height >= VeilShare * window.height) {
+                seen.width >= VeilShare * screen.width &&
+                seen.height >= VeilShare * screen.height) {
                 veils.push_back(panel.order);
                 if (panel.opacity >= OpaqueVeil) lastGround = std::max(lastGround, panel.order);
             }
