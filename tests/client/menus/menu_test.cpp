@@ -8,6 +8,7 @@
 #include "client/core/stores/configuracoes_jogo.h"
 #include "client/layout-checks/layout_checks.h"
 #include "client/ui-toolkit/command-deck/deck_art.h"
+#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/app/process.h"
 #include "platform/app/screen.h"
 #include "platform/gui/painter.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr int WindowHeight = 720;
 
 void ExpectButtonsApartAndInside() {
-    const Rect window(0, 0, Screen::Width(), Screen::Height());
+    // In a tall window, the band that the screen is laid out in.
+    const Rect window = LayoutBand();
     std::vector<const gui::ControlRecord*> seen;
     for (const gui::ControlRecord& control : gui::LastFrame().controls) {
         if (control.id.kind != gui::ControlKind::Button || control.scrollView >= 0) continue;
@@ -42,7 +44,7 @@ void ExpectButtonsApartAndInside() {
 // have fitted.
 std::vector<std::string> BrokenWords(float interfaceFactor) {
     constexpr float DeckHeight = 941;
-    const float scale = interfaceFactor * static_cast<float>(Screen::Height()) / DeckHeight;
+    const float scale = interfaceFactor * LayoutBand().height / DeckHeight;
     std::vector<std::string> broken;
     for (const gui::LabelRecord& label : gui::LastFrame().labels) {
         const float room = label.rect.width / scale;
@@ -103,16 +105,24 @@ bool MenuTest::InSight(std::string_view partOfALabel) {
 
 void MenuTest::ExpectFitsEveryWindow(std::string_view shotName, bool followsInterfaceSize) {
     using enum TamanhoDaInterface;
-    // 4:3, 5:4, 20:9, 21:9 and last 16:9, the default, so that the test goes on in the window in
-    // which it began. A deck screen's layout follows the window's shape, not its size.
-    for (const int width : {960, 900, 1600, 1680, 1280}) {
-        Screen::SetResolution(width, WindowHeight);
+    // 4:3, 5:4, 20:9, 21:9, a tall window, which lays the screen out in a band of 5:4, and last
+    // 16:9, the default, so that the test goes on in the window in which it began. A deck screen's
+    // layout follows the window's shape, not its size.
+    const struct {
+        int width;
+        int height;
+        std::string_view name;
+    } shapes[] = {{960, WindowHeight, "960"},   {900, WindowHeight, "900"},
+                  {1600, WindowHeight, "1600"}, {1680, WindowHeight, "1680"},
+                  {960, 1080, "960x1080"},      {1280, WindowHeight, "1280"}};
+    for (const auto& shape : shapes) {
+        Screen::SetResolution(shape.width, shape.height);
         for (const TamanhoDaInterface size : {Compacta, Ampliada, Padrao}) {
             ConfiguracoesJogo::InMemory().Interface = size;
             for (const Textos::Idioma language : {Textos::Idioma::En, Textos::Idioma::PtBr}) {
                 Textos::SetAtual(language);
                 const std::string name =
-                    fmt::format("{}-{}-{:.1f}-{}", shotName, width,
+                    fmt::format("{}-{}-{:.1f}-{}", shotName, shape.name,
                                 ConfiguracoesJogo::FatorInterface(), L("pt", "en"));
                 SCOPED_TRACE(name);
                 Step();
