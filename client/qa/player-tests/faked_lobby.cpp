@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "client/core/stores/configuracoes_jogo.h"
 #include "client/qa/evidence.h"
+#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/app/screen.h"
 
 namespace kvr {
@@ -19,7 +20,7 @@ using Layout = LobbyCommandDeckUI::Layout;
 // These are stated here, and not taken from the lobby, so that a change there is noticed.
 constexpr float DesignHeight = 941;
 constexpr float SmallestFontPixels = 18;
-constexpr float SmallestTargetShare = 44.0f / 360;  // of the screen's height
+constexpr float SmallestTargetShare = 44.0f / 360;  // of the laid-out screen's height
 
 bool Near(float a, float b) {
     return std::abs(a - b) < 0.001f;
@@ -31,7 +32,7 @@ void VerifyScale(const Layout& lobby, std::string_view interfaceMode) {
                                                        : 1;
     Require(Near(ConfiguracoesJogo::FatorInterface(), factor) &&
                 Near(lobby.InterfaceFactor, factor) &&
-                Near(lobby.PhysicalScale, factor * Screen::Height() / DesignHeight),
+                Near(lobby.PhysicalScale, factor * LayoutBand().height / DesignHeight),
             "Lobby ignored configured interface scale.");
     Require(std::min({lobby.TitleFontPixels, lobby.BodyFontPixels, lobby.PrimaryFontPixels}) >=
                 SmallestFontPixels,
@@ -52,6 +53,8 @@ void VerifyBoxes(const Layout& lobby, std::string_view shot) {
     constexpr std::size_t SupportIndex = 3;  // text, so no finger has to hit it
     constexpr float Tolerance = 2;
     constexpr float Collapsed = 4;
+    // A tall window lays the lobby out in its middle band; its boxes are in pixels of the window.
+    const Rect screen = LayoutBand();
 
     std::vector<Rect> boxes{lobby.PrimaryRect, lobby.IdentityRect, lobby.SettingsRect,
                             lobby.SupportRect};
@@ -61,11 +64,11 @@ void VerifyBoxes(const Layout& lobby, std::string_view shot) {
         const std::string description = fmt::format(
             "index={} rect=({:.1f}, {:.1f}, {:.1f}, {:.1f}) viewport={}x{} state={}", i, box.x,
             box.y, box.width, box.height, Screen::Width(), Screen::Height(), shot);
-        Require(box.width > Collapsed && box.height > Collapsed && box.x >= -Tolerance &&
-                    box.y >= -Tolerance && box.x + box.width <= Screen::Width() + Tolerance &&
-                    box.y + box.height <= Screen::Height() + Tolerance,
+        Require(box.width > Collapsed && box.height > Collapsed && box.x >= screen.x - Tolerance &&
+                    box.y >= screen.y - Tolerance && box.Right() <= screen.Right() + Tolerance &&
+                    box.Bottom() <= screen.Bottom() + Tolerance,
                 "Lobby control outside native viewport: " + description);
-        Require(i == SupportIndex || box.height + 0.5f >= Screen::Height() * SmallestTargetShare,
+        Require(i == SupportIndex || box.height + 0.5f >= screen.height * SmallestTargetShare,
                 "Lobby hit target shorter than 44 logical units: " + description);
     }
 }

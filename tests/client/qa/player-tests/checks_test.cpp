@@ -3,6 +3,8 @@
 #include "base/error.h"
 #include "client/qa/player-tests/canvas_checks.h"
 #include "client/qa/player-tests/faked_lobby.h"
+#include "client/ui-toolkit/text/window_shape.h"
+#include "platform/app/screen.h"
 #include "platform/canvas/stage.h"
 #include "tests/client/qa/tool_test.h"
 
@@ -95,6 +97,21 @@ TEST_F(LobbyCheck, NamesEachWayInWhichALobbyCanBeBroken) {
         EXPECT_THAT([&] { VerifyLobby(broken, ReadyLobby, "padrao"); },
                     ThrowsMessage<StateError>(HasSubstr(message)));
     }
+}
+
+// A tall window lays the lobby out in its middle band, and the lobby is judged by that band: its
+// scale, its targets and where its controls may lie.
+TEST_F(LobbyCheck, JudgesALobbyInATallWindowByItsBand) {
+    using Layout = LobbyCommandDeckUI::Layout;
+    Launch({"-capturar-nothing"});
+    Screen::SetResolution(960, 1080);
+    Step(2);
+    Layout tall = LobbyCommandDeckUI::LastLayout().value();
+    VerifyLobby(tall, ReadyLobby, "padrao");
+
+    tall.PrimaryRect.y = LayoutBand().Bottom() - tall.PrimaryRect.height / 2;
+    EXPECT_THAT([&] { VerifyLobby(tall, ReadyLobby, "padrao"); },
+                ThrowsMessage<StateError>(HasSubstr("outside native viewport: index=0")));
 }
 
 }  // namespace
