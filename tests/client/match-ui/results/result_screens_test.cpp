@@ -210,7 +210,7 @@ TEST_F(ResultScreensTest, TheLocalTabsKeepTheirLabelsAtAReadableSize) {
 TEST_F(ResultScreensTest, BuildTextInWholeLinesKeepsTheTypeThatItIsGiven) {
     const std::string text(400, 'x');
     const gui::TextStyle style = DeckArt::Type(SmallestDeckType, {.wrap = true});
-    Vec2 scroll;
+    Vec2 scroll(0);
     Show([&] { DrawWholeLines({0, 0, 300, 60}, 290, text, style, scroll); });
     Step();
     ASSERT_THAT(gui::LastFrame().labels, Not(IsEmpty()));
