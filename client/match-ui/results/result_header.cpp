@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/ui-toolkit/text/textos.h"
-#include "client/ui-toolkit/text/window_shape.h"
 #include "platform/app/screen.h"
 
 namespace kvr::result {
@@ -14,18 +13,10 @@ Rect FitPage(const DeckFrame& frame) {
         const float wide =
             DeckFrame::ReferenceHeight * DeckFrame::WideAspect.width / DeckFrame::WideAspect.height;
         scale = std::max(0.01f, frame.Factor() * Screen::Width() / wide);
-        // In a tall window the page keeps to the band that the screens are laid out in.
-        const Rect band = LayoutBand();
-        gui::SetTransform(gui::Transform::Translation(band.Position()) *
-                          gui::Transform::Scaling(scale));
-        if (band.height < static_cast<float>(Screen::Height())) {
-            const Rect page = gui::SafeArea(scale)
-                                  .Moved(-band.x / scale, -band.y / scale)
-                                  .Intersection({0, 0, band.width / scale, band.height / scale});
-            return page.Inset(32, 16, 32, 0);
-        }
+        gui::SetTransform(DeckFrame::Placing(scale));
     }
-    return gui::SafeArea(scale).Inset(32, 16, 32, 0);
+    // In a tall window the page keeps to the band that the screens are laid out in.
+    return DeckFrame::SafeAreaAt(scale).Inset(32, 16, 32, 0);
 }
 
 void Outcome(const Rect& rect, std::string_view word, TextSize size, bool won,

@@ -14,8 +14,7 @@ DeckFrame::DeckFrame(const DeckFrameOptions& options)
     : band(LayoutBand()),
       factor(options.interfaceFactor ? ConfiguracoesJogo::FatorInterface() : 1),
       scale(std::max(0.01f, factor * band.height / ReferenceHeight)) {
-    gui::SetTransform(gui::Transform::Translation(band.Position()) *
-                      gui::Transform::Scaling(scale));
+    gui::SetTransform(Placing(scale));
     gui::SetTint(Color::White());
     if (options.referenceStyle) IndustrialPanelMaterials::AccountReferenceStyle = true;
     if (options.background) DeckArt::Cover(Backdrop(), DeckArt::Texture("squad-background"));
@@ -26,10 +25,20 @@ Rect DeckFrame::Bounds() const {
 }
 
 Rect DeckFrame::SafeArea() const {
+    return SafeAreaAt(scale);
+}
+
+gui::Transform DeckFrame::Placing(float scale) {
+    return gui::Transform::Translation(LayoutBand().Position()) * gui::Transform::Scaling(scale);
+}
+
+Rect DeckFrame::SafeAreaAt(float scale) {
     const Rect safe = gui::SafeArea(scale);
+    const Rect band = LayoutBand();
     // Only a tall window has a band to keep to; elsewhere the safe area stands as it is.
     if (band.height >= static_cast<float>(Screen::Height())) return safe;
-    return safe.Moved(-band.x / scale, -band.y / scale).Intersection(Bounds());
+    return safe.Moved(-band.x / scale, -band.y / scale)
+        .Intersection({0, 0, band.width / scale, band.height / scale});
 }
 
 Rect DeckFrame::Backdrop() const {
@@ -37,8 +46,7 @@ Rect DeckFrame::Backdrop() const {
 }
 
 Rect DeckFrame::ToPixels(const Rect& units) const {
-    return (gui::Transform::Translation(band.Position()) * gui::Transform::Scaling(scale))
-        .Apply(units);
+    return Placing(scale).Apply(units);
 }
 
 float DeckFrame::ShortOfWide(float scale) {

@@ -36,6 +36,11 @@ public:
     // A rectangle of these units in pixels from the window's top left.
     Rect ToPixels(const Rect& units) const;
 
+    // For a page that lays itself out at a scale of its own on the same screen: the transform
+    // that puts its units on the screen, and its safe area in those units.
+    static gui::Transform Placing(float scale);
+    static Rect SafeAreaAt(float scale);
+
     // A height that stays as large on the glass when the interface is made compact.
     float TouchHeight(float height = 116) const { return height / (factor < 1 ? factor : 1); }
 

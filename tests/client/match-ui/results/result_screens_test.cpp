@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -162,6 +164,30 @@ TEST_F(ResultScreensTest, EveryTextFitsInBothLanguagesAtEverySize) {
             ExpectFits(fmt::format("result-local-{}", tab));
         }
     }
+}
+
+// A tall window holds the result page of its band of 5:4, lower by the band's top, and the page
+// answers there.
+TEST_F(ResultScreensTest, ATallWindowHoldsThePageOfItsBand) {
+    Play(900);
+    const auto lay = [&](int height) {
+        Screen::SetResolution(960, height);
+        std::vector<Rect> tabs;
+        Show([&] { ReplayResultadoUI::Desenhar(*playback, side, {}, false, "", {}); });
+        for (int tab = 0; tab < 4; ++tab) {
+            const Rect at = RectOf(fmt::format("result-tab-{}", tab));
+            tabs.push_back(
+                {std::round(at.x), std::round(at.y), std::round(at.width), std::round(at.height)});
+        }
+        Click("result-tab-0");
+        EXPECT_TRUE(Shows("NÍVEL")) << height;
+        EXPECT_THAT(CutLabels(), IsEmpty()) << height;
+        return tabs;
+    };
+    const std::vector<Rect> band = lay(768);
+    const std::vector<Rect> tall = lay(1080);
+    ASSERT_EQ(tall.size(), band.size());
+    for (std::size_t i = 0; i < band.size(); ++i) EXPECT_EQ(tall[i], band[i].Moved(0, 156)) << i;
 }
 
 // Narrow windows with an enlarged interface leave the Portuguese tabs too thin for their labels at
