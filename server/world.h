@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/call.h"
+#include "server/ranked_mutex.h"
 
 namespace kvr::server {
 
@@ -17,7 +18,8 @@ public:
 
     const Options& Settings() const { return options; }
 
-    // Runs the action alone and as one transaction, from any thread.
+    // Runs the action alone and as one transaction, from any thread. Of the threads that wait for
+    // their turn, the one whose work has used least time lately goes next (see `RankedMutex`).
     //
     // There are no timers. Whatever the clock has made due (a bot, a reward, the end of a season)
     // is done first, which nobody can tell from its having been done on time.
@@ -25,7 +27,7 @@ public:
 
 private:
     const Options options;
-    std::mutex mutex;
+    RankedMutex mutex;
     // Every client is on this computer, so that this is what keeps one of them from taking any
     // number of accounts at once, each with a match of its own.
     Allowance newAccounts{50, 1000};  // then one a second
