@@ -7,11 +7,17 @@ thread_local RankedWork* current = nullptr;
 
 }  // namespace
 
-RankedScope::RankedScope(RankedWork& turn) : previous(current) { current = &turn; }
+RankedScope::RankedScope(RankedWork& work) : previous(current) {
+    current = &work;
+}
 
-RankedScope::~RankedScope() { current = previous; }
+RankedScope::~RankedScope() {
+    current = previous;
+}
 
-RankedWork* CurrentWork() { return current; }
+RankedWork* CurrentWork() {
+    return current;
+}
 
 void RankedMutex::lock() {
     RankedWork* const turn = current;

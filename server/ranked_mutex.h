@@ -20,10 +20,10 @@ public:
     virtual void Waiting(bool waiting) = 0;
 };
 
-// Sets the thread's turn for as long as it lives.
+// Sets the thread's work for as long as it lives.
 class RankedScope {
 public:
-    explicit RankedScope(RankedWork& turn);
+    explicit RankedScope(RankedWork& work);
     ~RankedScope();
     RankedScope(const RankedScope&) = delete;
     RankedScope& operator=(const RankedScope&) = delete;
