@@ -1,12 +1,10 @@
 #include "server/request_share.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/crypto.h"
 #include "base/text.h"
 #include "server/json.h"
-#include "server/ranked_mutex.h"
 #include "server/share_keys.h"
 
 namespace kvr::server {
@@ -31,32 +29,6 @@ std::string ResumeCredential(std::string_view body) {
 }
 
 }  // namespace
-
-// A request on its thread, as the world's lock sees it: ranked by what its key has used lately,
-// and timed while it waits, which its key is not charged. Ranked by its place in the share, it
-// would stand as it was taken from it, which is in order of arrival.
-class RequestShare::Running final : public RankedWork {
-public:
-    Running(RequestShare& share, double rank) : share(share), rank(rank) {}
-    double Rank() const override { return rank; }
-    void Waiting(bool waiting) override {
-        const std::lock_guard lock(share.mutex);
-        const Clock::time_point now = share.settings.clock();
-        if (waiting) {
-            waitBegan = now;
-        } else {
-            waited += std::max(now - waitBegan, Clock::duration::zero());
-        }
-    }
-    // Under the share's lock.
-    Clock::duration Waited() const { return waited; }
-
-private:
-    RequestShare& share;
-    const double rank;
-    Clock::time_point waitBegan{};
-    Clock::duration waited{};
-};
 
 std::string ShareKey(std::string_view method, std::string_view path, std::string_view bearerToken,
                      std::string_view body, std::string_view connection,
@@ -155,13 +127,6 @@ void RequestShare::ForgetIdle(Clock::time_point now) {
     });
 }
 
-double RequestShare::Recent(const Share& share, Clock::time_point now) {
-    if (share.recent == 0) return 0;
-    const double since = std::chrono::duration<double>(now - share.recentAt).count();
-    return share.recent *
-           std::exp(-std::max(since, 0.0) / std::chrono::duration<double>(Lately).count());
-}
-
 void RequestShare::Work() {
     std::unique_lock lock(mutex);
     while (true) {
@@ -178,11 +143,9 @@ void RequestShare::Work() {
         ++chosen.running;
         OfferTurn(turn.share);
         const Clock::time_point began = settings.clock();
-        Running running(*this, Recent(chosen, began));
         lock.unlock();
 
         try {
-            const RankedScope ranked(running);
             work();
         } catch (...) {
             // The work answers its own failures; one that escapes must not end the thread.
@@ -190,12 +153,7 @@ void RequestShare::Work() {
         work = nullptr;
 
         lock.lock();
-        const Clock::time_point ended = settings.clock();
-        const Clock::duration ran =
-            std::max(ended - began - running.Waited(), Clock::duration::zero());
-        chosen.used += ran;
-        chosen.recent = Recent(chosen, ended) + std::chrono::duration<double>(ran).count();
-        chosen.recentAt = ended;
+        chosen.used += std::max(settings.clock() - began, Clock::duration::zero());
         --chosen.running;
         OfferTurn(turn.share);
     }

@@ -40,9 +40,8 @@ public:
         // comes back to it near its end.
         int burst = 600;
         std::chrono::milliseconds interval{40};
-        // Of the rates, and of the time that each request takes on its thread, less what it waits
-        // for a `RankedMutex`. For the tests, which move it, also from within the work. Read under
-        // the share's lock only.
+        // Of the rates, and of the time that each request takes on its thread. For the tests,
+        // which move it, also from within the work. Read under the share's lock only.
         std::function<std::chrono::steady_clock::time_point()> clock =
             std::chrono::steady_clock::now;
     };
@@ -60,7 +59,6 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     struct Share;
-    class Running;
     using Shares = std::map<std::string, Share>;
 
     // Where a key's next request stands: by the time of service at which it may start, then by
@@ -87,17 +85,11 @@ private:
         // come with nothing queued or running, and which has used no more than the others have
         // reached, is as good as new, and is forgotten.
         Clock::time_point nextAt{};
-        // The time that its requests have taken lately, in seconds, as it stood at `recentAt`:
-        // it counts for a third as much a second later. Its requests wait for a `RankedMutex` by
-        // it.
-        double recent = 0;
-        Clock::time_point recentAt{};
     };
 
     void Work();
     void OfferTurn(Shares::iterator share);
     void ForgetIdle(Clock::time_point now);
-    static double Recent(const Share& share, Clock::time_point now);
 
     const Settings settings;
     std::mutex mutex;

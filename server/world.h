@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "server/call.h"
-#include "server/ranked_mutex.h"
 
 namespace kvr::server {
 
@@ -18,8 +17,7 @@ public:
 
     const Options& Settings() const { return options; }
 
-    // Runs the action alone and as one transaction, from any thread. Of the threads that wait for
-    // their turn, the one whose work has used least time lately goes next (see `RankedMutex`).
+    // Runs the action alone and as one transaction, from any thread.
     //
     // There are no timers. Whatever the clock has made due (a bot, a reward, the end of a season)
     // is done first, which nobody can tell from its having been done on time.
@@ -27,7 +25,7 @@ public:
 
 private:
     const Options options;
-    RankedMutex mutex;
+    std::mutex mutex;
     // Every client is on this computer, so that this is what keeps one of them from taking any
     // number of accounts at once, each with a match of its own.
     Allowance newAccounts{50, 1000};  // then one a second

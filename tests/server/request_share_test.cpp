@@ -7,7 +7,6 @@
 #include <mutex>
 #include <vector>
 
-#include "server/ranked_mutex.h"
 #include "tests/server/server_test.h"
 
 namespace kvr::test {
@@ -184,58 +183,6 @@ TEST(RequestShare, AKeyOfCostlyRequestsHasItsShareOfTimeNotOfTurns) {
     const auto cheapBetween = std::count(first, second, "cheap");
     EXPECT_GE(cheapBetween, 7);
     EXPECT_LE(cheapBetween, 9);
-}
-
-// The share's work as the world's lock sees it, which tells the test when it begins to wait.
-class Watched final : public server::RankedWork {
-public:
-    explicit Watched(std::function<void()> waits) : outer(*server::CurrentWork()), waits(waits) {}
-    double Rank() const override { return outer.Rank(); }
-    void Waiting(bool begins) override {
-        outer.Waiting(begins);
-        if (begins) waits();
-    }
-
-private:
-    server::RankedWork& outer;
-    const std::function<void()> waits;
-};
-
-// Charged the ten seconds that it waited for the world, the first key would let the other's every
-// request go ahead of its next.
-TEST(RequestShare, ChargesARequestItsRunningTimeNotItsWaitForTheWorld) {
-    FakeClock clock;
-    Log log;
-    server::RankedMutex world;
-    RequestShare share({.threads = 1, .clock = clock.Reader()});
-    const OpenAtEnd opener{log};
-    seconds retryAfter(0);
-    world.lock();
-    ASSERT_TRUE(share.Post("account waits",
-                           clock.Costing(milliseconds(1),
-                                         [&] {
-                                             // Held at the gate once it waits, until the clock has
-                                             // moved on.
-                                             Watched watched(log.Entry("waiting", /*gated=*/true));
-                                             const server::RankedScope scope(watched);
-                                             const std::lock_guard held(world);
-                                             log.Entry("waits")();
-                                         }),
-                           &retryAfter));
-    log.AwaitGate();
-    clock.Advance(seconds(10));
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(share.Post("account other", clock.Costing(milliseconds(5), log.Entry("other")),
-                               &retryAfter));
-        ASSERT_TRUE(share.Post("account waits", clock.Costing(milliseconds(1), log.Entry("waits")),
-                               &retryAfter));
-    }
-    world.unlock();
-    log.Open();
-    std::vector<std::string> ran = log.AwaitRuns(8);
-    std::erase(ran, "waiting");
-    EXPECT_EQ(ran, (std::vector<std::string>{"waits", "other", "waits", "waits", "waits", "other",
-                                             "other"}));
 }
 
 // A key that was idle while another was served starts from where that one has reached: the time
