@@ -68,6 +68,22 @@ TEST(RequestReader, CutsIntoReadsChangeNothing) {
          Whole, "{}"},
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n9;x=\"a\r\n0123456789\r\n\"\r\n",
          Refused, ""},
+        // A trailer is read only once the empty line that ends it is there, so that a quote open
+        // in it, after a body at its limit, is judged once: taken as it stands, or malformed in a
+        // list such as `Connection`. The last chunk's own line closes its quotes as any other.
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + std::string(64, 'a') +
+             "\r\n0\r\nX-T: \"a\r\n\r\n",
+         Whole, std::string(64, 'a')},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nX: \"a\\\r\nY: "
+         "b\"\r\n\r\n",
+         Whole, "{}"},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nX: \"a\r\n",
+         Partial, ""},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + std::string(64, 'a') +
+             "\r\n0\r\nConnection: \"a\r\n\r\n",
+         Refused, ""},
+        {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0;x=\"a\r\nX: \"\r\n\r\n", Refused,
+         ""},
         // Which of the two would tell where the body ends is not guessed.
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n"
          "1\r\n{\r\n0\r\n\r\n",
