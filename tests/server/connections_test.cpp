@@ -15,9 +15,11 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -586,6 +588,75 @@ TEST(LostAnswers, AreAnswered500AndFreeTheirConnection) {
         EXPECT_TRUE(answer.starts_with("HTTP/1.1 500 Internal Server Error\r\n")) << answer;
         EXPECT_TRUE(Contains(answer, "{\"error\":\"Erro interno do servidor.\"}")) << answer;
     }
+}
+
+// The process's soft limit of open files, lowered for as long as it lives so that only `spare`
+// more can be opened.
+class LoweredFileLimit {
+public:
+    explicit LoweredFileLimit(std::size_t spare) {
+        ::getrlimit(RLIMIT_NOFILE, &before);
+        rlimit lowered = before;
+        lowered.rlim_cur = 0;
+        for (std::size_t free = 0; free < spare; ++lowered.rlim_cur) {
+            if (::fcntl(static_cast<int>(lowered.rlim_cur), F_GETFD) < 0) ++free;
+        }
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~LoweredFileLimit() { ::setrlimit(RLIMIT_NOFILE, &before); }
+    LoweredFileLimit(const LoweredFileLimit&) = delete;
+    LoweredFileLimit& operator=(const LoweredFileLimit&) = delete;
+
+private:
+    rlimit before{};
+};
+
+// Bounds too large for the files, as when the limit is lowered under a running server: the silent
+// would hold every file for an hour, and a doorkeeper that finds none left makes room as the loop
+// does for a full room, so that the request behind them is answered all the same.
+TEST(OutOfFiles, ADoorkeeperMakesRoomForAWholeRequestBehindSilentConnections) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The undefined-behaviour checker opens a pipe of its own to look at memory, and would find no
+    // file left for it.
+    GTEST_SKIP();
+#endif
+    constexpr std::size_t Files = 8;
+    server::Connections connections(
+        {.requestTime = std::chrono::hours(1),
+         .answerTime = std::chrono::hours(1),
+         .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
+         .held = 8 * Files},
+        [](server::ReceivedRequest, const std::string&, server::Connections::Answer answer) {
+            answer(server::Reply::Done());
+        });
+    const int port = connections.Listen(0);
+    // Their files are the test's, taken before the limit: connecting takes no other. The last is
+    // the honest one, behind three times as many silent as the files.
+    std::vector<int> clients(3 * Files + 1);
+    for (int& client : clients) client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int honest = clients.back();
+    const timeval patience{.tv_sec = 20, .tv_usec = 0};
+    ::setsockopt(honest, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    {
+        const LoweredFileLimit limit(Files);
+        std::vector<int> spare;
+        for (int fd = 0; (fd = ::dup(STDERR_FILENO)) >= 0;) spare.push_back(fd);
+        EXPECT_EQ(errno, EMFILE);
+        EXPECT_EQ(spare.size(), Files);
+        for (const int fd : spare) ::close(fd);
+        for (const int client : clients) {
+            ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        }
+        Write(honest, "GET / HTTP/1.1\r\n\r\n");
+        answer = ReadAll(honest);
+    }
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
+    char byte = 0;
+    EXPECT_EQ(::recv(clients.front(), &byte, 1, MSG_DONTWAIT), 0) << "the oldest is still held";
+    for (const int client : clients) ::close(client);
 }
 
 TEST(FileBounds, FitBesideWhatTheServerHolds) {
