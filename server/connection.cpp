@@ -15,10 +15,6 @@ namespace {
 namespace asio = boost::asio;
 using ErrorCode = boost::system::error_code;
 
-// What a client may still send after its request, or after it was refused, while its answer is
-// on its way; it is read so that the client gets the answer rather than a reset.
-constexpr std::size_t MaxDrainedBytes = 256 * 1024;
-
 Reply Refused(HttpStatus status) {
     return Refusal(status,
                    status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido.");

@@ -24,6 +24,9 @@ class Room;
 
 // Of each read, into the loop's one buffer, from which the request takes it in at once.
 constexpr std::size_t ReadBytes = 16 * 1024;
+// What a client may still send after its request, or after it was refused, while its answer is
+// on its way; it is read so that the client gets the answer rather than a reset.
+constexpr std::size_t MaxDrainedBytes = 256 * 1024;
 
 // Where the request threads send their answers: the loop, for as long as it lasts.
 struct Outbox {

@@ -1,6 +1,7 @@
 #include "server/connections.h"
 
 #include <future>
+#include <list>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "server/connection.h"
 #include "server/doorkeepers.h"
 #include "server/room.h"
+#include "server/turned_away.h"
 
 namespace kvr::server {
 namespace {
@@ -57,8 +59,11 @@ public:
     void Stop();
 
 private:
-    // Takes in a connection from the listening queue, on the loop.
-    void Admit(int client);
+    // Takes in a connection from the listening queue, on the loop: whether it has left those
+    // ahead of the loop, which one turned away does only once it is closed.
+    bool Admit(int client);
+    // Refuses a connection that finds every place taken by whole requests.
+    bool TurnAway(tcp::socket socket);
     // For a doorkeeper out of files, from its own thread.
     bool MakeRoomNow();
     void Trim();
@@ -74,6 +79,9 @@ private:
     Room room;
     std::array<char, ReadBytes> readBuffer;
     const ConnectionCommons commons;
+    // Each counts among those ahead of the loop until it closes, and they are at most half of
+    // them, so that those that never close keep the doorkeepers waiting for no more than half.
+    std::list<std::shared_ptr<TurnedAway>> turnedAway;
     std::uint64_t named = 0;
     bool stopped = false;
 
@@ -104,9 +112,10 @@ int Connections::Loop::Listen(int port) {
                                                [this](std::vector<int> clients) {
                                                    asio::post(
                                                        io, [this, clients = std::move(clients)] {
+                                                           std::size_t admitted = 0;
                                                            for (const int client : clients)
-                                                               Admit(client);
-                                                           doorkeepers->Admitted(clients.size());
+                                                               admitted += Admit(client) ? 1 : 0;
+                                                           doorkeepers->Admitted(admitted);
                                                        });
                                                },
                                            .makeRoom = [this] { return MakeRoomNow(); }});
@@ -128,38 +137,52 @@ void Connections::Loop::Stop() {
             ::close(std::exchange(listening, -1));
             trimmer.cancel();
             room.CloseAll();
+            while (!turnedAway.empty()) turnedAway.front()->Close();
         }
         done.set_value();
     });
     done.get_future().wait();
 }
 
-void Connections::Loop::Admit(int client) {
+bool Connections::Loop::Admit(int client) {
     // Of a crowd that connects and closes at once, most have gone by now, too.
     if (stopped || ClientHasGone(client)) {
         ::close(client);
-        return;
+        return true;
     }
     ErrorCode ignored;
     tcp::socket socket(io);
     socket.assign(tcp::v4(), client, ignored);
     if (ignored) {
         ::close(client);
-        return;
+        return true;
     }
     socket.set_option(tcp::no_delay(true), ignored);
     socket.non_blocking(true, ignored);
-    if (room.Full() && !room.MakeRoom()) {
-        Outgoing busy(Refusal(HttpStatus::Unavailable,
-                              "O servidor está ocupado. Tente novamente em instantes."),
-                      true);
-        busy.WriteSome(socket, ignored);
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
-        socket.close(ignored);
-        return;
-    }
+    if (room.Full() && !room.MakeRoom()) return TurnAway(std::move(socket));
     auto connection = std::make_shared<Connection>(commons, std::move(socket), ++named);
     connection->Start(room.Add(connection));
+    return true;
+}
+
+bool Connections::Loop::TurnAway(tcp::socket socket) {
+    const Reply busy =
+        Refusal(HttpStatus::Unavailable, "O servidor está ocupado. Tente novamente em instantes.");
+    if (turnedAway.size() >= settings.ahead / 2) {
+        Outgoing answer(busy, true);
+        ErrorCode ignored;
+        answer.WriteSome(socket, ignored);
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+        return true;
+    }
+    const auto place = turnedAway.emplace(turnedAway.end());
+    *place = std::make_shared<TurnedAway>(std::move(socket), readBuffer, [this, place] {
+        turnedAway.erase(place);
+        doorkeepers->Admitted(1);
+    });
+    (*place)->Start(busy, settings.answerTime);
+    return false;
 }
 
 bool Connections::Loop::MakeRoomNow() {

@@ -37,7 +37,8 @@ public:
         // new one that finds every place so taken is refused with 503.
         std::size_t held = 512;
         // Taken from the listening queue and not yet taken in by the loop; with those held, the
-        // connections' files.
+        // connections' files. One refused for want of room counts among them until it closes,
+        // which such connections may delay for at most `answerTime`, and they are at most half.
         std::size_t ahead = 256;
         // A connection writing its answer may be closed for room once its client has taken none
         // of it for so long, and only then.

@@ -410,6 +410,21 @@ TEST_F(HeldConnections, AWholeRequestIsNeverClosedForRoomAndWhenAllAreWholeANewO
     for (const int client : {first, newcomer}) EXPECT_EQ(ReadAll(client), done);
 }
 
+// A newcomer refused for want of room is read until its client closes, so that a client that
+// sends its request after the refusal, in several writes, meets no reset and reads the refusal.
+TEST_F(HeldConnections, ARefusedClientThatSendsAfterItsRefusalStillReadsIt) {
+    const int port = Listen(1);
+    Connect(port, whole);
+    ASSERT_TRUE(AwaitServed(1));
+    const int refused = Connect(port, "");
+    pollfd told{.fd = refused, .events = POLLIN};
+    ASSERT_EQ(::poll(&told, 1, 20'000), 1);
+    Write(refused, "PUT / HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
+    for (int i = 0; i < 4; ++i) Write(refused, std::string(250, 'x'));
+    ::shutdown(refused, SHUT_WR);
+    ExpectBusy(ReadAll(refused));
+}
+
 // Over the bound on bytes, whoever holds the most gives first: here a crowd of large uploads
 // whose made-up credentials count as one stranger, and not another player's one upload, larger
 // than any of theirs, that came before them.
