@@ -114,6 +114,32 @@ void Database::Bind(sqlite3_stmt* statement, int index, const Parameter& paramet
     }
 }
 
+void Database::Commit() {
+    try {
+        Run("COMMIT");
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+    if (std::exchange(scrubWanted, false)) Run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(connection.get()) == 0;
+}
+
+std::int64_t Database::Changes() const {
+    return sqlite3_total_changes64(connection.get());
+}
+
+void Database::UndoPart() {
+    // Should the part not be undone alone, nothing of the transaction may be kept.
+    if (sqlite3_exec(connection.get(), "ROLLBACK TO part; RELEASE part", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+        RollBack();
+    }
+}
+
 void Database::RollBack() {
     // Fails harmlessly when the error that brought us here has already ended the transaction.
     sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);

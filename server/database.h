@@ -75,15 +75,35 @@ public:
 
     // What the action writes is on disk when this returns, or undone when it throws.
     void Transact(std::invocable auto action) {
-        Run("BEGIN");
+        Begin();
         try {
             action();
-            Run("COMMIT");
         } catch (...) {
             RollBack();
             throw;
         }
-        if (std::exchange(scrubWanted, false)) Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        Commit();
+    }
+
+    // A transaction that several actions share, each a part of it.
+    void Begin() { Run("BEGIN"); }
+    // What the parts wrote is on disk when this returns; when it throws, nothing of them is.
+    void Commit();
+    // When false, the transaction is over: an error has undone it whole.
+    bool InTransaction() const;
+    // Of rows written since the file was opened, counting those undone again.
+    std::int64_t Changes() const;
+
+    // Inside a transaction: a throw undoes what the action wrote, and only that.
+    void Part(std::invocable auto action) {
+        Run("SAVEPOINT part");
+        try {
+            action();
+        } catch (...) {
+            UndoPart();
+            throw;
+        }
+        Run("RELEASE part");
     }
 
     // What this transaction deletes would otherwise stay readable in the files until the
@@ -108,6 +128,7 @@ private:
     sqlite3_stmt* Prepare(Sql sql);
     void Bind(sqlite3_stmt* statement, int index, const Parameter& parameter);
     void RollBack();
+    void UndoPart();
     void Check(int code, int expected = 0) const;
 
     std::unique_ptr<sqlite3, Closer> connection;

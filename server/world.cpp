@@ -38,17 +38,70 @@ World::World(Options settings)
     });
 }
 
+// So many actions at most share a transaction, however many keep coming, so that the first of
+// them waits for no more than their work before the disk's.
+constexpr int MostParts = 16;
+
+struct World::Batch {
+    std::int64_t changesBefore = 0;  // of the database, when it began
+    int parts = 0;
+    bool settled = false;
+    std::exception_ptr failure;  // that ended it, for every part
+};
+
 void World::Transact(const std::function<void(const Context&)>& action) {
-    const std::lock_guard lock(mutex);
+    ++arriving;
+    std::unique_lock lock(mutex);
+    --arriving;
+    if (!open) {
+        db.Begin();
+        open = std::make_shared<Batch>();
+        open->changesBefore = db.Changes();
+    }
+    const std::shared_ptr<Batch> batch = open;
+    ++batch->parts;
     const Context context{
         .db = db, .options = options, .now = options.clock(), .newAccounts = &newAccounts};
-    // Apart from the action, so that its refusal does not undo them.
-    db.Transact([&] {
-        SeatBots(context);
-        SettleMatches(context);
-        CloseEndedSeasons(context);
-    });
-    db.Transact([&] { action(context); });
+    std::exception_ptr refusal;
+    try {
+        // Apart from the action, so that its refusal does not undo them.
+        db.Part([&] {
+            SeatBots(context);
+            SettleMatches(context);
+            CloseEndedSeasons(context);
+        });
+        db.Part([&] { action(context); });
+    } catch (...) {
+        refusal = std::current_exception();
+    }
+    if (!db.InTransaction()) {
+        // The error undid the other parts too.
+        Settle(*batch, refusal);
+    } else if (arriving == 0 || batch->parts >= MostParts || db.Changes() == batch->changesBefore) {
+        // What wrote nothing waits for no disk.
+        Commit(*batch);
+    }
+    settled.wait(lock, [&] { return batch->settled; });
+    lock.unlock();
+    if (batch->failure) std::rethrow_exception(batch->failure);
+    if (refusal) std::rethrow_exception(refusal);
+}
+
+void World::Commit(Batch& batch) {
+    std::exception_ptr failure;
+    try {
+        db.Commit();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Settle(batch, failure);
+}
+
+void World::Settle(Batch& batch, std::exception_ptr failure) {
+    open.reset();
+    batch.failure = std::move(failure);
+    batch.settled = true;
+    settled.notify_all();
 }
 
 }  // namespace server

@@ -1,7 +1,11 @@
 // The server's state and the one way into it.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "server/call.h"
@@ -17,15 +21,27 @@ public:
 
     const Options& Settings() const { return options; }
 
-    // Runs the action alone and as one transaction, from any thread.
+    // Runs the action alone and as one transaction, from any thread: what it writes is on disk
+    // when this returns, or undone when it throws.
     //
     // There are no timers. Whatever the clock has made due (a bot, a reward, the end of a season)
     // is done first, which nobody can tell from its having been done on time.
+    //
+    // Writing to disk is what takes long, so the actions that come while one runs share its
+    // transaction, one part each, and its one wait for the disk; each returns when that is over.
     void Transact(const std::function<void(const Context&)>& action);
 
 private:
+    struct Batch;
+
+    void Commit(Batch& batch);
+    void Settle(Batch& batch, std::exception_ptr failure);
+
     const Options options;
     std::mutex mutex;
+    std::condition_variable settled;
+    std::atomic<int> arriving = 0;  // callers that wait for the mutex
+    std::shared_ptr<Batch> open;    // the transaction that the next action joins
     // Every client is on this computer, so that this is what keeps one of them from taking any
     // number of accounts at once, each with a match of its own.
     Allowance newAccounts{50, 1000};  // then one a second

@@ -1,0 +1,78 @@
+#include "server/world.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/temporary_folder.h"
+
+namespace kvr::test {
+namespace {
+
+std::set<std::int64_t> Marks(server::Database& db) {
+    std::set<std::int64_t> marks;
+    for (const server::Row& row : db.Rows("SELECT n FROM marks")) marks.insert(row.Long("n"));
+    return marks;
+}
+
+TEST(DatabaseParts, AFailedPartUndoesOnlyItself) {
+    const TemporaryFolder folder;
+    server::Database db(folder / "parts.sqlite3", "CREATE TABLE marks (n INTEGER);");
+    db.Begin();
+    db.Part([&] { db.Run("INSERT INTO marks VALUES (1)"); });
+    EXPECT_THROW(db.Part([&] {
+        db.Run("INSERT INTO marks VALUES (2)");
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(db.InTransaction());
+    db.Part([&] { db.Run("INSERT INTO marks VALUES (3)"); });
+    db.Commit();
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(Marks(db), (std::set<std::int64_t>{1, 3}));
+}
+
+// Actions of many threads at once share transactions; a refusal undoes its own writes and
+// nobody else's, and what returned is in the file.
+TEST(WorldTransactions, KeepWhatEachActionWroteAndNothingThatWasRefused) {
+    const TemporaryFolder folder;
+    constexpr int Threads = 16;
+    constexpr int Each = 40;
+    std::set<std::int64_t> kept;
+    {
+        server::World world({.dataFolder = folder.Path(), .port = 0});
+        world.Transact([](const server::Context& context) {
+            context.db.Run("CREATE TABLE marks (n INTEGER)");
+        });
+        std::atomic<int> refused = 0;
+        std::vector<std::set<std::int64_t>> returned(Threads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < Each; ++i) {
+                    const int n = t * 1000 + i;
+                    try {
+                        world.Transact([&](const server::Context& context) {
+                            context.db.Run("INSERT INTO marks VALUES (?)", n);
+                            if (i % 3 == 0) throw std::runtime_error("refused");
+                        });
+                        returned[t].insert(n);
+                    } catch (const std::runtime_error&) {
+                        ++refused;
+                    }
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(refused, Threads * ((Each + 2) / 3));
+        for (const auto& mine : returned) kept.insert(mine.begin(), mine.end());
+    }
+    server::Database db(folder / "karvu.sqlite3", "");
+    EXPECT_EQ(Marks(db), kept);
+}
+
+}  // namespace
+}  // namespace kvr::test
