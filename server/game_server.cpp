@@ -165,7 +165,10 @@ private:
         const bool queued = share->Post(
             key,
             [this, request = std::move(request), received = std::move(received), answer]() mutable {
-                answer(Answer(request, received));
+                const auto waitedBefore = World::WaitedOnThisThread();
+                Reply reply = Answer(request, received);
+                RequestShare::Waited(World::WaitedOnThisThread() - waitedBefore);
+                answer(std::move(reply));
             },
             &retryAfter);
         if (!queued) {

@@ -18,6 +18,9 @@ constexpr std::size_t LoginBytes = 4096;
 // they caught up, a crowd of keys seen once each would be kept for as long as it lasted.
 constexpr std::chrono::seconds Lately(1);
 
+// Of the work that runs on this thread, by its own account.
+thread_local std::chrono::steady_clock::duration waitedInWork{};
+
 // The body's resume credential, or "" for a new account or a body that is not one.
 std::string ResumeCredential(std::string_view body) {
     try {
@@ -127,6 +130,10 @@ void RequestShare::ForgetIdle(Clock::time_point now) {
     });
 }
 
+void RequestShare::Waited(Clock::duration waited) {
+    waitedInWork += waited;
+}
+
 void RequestShare::Work() {
     std::unique_lock lock(mutex);
     while (true) {
@@ -144,6 +151,7 @@ void RequestShare::Work() {
         OfferTurn(turn.share);
         const Clock::time_point began = settings.clock();
         lock.unlock();
+        waitedInWork = {};
 
         try {
             work();
@@ -153,7 +161,7 @@ void RequestShare::Work() {
         work = nullptr;
 
         lock.lock();
-        chosen.used += std::max(settings.clock() - began, Clock::duration::zero());
+        chosen.used += std::max(settings.clock() - began - waitedInWork, Clock::duration::zero());
         --chosen.running;
         OfferTurn(turn.share);
     }

@@ -56,6 +56,11 @@ public:
     // set and the caller answers 429 with that `Retry-After` and the server's usual JSON sentence.
     bool Post(const std::string& key, std::function<void()> work, std::chrono::seconds* retryAfter);
 
+    // From within a request's work: so much of its time it spent waiting for other requests (for
+    // the world, or for the disk that they share). That time is theirs, and is not counted
+    // against its key.
+    static void Waited(std::chrono::steady_clock::duration waited);
+
 private:
     using Clock = std::chrono::steady_clock;
     struct Share;

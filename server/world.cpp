@@ -49,10 +49,19 @@ struct World::Batch {
     std::exception_ptr failure;  // that ended it, for every part
 };
 
+thread_local std::chrono::steady_clock::duration waitedOnThisThread{};
+
+std::chrono::steady_clock::duration World::WaitedOnThisThread() {
+    return waitedOnThisThread;
+}
+
 void World::Transact(const std::function<void(const Context&)>& action) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point arrived = Clock::now();
     ++arriving;
     std::unique_lock lock(mutex);
     --arriving;
+    const Clock::time_point taken = Clock::now();
     if (!open) {
         db.Begin();
         open = std::make_shared<Batch>();
@@ -74,6 +83,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     } catch (...) {
         refusal = std::current_exception();
     }
+    const Clock::time_point done = Clock::now();
     if (!db.InTransaction()) {
         // The error undid the other parts too.
         Settle(*batch, refusal);
@@ -83,6 +93,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     }
     settled.wait(lock, [&] { return batch->settled; });
     lock.unlock();
+    waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
     if (batch->failure) std::rethrow_exception(batch->failure);
     if (refusal) std::rethrow_exception(refusal);
 }

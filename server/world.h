@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -30,6 +31,10 @@ public:
     // Writing to disk is what takes long, so the actions that come while one runs share its
     // transaction, one part each, and its one wait for the disk; each returns when that is over.
     void Transact(const std::function<void(const Context&)>& action);
+
+    // Of this thread's transactions: the time that they waited for others' (for the lock, and for
+    // the disk while a transaction that they shared was written).
+    static std::chrono::steady_clock::duration WaitedOnThisThread();
 
 private:
     struct Batch;

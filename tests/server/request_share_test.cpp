@@ -185,6 +185,36 @@ TEST(RequestShare, AKeyOfCostlyRequestsHasItsShareOfTimeNotOfTurns) {
     EXPECT_LE(cheapBetween, 9);
 }
 
+// Charged for waiting, the key whose requests wait for others' (at the world's lock, for the disk)
+// would have one of them for every eight of the cheap key's, though it uses no more.
+TEST(RequestShare, TimeWaitingForOthersIsNotCharged) {
+    FakeClock clock;
+    Log log;
+    RequestShare share({.threads = 1, .clock = clock.Reader()});
+    const OpenAtEnd opener{log};
+    seconds retryAfter(0);
+    ASSERT_TRUE(share.Post("account gate", log.Entry("gate", /*gated=*/true), &retryAfter));
+    log.AwaitGate();
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(share.Post("account waiting",
+                               clock.Costing(milliseconds(8),
+                                             [&] {
+                                                 RequestShare::Waited(milliseconds(7));
+                                                 log.Entry("waiting")();
+                                             }),
+                               &retryAfter));
+    }
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(share.Post("account cheap", clock.Costing(milliseconds(1), log.Entry("cheap")),
+                               &retryAfter));
+    }
+    log.Open();
+    const std::vector<std::string> ran = log.AwaitRuns(17);
+    // After the gate, they take turns.
+    EXPECT_GE(std::count(ran.begin() + 1, ran.begin() + 9, "waiting"), 3);
+    EXPECT_GE(std::count(ran.begin() + 1, ran.begin() + 9, "cheap"), 3);
+}
+
 // A key that was idle while another was served starts from where that one has reached: the time
 // that it did not use is not banked, to be spent later ahead of everyone.
 TEST(RequestShare, AKeyBanksNoTimeWhileIdle) {
