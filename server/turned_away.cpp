@@ -33,22 +33,20 @@ void TurnedAway::Start(const Reply& refusal, std::chrono::milliseconds time) {
 }
 
 void TurnedAway::Read() {
-    socket.async_wait(asio::ip::tcp::socket::wait_read,
-                      [self = shared_from_this()](ErrorCode error) {
-                          if (!self->socket.is_open()) return;
-                          while (!error) {
-                              const std::size_t size =
-                                  self->socket.read_some(asio::buffer(self->readBuffer), error);
-                              self->drained += size;
-                              if (self->drained > MaxDrainedBytes) break;
-                          }
-                          if (error == asio::error::would_block ||
-                              error == asio::error::try_again) {
-                              self->Read();
-                          } else {
-                              self->Close();
-                          }
-                      });
+    socket.async_wait(asio::ip::tcp::socket::wait_read, [self =
+                                                             shared_from_this()](ErrorCode error) {
+        if (!self->socket.is_open()) return;
+        while (!error) {
+            const std::size_t size = self->socket.read_some(asio::buffer(self->readBuffer), error);
+            self->drained += size;
+            if (self->drained > MaxDrainedBytes) break;
+        }
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            self->Read();
+        } else {
+            self->Close();
+        }
+    });
 }
 
 void TurnedAway::Close() {
