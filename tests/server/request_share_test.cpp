@@ -158,26 +158,39 @@ TEST(RequestShare, ACheapKeyWaitsForNoRoundOfCostlyOnes) {
     EXPECT_EQ(std::count(first, std::min(first + 10, ran.end()), "cheap"), 10);
 }
 
-// Shared by turns, the costly key would have every other request; by time, it has as much of the
-// thread as the cheap one.
-TEST(RequestShare, AKeyOfCostlyRequestsHasItsShareOfTimeNotOfTurns) {
+// After a gate, the runs of `count` requests of a key, each taking `cost` on the one thread of
+// which it says it waited `waited` for others, and of `cheap` requests of 1 ms of another key.
+std::vector<std::string> RunBesideCheap(milliseconds cost, milliseconds waited, int count,
+                                        int cheap) {
     FakeClock clock;
     Log log;
     RequestShare share({.threads = 1, .clock = clock.Reader()});
     const OpenAtEnd opener{log};
     seconds retryAfter(0);
-    ASSERT_TRUE(share.Post("account gate", log.Entry("gate", /*gated=*/true), &retryAfter));
-    log.AwaitGate();
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(share.Post("account costly",
-                               clock.Costing(milliseconds(8), log.Entry("costly")), &retryAfter));
+    if (!share.Post("account gate", log.Entry("gate", /*gated=*/true), &retryAfter)) {
+        ADD_FAILURE() << "the gate was refused";
+        return {};
     }
-    for (int i = 0; i < 16; ++i) {
-        ASSERT_TRUE(share.Post("account cheap", clock.Costing(milliseconds(1), log.Entry("cheap")),
+    log.AwaitGate();
+    const auto costly = [&, entry = log.Entry("costly")] {
+        RequestShare::Waited(waited);
+        entry();
+    };
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(share.Post("account costly", clock.Costing(cost, costly), &retryAfter));
+    }
+    for (int i = 0; i < cheap; ++i) {
+        EXPECT_TRUE(share.Post("account cheap", clock.Costing(milliseconds(1), log.Entry("cheap")),
                                &retryAfter));
     }
     log.Open();
-    const std::vector<std::string> ran = log.AwaitRuns(19);
+    return log.AwaitRuns(1 + count + cheap);
+}
+
+// Shared by turns, the costly key would have every other request; by time, it has as much of the
+// thread as the cheap one.
+TEST(RequestShare, AKeyOfCostlyRequestsHasItsShareOfTimeNotOfTurns) {
+    const std::vector<std::string> ran = RunBesideCheap(milliseconds(8), {}, 2, 16);
     const auto first = std::ranges::find(ran, "costly");
     const auto second = std::find(first + 1, ran.end(), "costly");
     const auto cheapBetween = std::count(first, second, "cheap");
@@ -188,30 +201,9 @@ TEST(RequestShare, AKeyOfCostlyRequestsHasItsShareOfTimeNotOfTurns) {
 // Charged for waiting, the key whose requests wait for others' (at the world's lock, for the disk)
 // would have one of them for every eight of the cheap key's, though it uses no more.
 TEST(RequestShare, TimeWaitingForOthersIsNotCharged) {
-    FakeClock clock;
-    Log log;
-    RequestShare share({.threads = 1, .clock = clock.Reader()});
-    const OpenAtEnd opener{log};
-    seconds retryAfter(0);
-    ASSERT_TRUE(share.Post("account gate", log.Entry("gate", /*gated=*/true), &retryAfter));
-    log.AwaitGate();
-    for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(share.Post("account waiting",
-                               clock.Costing(milliseconds(8),
-                                             [&] {
-                                                 RequestShare::Waited(milliseconds(7));
-                                                 log.Entry("waiting")();
-                                             }),
-                               &retryAfter));
-    }
-    for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(share.Post("account cheap", clock.Costing(milliseconds(1), log.Entry("cheap")),
-                               &retryAfter));
-    }
-    log.Open();
-    const std::vector<std::string> ran = log.AwaitRuns(17);
+    const std::vector<std::string> ran = RunBesideCheap(milliseconds(8), milliseconds(7), 8, 8);
     // After the gate, they take turns.
-    EXPECT_GE(std::count(ran.begin() + 1, ran.begin() + 9, "waiting"), 3);
+    EXPECT_GE(std::count(ran.begin() + 1, ran.begin() + 9, "costly"), 3);
     EXPECT_GE(std::count(ran.begin() + 1, ran.begin() + 9, "cheap"), 3);
 }
 
