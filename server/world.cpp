@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "base/embedded_file.h"
+#include "base/error.h"
 #include "server/queue.h"
+#include "server/refusal.h"
 #include "server/season.h"
 #include "server/streaming.h"
 
@@ -51,6 +53,18 @@ struct World::Batch {
 
 thread_local std::chrono::steady_clock::duration waitedOnThisThread{};
 
+// What the parts that shared a transaction fail with when `error` of another part ended it: the
+// database's failure, and never that part's refusal, whose status and sentence are its own.
+std::exception_ptr ForTheOthers(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Refusal&) {
+    } catch (...) {
+        return error;
+    }
+    return std::make_exception_ptr(IoError("Banco de dados: a transação foi desfeita."));
+}
+
 std::chrono::steady_clock::duration World::WaitedOnThisThread() {
     return waitedOnThisThread;
 }
@@ -86,7 +100,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     const Clock::time_point done = Clock::now();
     if (!db.InTransaction()) {
         // The error undid the other parts too.
-        Settle(*batch, refusal);
+        Settle(*batch, ForTheOthers(refusal));
     } else if (arriving == 0 || batch->parts >= MostParts || db.Changes() == batch->changesBefore) {
         // What wrote nothing waits for no disk.
         Commit(*batch);
@@ -94,8 +108,8 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     settled.wait(lock, [&] { return batch->settled; });
     lock.unlock();
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
-    if (batch->failure) std::rethrow_exception(batch->failure);
     if (refusal) std::rethrow_exception(refusal);
+    if (batch->failure) std::rethrow_exception(batch->failure);
 }
 
 void World::Commit(Batch& batch) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/refusal.h"
 #include "tests/support/temporary_folder.h"
 
 namespace kvr::test {
@@ -72,6 +73,52 @@ TEST(WorldTransactions, KeepWhatEachActionWroteAndNothingThatWasRefused) {
     }
     server::Database db(folder / "karvu.sqlite3", "");
     EXPECT_EQ(Marks(db), kept);
+}
+
+// An action whose error ends the whole transaction (here, as when undoing it alone fails) fails
+// the others that shared it, and with a failure of the database: its own refusal is its answer,
+// not theirs.
+TEST(WorldTransactions, AnEndedTransactionFailsTheOthersWithoutTheRefusalOfTheOneThatEndedIt) {
+    const TemporaryFolder folder;
+    server::World world({.dataFolder = folder.Path(), .port = 0});
+    world.Transact(
+        [](const server::Context& context) { context.db.Run("CREATE TABLE marks (n INTEGER)"); });
+    std::atomic<bool> ending = true;
+    std::atomic<int> failedWithIt = 0;
+    std::atomic<int> refusedForIt = 0;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 8; ++t) {
+        writers.emplace_back([&] {
+            while (ending) {
+                try {
+                    world.Transact([](const server::Context& context) {
+                        context.db.Run("INSERT INTO marks VALUES (1)");
+                    });
+                } catch (const server::Refusal&) {
+                    ++refusedForIt;
+                } catch (const std::exception&) {
+                    ++failedWithIt;
+                }
+            }
+        });
+    }
+    // Until it has shared a transaction with some of them, however the threads fall.
+    for (int i = 0; i < 10'000 && failedWithIt + refusedForIt < 20; ++i) {
+        try {
+            world.Transact([](const server::Context& context) {
+                context.db.Run("INSERT INTO marks VALUES (2)");
+                context.db.Run("ROLLBACK");
+                throw server::Refusal(server::HttpStatus::Conflict, "mine");
+            });
+            ADD_FAILURE() << "the action's refusal was lost";
+        } catch (const server::Refusal& refusal) {
+            EXPECT_EQ(refusal.status, server::HttpStatus::Conflict);
+        }
+    }
+    ending = false;
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_GE(failedWithIt + refusedForIt, 20);
+    EXPECT_EQ(refusedForIt, 0);
 }
 
 }  // namespace
