@@ -1,10 +1,14 @@
 #include "server/world.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "server/refusal.h"
@@ -119,6 +123,40 @@ TEST(WorldTransactions, AnEndedTransactionFailsTheOthersWithoutTheRefusalOfTheOn
     for (std::thread& writer : writers) writer.join();
     EXPECT_GE(failedWithIt + refusedForIt, 20);
     EXPECT_EQ(refusedForIt, 0);
+}
+
+// What an action wrote is in the files when it returns, though the transaction that it shared may
+// still have other actions to come: its part waited for the commit. The log is read before the
+// database, so that a checkpoint between the two reads cannot hide it.
+TEST(WorldTransactions, AnActionReturnsOnlyOnceWhatItWroteIsInTheFiles) {
+    const TemporaryFolder folder;
+    server::World world({.dataFolder = folder.Path(), .port = 0});
+    world.Transact([](const server::Context& context) {
+        context.db.Run("CREATE TABLE marks (n INTEGER, tag TEXT)");
+    });
+    const auto inFiles = [&](const std::string& tag) {
+        for (const char* name : {"karvu.sqlite3-wal", "karvu.sqlite3"}) {
+            std::ifstream file(folder / name, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+            if (bytes.find(tag) != std::string::npos) return true;
+        }
+        return false;
+    };
+    std::atomic<int> missing = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 16; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 15; ++i) {
+                const std::string tag = fmt::format("<mark {} of {}>", i, t);
+                world.Transact([&](const server::Context& context) {
+                    context.db.Run("INSERT INTO marks VALUES (?, ?)", i, tag);
+                });
+                if (!inFiles(tag)) ++missing;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(missing, 0);
 }
 
 }  // namespace
