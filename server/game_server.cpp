@@ -119,9 +119,8 @@ ConnectionBounds BoundsForFiles(std::size_t held) {
 
 class GameServer::Http {
 public:
-    Http(World& served, MatchWorkers& matchWorkers, ConnectionBounds bounds)
+    Http(World& served, ConnectionBounds bounds)
         : world(served),
-          workers(matchWorkers),
           connections({.requestTime = world.Settings().requestTime,
                        .answerTime = world.Settings().answerTime,
                        .limits = {.headBytes = HeadBytes,
@@ -181,9 +180,7 @@ private:
     Reply Answer(Request& request, ReceivedRequest& received) {
         try {
             if (request.method == "POST" || request.method == "PUT") request.body = Body(received);
-            Reply reply = Route(world, request);
-            workers.Dispatch();
-            return reply;
+            return Route(world, request);
         } catch (const Refusal& refusal) {
             return refusal;
         } catch (const std::exception& error) {
@@ -193,7 +190,6 @@ private:
     }
 
     World& world;
-    MatchWorkers& workers;
     Connections connections;
     std::unique_ptr<RequestShare> share;
 };
@@ -202,7 +198,7 @@ GameServer::GameServer(Options options)
     : world(std::move(options)),
       workers(world),
       bounds(BoundsForFiles(world.Settings().heldConnections)),
-      http(std::make_unique<Http>(world, workers, bounds)),
+      http(std::make_unique<Http>(world, bounds)),
       port(http->Listen(world.Settings().port)) {}
 
 GameServer::~GameServer() = default;

@@ -93,19 +93,24 @@ MatchWorkers::MatchWorkers(World& served) : world(served) {
     for (unsigned i = 0; i < count; ++i) {
         threads.emplace_back([this](std::stop_token stop) { Work(stop); });
     }
-    Dispatch();
+    world.AfterEachAction([this](const Context& context) { TakeOn(context); });
+    world.Transact([](const Context&) {});
 }
 
-void MatchWorkers::Dispatch() {
-    world.Transact([&](const Context& context) {
-        const std::lock_guard lock(mutex);
-        for (const Row& seat :
-             context.db.Rows("SELECT match FROM seats WHERE state = 'preparing' ORDER BY id")) {
-            if (!taken.insert(seat.Text("match")).second) continue;
-            queue.push_back(seat.Text("match"));
-            queued.notify_one();
-        }
-    });
+MatchWorkers::~MatchWorkers() {
+    world.AfterEachAction(nullptr);
+}
+
+// Also of a transaction whose work is undone later: the job then finds the match gone, or not
+// ready, and is dropped.
+void MatchWorkers::TakeOn(const Context& context) {
+    const std::lock_guard lock(mutex);
+    for (const Row& seat :
+         context.db.Rows("SELECT match FROM seats WHERE state = 'preparing' ORDER BY id")) {
+        if (!taken.insert(seat.Text("match")).second) continue;
+        queue.push_back(seat.Text("match"));
+        queued.notify_one();
+    }
 }
 
 void MatchWorkers::Work(std::stop_token stop) {

@@ -15,12 +15,12 @@ namespace kvr::server {
 // played again from its seed and teams by the next server.
 class MatchWorkers {
 public:
+    // Takes on the matches formed, at once and then in each transaction of the world.
     explicit MatchWorkers(World& world);
-
-    // Takes on the matches that have been formed since the last call.
-    void Dispatch();
+    ~MatchWorkers();
 
 private:
+    void TakeOn(const Context& context);
     void Work(std::stop_token stop);
     void Prepare(const std::string& matchId, std::stop_token stop);
 

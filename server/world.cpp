@@ -93,7 +93,10 @@ void World::Transact(const std::function<void(const Context&)>& action) {
             SettleMatches(context);
             CloseEndedSeasons(context);
         });
-        db.Part([&] { action(context); });
+        db.Part([&] {
+            action(context);
+            if (afterEachAction) afterEachAction(context);
+        });
     } catch (...) {
         refusal = std::current_exception();
     }
@@ -110,6 +113,11 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
     if (refusal) std::rethrow_exception(refusal);
     if (batch->failure) std::rethrow_exception(batch->failure);
+}
+
+void World::AfterEachAction(std::function<void(const Context&)> watcher) {
+    const std::lock_guard lock(mutex);
+    afterEachAction = std::move(watcher);
 }
 
 void World::Commit(Batch& batch) {

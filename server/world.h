@@ -32,6 +32,10 @@ public:
     // transaction, one part each, and its one wait for the disk; each returns when that is over.
     void Transact(const std::function<void(const Context&)>& action);
 
+    // Run in each transaction after its action, for what acts outside the world on what it holds;
+    // nothing once set to null. Set before any thread may ask for a transaction of its own.
+    void AfterEachAction(std::function<void(const Context&)> watcher);
+
     // Of this thread's transactions: the time that they waited for others' (for the lock, and for
     // the disk while a transaction that they shared was written).
     static std::chrono::steady_clock::duration WaitedOnThisThread();
@@ -47,6 +51,7 @@ private:
     std::condition_variable settled;
     std::atomic<int> arriving = 0;  // callers that wait for the mutex
     std::shared_ptr<Batch> open;    // the transaction that the next action joins
+    std::function<void(const Context&)> afterEachAction;
     // Every client is on this computer, so that this is what keeps one of them from taking any
     // number of accounts at once, each with a match of its own.
     Allowance newAccounts{50, 1000};  // then one a second
