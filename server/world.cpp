@@ -65,6 +65,18 @@ std::exception_ptr ForTheOthers(std::exception_ptr error) {
     return std::make_exception_ptr(IoError("Banco de dados: a transação foi desfeita."));
 }
 
+// A copy of the failure for one part of it, made under the lock: the same error, thrown on several
+// threads at once, would be freed by one of them while another still reads it.
+std::exception_ptr OwnCopy(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return std::make_exception_ptr(IoError(error.what()));
+    } catch (...) {
+        return failure;
+    }
+}
+
 std::chrono::steady_clock::duration World::WaitedOnThisThread() {
     return waitedOnThisThread;
 }
@@ -109,10 +121,11 @@ void World::Transact(const std::function<void(const Context&)>& action) {
         Commit(*batch);
     }
     settled.wait(lock, [&] { return batch->settled; });
+    const std::exception_ptr failure = batch->failure ? OwnCopy(batch->failure) : nullptr;
     lock.unlock();
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
     if (refusal) std::rethrow_exception(refusal);
-    if (batch->failure) std::rethrow_exception(batch->failure);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void World::AfterEachAction(std::function<void(const Context&)> watcher) {
