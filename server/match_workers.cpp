@@ -17,6 +17,8 @@ constexpr unsigned MaxWorkers = 8;
 // A match that was under way whenever the server died may be what kills it.
 constexpr int MaxAttempts = 3;
 
+thread_local bool onWorker = false;
+
 struct Job {
     std::string matchId;
     int attempt = 0;
@@ -102,8 +104,10 @@ MatchWorkers::~MatchWorkers() {
 }
 
 // Also of a transaction whose work is undone later: the job then finds the match gone, or not
-// ready, and is dropped.
+// ready, and is dropped. Not of the workers' own: while the database fails, a match that one of
+// them has just given up would be taken again at once by another, and so on without end.
 void MatchWorkers::TakeOn(const Context& context) {
+    if (onWorker) return;
     const std::lock_guard lock(mutex);
     for (const Row& seat :
          context.db.Rows("SELECT match FROM seats WHERE state = 'preparing' ORDER BY id")) {
@@ -114,6 +118,7 @@ void MatchWorkers::TakeOn(const Context& context) {
 }
 
 void MatchWorkers::Work(std::stop_token stop) {
+    onWorker = true;
     std::unique_lock lock(mutex);
     while (queued.wait(lock, stop, [&] { return !queue.empty(); }) && !stop.stop_requested()) {
         const std::string matchId = queue.front();
@@ -122,7 +127,8 @@ void MatchWorkers::Work(std::stop_token stop) {
         try {
             Prepare(matchId, stop);
         } catch (const std::exception& error) {
-            // The database itself is failing; the next dispatch tries the match again.
+            // The database itself is failing; the next transaction of a request takes the match
+            // again.
             fmt::print(stderr, "[servidor] {}\n", error.what());
         }
         lock.lock();

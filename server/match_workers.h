@@ -15,7 +15,8 @@ namespace kvr::server {
 // played again from its seed and teams by the next server.
 class MatchWorkers {
 public:
-    // Takes on the matches formed, at once and then in each transaction of the world.
+    // Takes on the matches formed, at once and then in each transaction of the world but the
+    // workers' own.
     explicit MatchWorkers(World& world);
     ~MatchWorkers();
 

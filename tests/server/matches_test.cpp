@@ -3,6 +3,8 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "server/match_workers.h"
+#include "server/refusal.h"
 #include "tests/server/server_test.h"
 
 namespace kvr::test {
@@ -329,6 +331,68 @@ TEST_F(Matches, ASeasonCalibratesRanksAndPaysOnceWhenItEnds) {
     player.LogIn();
     EXPECT_HAS(player.LogIn(), {{"fragments", balance + 200}, {"ranked", {{"matches", 0}}}});
     EXPECT_HAS(seasonAfter(0)["history"].at(0), {{"matches", 10}, {"rewardFragments", 200}});
+}
+
+// While every commit fails, each formed match is tried once and then left until someone else's
+// transaction: the workers' own, which fail too, take on none of the matches that they gave up, or
+// they would hand them to each other without end. More matches than workers, so that some wait
+// in the queue while others fail. Writes are counted though undone; a refused look writes nothing
+// and takes on nothing.
+TEST_F(Matches, WhileTheDatabaseFailsTheWorkersTryEachMatchOnceAndThenWait) {
+    constexpr int Formed = 10;
+    for (int i = 0; i < Formed; ++i) NewPlayer().Join("training").Ok();
+    running.reset();
+    server::World world(options);
+    world.Transact([](const server::Context& context) {
+        context.db.Run("DELETE FROM segments");
+        context.db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
+        // Every try writes two rows, and its commit fails.
+        context.db.Run("CREATE TABLE faults (id INTEGER PRIMARY KEY)");
+        context.db.Run("INSERT INTO faults VALUES (1)");
+        context.db.Run(
+            "CREATE TABLE orphans (parent INTEGER REFERENCES faults "
+            "DEFERRABLE INITIALLY DEFERRED)");
+        context.db.Run(
+            "CREATE TRIGGER failing AFTER UPDATE OF attempts ON matches "
+            "WHEN EXISTS (SELECT 1 FROM faults) BEGIN INSERT INTO orphans VALUES (9); "
+            "END");
+    });
+    const auto written = [&] {
+        std::int64_t changes = 0;
+        try {
+            world.Transact([&](const server::Context& context) {
+                changes = context.db.Changes();
+                throw server::Refusal(server::HttpStatus::Conflict, "a look");
+            });
+        } catch (const server::Refusal&) {
+        }
+        return changes;
+    };
+    const std::int64_t before = written();
+    {
+        server::MatchWorkers workers(world);
+        for (int i = 0; i < 100'000 && written() - before < 2 * Formed; ++i) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(written() - before, 2 * Formed);
+        for (int i = 0; i < 2'000; ++i) written();
+        EXPECT_EQ(written() - before, 2 * Formed);
+
+        // Then the first transaction of another takes them on again.
+        world.Transact(
+            [](const server::Context& context) { context.db.Run("DELETE FROM faults"); });
+        int preparing = Formed;
+        for (int i = 0; i < 1'000'000 && preparing > 0; ++i) {
+            world.Transact([&](const server::Context& context) {
+                preparing = context.db
+                                .Get(
+                                    "SELECT count(*) AS n FROM seats WHERE state = "
+                                    "'preparing'")
+                                .Int("n");
+            });
+        }
+        EXPECT_EQ(preparing, 0);
+    }
 }
 
 TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
