@@ -5,8 +5,8 @@
 #include "base/text.h"
 #include "contract/conta.h"
 #include "contract/perfil_codec.h"
+#include "server/http/share_keys.h"
 #include "server/progression.h"
-#include "server/share_keys.h"
 #include "server/tokens.h"
 
 namespace kvr::server {

@@ -11,11 +11,11 @@
 #include <zlib.h>
 
 #include "base/text.h"
-#include "server/connections.h"
-#include "server/request_share.h"
-#include "server/request_target.h"
+#include "server/http/connections.h"
+#include "server/http/request_share.h"
+#include "server/http/request_target.h"
+#include "server/http/share_keys.h"
 #include "server/routes.h"
-#include "server/share_keys.h"
 
 namespace kvr::server {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "server/http/room_bounds.h"
 #include "server/match_workers.h"
-#include "server/room_bounds.h"
 #include "server/world.h"
 
 namespace kvr::server {

@@ -4,11 +4,11 @@
 #include "server/accounts.h"
 #include "server/challenges.h"
 #include "server/friends.h"
+#include "server/http/share_keys.h"
 #include "server/progression.h"
 #include "server/public_player.h"
 #include "server/queue.h"
 #include "server/season.h"
-#include "server/share_keys.h"
 #include "server/streaming.h"
 #include "server/tokens.h"
 

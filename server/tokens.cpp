@@ -2,8 +2,8 @@
 
 #include "base/crypto.h"
 #include "base/encoding.h"
+#include "server/http/share_keys.h"
 #include "server/seat.h"
-#include "server/share_keys.h"
 
 namespace kvr::server {
 namespace {

@@ -1,5 +1,5 @@
-#include "server/request_reader.h"
-#include "server/request_target.h"
+#include "server/http/request_reader.h"
+#include "server/http/request_target.h"
 #include "tests/fuzz/fuzz.h"
 
 namespace kvr::test {

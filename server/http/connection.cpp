@@ -1,4 +1,4 @@
-#include "server/connection.h"
+#include "server/http/connection.h"
 
 #include <atomic>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <fmt/core.h>
 
-#include "server/room.h"
+#include "server/http/room.h"
 
 namespace kvr::server {
 namespace {

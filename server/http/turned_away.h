@@ -13,7 +13,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "server/call.h"
-#include "server/connection.h"
+#include "server/http/connection.h"
 
 namespace kvr::server {
 

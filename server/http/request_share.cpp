@@ -1,11 +1,11 @@
-#include "server/request_share.h"
+#include "server/http/request_share.h"
 
 #include <algorithm>
 
 #include "base/crypto.h"
 #include "base/text.h"
+#include "server/http/share_keys.h"
 #include "server/json.h"
-#include "server/share_keys.h"
 
 namespace kvr::server {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/connections.h"
+#include "server/http/connections.h"
 
 #include <future>
 #include <list>
@@ -14,10 +14,10 @@
 #include <unistd.h>
 
 #include "base/error.h"
-#include "server/connection.h"
-#include "server/doorkeepers.h"
-#include "server/room.h"
-#include "server/turned_away.h"
+#include "server/http/connection.h"
+#include "server/http/doorkeepers.h"
+#include "server/http/room.h"
+#include "server/http/turned_away.h"
 
 namespace kvr::server {
 namespace {

@@ -1,4 +1,4 @@
-#include "server/room_bounds.h"
+#include "server/http/room_bounds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "server/share_keys.h"
+#include "server/http/share_keys.h"
 
 #include <deque>
 #include <mutex>

@@ -1,5 +1,5 @@
 // Clients that are odd rather than slow: what they send, how they frame it, how they close.
-#include "server/connections.h"
+#include "server/http/connections.h"
 
 #include <algorithm>
 #include <array>
@@ -26,9 +26,9 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "contract/perfil_codec.h"
-#include "server/connection.h"
-#include "server/room.h"
-#include "server/room_bounds.h"
+#include "server/http/connection.h"
+#include "server/http/room.h"
+#include "server/http/room_bounds.h"
 #include "server/world.h"
 #include "tests/server/server_test.h"
 

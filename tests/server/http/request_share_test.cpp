@@ -1,6 +1,6 @@
 // The request threads' share: one key's flood waits behind everyone else, and past what a player
 // asks for it is refused.
-#include "server/request_share.h"
+#include "server/http/request_share.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "server/connection.h"
-#include "server/room_bounds.h"
+#include "server/http/connection.h"
+#include "server/http/room_bounds.h"
 
 namespace kvr::server {
 

@@ -1,8 +1,8 @@
-#include "server/turned_away.h"
+#include "server/http/turned_away.h"
 
 #include <utility>
 
-#include "server/outgoing.h"
+#include "server/http/outgoing.h"
 
 namespace kvr::server {
 namespace {

@@ -14,9 +14,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 
-#include "server/connections.h"
-#include "server/outgoing.h"
-#include "server/request_reader.h"
+#include "server/http/connections.h"
+#include "server/http/outgoing.h"
+#include "server/http/request_reader.h"
 
 namespace kvr::server {
 

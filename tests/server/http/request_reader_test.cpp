@@ -1,5 +1,5 @@
 // A request gathered from its bytes, however they are cut into reads.
-#include "server/request_reader.h"
+#include "server/http/request_reader.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "server/doorkeepers.h"
+#include "server/http/doorkeepers.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "server/room.h"
+#include "server/http/room.h"
 
 #include <algorithm>
 #include <string_view>

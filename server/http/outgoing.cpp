@@ -1,4 +1,4 @@
-#include "server/outgoing.h"
+#include "server/http/outgoing.h"
 
 #include <string>
 
