@@ -11,6 +11,7 @@
 #include "server/seat.h"
 #include "sim/content/hero_roster.h"
 #include "tests/server/player.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temporary_folder.h"
 
 namespace kvr::test {
@@ -20,7 +21,11 @@ protected:
     // Matches end in a draw after three segments, unless a test lifts the limit.
     static constexpr int ShortMatchTicks = 400;
 
-    ServerTest() { Restart(); }
+    // Its database's files lie on a disk that a test may fill.
+    ServerTest() {
+        FullDisk::Install();
+        Restart();
+    }
 
     // Applies changes of `options`. The address changes too.
     void Restart() {
