@@ -1,5 +1,7 @@
 #include "server/database.h"
 
+#include <cerrno>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -67,6 +69,7 @@ Database::Database(const std::string& path, std::string_view schema) {
     Check(code);
     const std::string script = fmt::format("{} BEGIN EXCLUSIVE; {} COMMIT;", Settings, schema);
     Check(sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr));
+    Scrub();
 }
 
 std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Parameter> parameters) {
@@ -121,7 +124,27 @@ void Database::Commit() {
         RollBack();
         throw;
     }
-    if (std::exchange(scrubWanted, false)) Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (scrubWanted) Scrub();
+}
+
+// Copies the log into the database file and empties it, so that no page that was written over
+// stays in either.
+void Database::Scrub() {
+    try {
+        if (Get("PRAGMA wal_checkpoint(TRUNCATE)").Flag("busy")) {
+            throw IoError("Banco de dados: o registro está em uso.");
+        }
+    } catch (const std::exception& error) {
+        if (!std::exchange(scrubFailed, true)) {
+            fmt::print(stderr, "[servidor] A limpeza dos arquivos ficou para depois: {}\n",
+                       error.what());
+        }
+        return;
+    }
+    scrubWanted = false;
+    if (std::exchange(scrubFailed, false)) {
+        fmt::print(stderr, "[servidor] A limpeza dos arquivos foi feita.\n");
+    }
 }
 
 bool Database::InTransaction() const {
@@ -146,9 +169,15 @@ void Database::RollBack() {
 }
 
 void Database::Check(int code, int expected) const {
-    if (code != expected) {
-        throw IoError(fmt::format("Banco de dados: {}.", sqlite3_errmsg(connection.get())));
+    if (code == expected) return;
+    const std::string message =
+        fmt::format("Banco de dados: {}.", sqlite3_errmsg(connection.get()));
+    // The filesystem's ENOSPC comes as SQLite's "full" from a write, as an I/O error from a sync.
+    if ((code & 0xff) == SQLITE_FULL ||
+        ((code & 0xff) == SQLITE_IOERR && sqlite3_system_errno(connection.get()) == ENOSPC)) {
+        throw DiskFullError(message);
     }
+    throw IoError(message);
 }
 
 }  // namespace kvr::server

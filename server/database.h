@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/error.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,6 +43,13 @@ private:
     const Value& At(std::string_view column) const;
 
     std::vector<std::pair<std::string, Value>> columns;
+};
+
+// The disk has no room for what was to be written: nothing of it is stored, and it may succeed
+// once there is room again.
+class DiskFullError : public IoError {
+public:
+    using IoError::IoError;
 };
 
 // For one thread at a time. Every failure raises IoError.
@@ -88,6 +96,7 @@ public:
     // A transaction that several actions share, each a part of it.
     void Begin() { Run("BEGIN"); }
     // What the parts wrote is on disk when this returns; when it throws, nothing of them is.
+    // A scrub that fails after the commit holds is only put off.
     void Commit();
     // When false, the transaction is over: an error has undone it whole.
     bool InTransaction() const;
@@ -107,7 +116,8 @@ public:
     }
 
     // What this transaction deletes would otherwise stay readable in the files until the
-    // write-ahead log next fills up.
+    // write-ahead log next fills up. Should the scrub fail (for want of room), it is tried again
+    // after each later commit and at the next start, until it is done.
     void ScrubOnCommit() { scrubWanted = true; }
 
 private:
@@ -129,11 +139,14 @@ private:
     void Bind(sqlite3_stmt* statement, int index, const Parameter& parameter);
     void RollBack();
     void UndoPart();
+    void Scrub();
     void Check(int code, int expected = 0) const;
 
     std::unique_ptr<sqlite3, Closer> connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> prepared;
-    bool scrubWanted = false;
+    // At start too: a scrub that a crash cut short, or that failed, is done then.
+    bool scrubWanted = true;
+    bool scrubFailed = false;  // since it was last done, so that the log tells it once
 };
 
 }  // namespace kvr::server

@@ -157,6 +157,38 @@ TEST_F(Accounts, DeletionRemovesEverythingAndLeavesTheRivalsMatchRunning) {
     EXPECT_FALSE(Contains(EveryByteOf(folder), leaver.Id()));
 }
 
+// The scrub after a deletion's commit finds no room for the database file: the deletion holds and
+// is answered so, and the scrub is done by the next commit with room, even after a restart.
+TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoom) {
+    Player other = NewPlayer();
+    const auto erase = [&](const Player& leaver) {
+        return other.Post("/account/deletion",
+                          {{"code", leaver.session["deletionCode"]}, {"confirm", true}});
+    };
+    Player first = NewPlayer();
+    {
+        const FullDisk full(FullDisk::DatabaseWrites);
+        EXPECT_EQ(erase(first).status, 200);
+        EXPECT_GT(full.Failed(), 0);
+        EXPECT_EQ(first.Get("/profile").status, 401);
+        EXPECT_TRUE(Contains(EveryByteOf(folder), first.Id()));
+    }
+    Save(other, 0, ToBase64(ProfileRecord("x"))).Ok();
+    EXPECT_FALSE(Contains(EveryByteOf(folder), first.Id()));
+
+    Player second = NewPlayer();
+    {
+        const FullDisk full(FullDisk::DatabaseWrites);
+        EXPECT_EQ(erase(second).status, 200);
+        // Its scrub on closing fails too, and there is no room at the start either.
+        Restart();
+        EXPECT_TRUE(Contains(EveryByteOf(folder), second.Id()));
+    }
+    other.url = Url();
+    Save(other, 1, ToBase64(ProfileRecord("y"))).Ok();
+    EXPECT_FALSE(Contains(EveryByteOf(folder), second.Id()));
+}
+
 TEST_F(Accounts, MalformedBodiesAreRefusedOnEveryEndpoint) {
     const Player player = NewPlayer();
     const std::string token = "Bearer " + player.session["accessToken"].get<std::string>();
