@@ -1,5 +1,9 @@
 #include "server/match_workers.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "base/encoding.h"
@@ -16,6 +20,11 @@ constexpr unsigned MaxWorkers = 8;
 
 // A match that was under way whenever the server died may be what kills it.
 constexpr int MaxAttempts = 3;
+
+// Between tries to store a match that the database refused.
+constexpr std::chrono::milliseconds FirstPause(500);
+constexpr std::chrono::milliseconds LastPause(8000);
+constexpr std::chrono::milliseconds Poll(100);
 
 thread_local bool onWorker = false;
 
@@ -52,39 +61,84 @@ int WinningSide(MatchOutcome outcome) {
     return outcome == MatchOutcome::Team1Wins ? 1 : 2;
 }
 
+// What a worker keeps of a match played to its end until it is stored.
+struct Played {
+    std::int64_t ticks = 0;
+    int winner = 0;
+    std::vector<int> kills;  // of each seat's side
+    std::vector<Segments> replays;
+};
+
 // Starts the match's clock: its first segment is released now.
-void Publish(const Context& context, const Job& job, const Match& played,
-             const std::vector<Segments>& replays) {
-    const auto count = std::ssize(replays.front());
+void Publish(const Context& context, const Job& job, const Played& played) {
+    const auto count = std::ssize(played.replays.front());
     context.db.Run(
         "UPDATE matches SET ready_at = ?, segments = ?, duration = ?, winner = ? WHERE id = ?",
-        context.now, count, played.Tick, WinningSide(played.Outcome), job.matchId);
+        context.now, count, played.ticks, played.winner, job.matchId);
 
     const UnixMs lastRelease = context.now + (count - 1) * SegmentMs;
     for (std::size_t i = 0; i < job.seats.size(); ++i) {
         const auto stillThere = context.db.Find(
             "UPDATE seats SET state = 'streaming', due_at = ?, kills = ? WHERE id = ? RETURNING id",
-            lastRelease, played.TeamKills(job.sides[i]), job.seats[i]);
+            lastRelease, played.kills[i], job.seats[i]);
         if (!stillThere) continue;
-        for (int number = 0; const Bytes& segment : replays[i]) {
+        for (int number = 0; const Bytes& segment : played.replays[i]) {
             context.db.Run("INSERT INTO segments VALUES (?, ?, ?)", job.seats[i], number++,
                            segment);
         }
     }
 }
 
-void Play(World& world, const Job& job, std::stop_token stop) {
+// Nothing when stopped. What it throws is a fault of the match.
+std::optional<Played> Play(const World& world, const Job& job, std::stop_token stop) {
     if (job.attempt > MaxAttempts) throw StateError("Tentativas demais.");
     MatchRecording recording(job.ticket, job.sides, world.Settings().tickLimit);
-    std::vector<Segments> replays(job.seats.size());
+    Played played{.replays = std::vector<Segments>(job.seats.size())};
     while (!recording.Finished()) {
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested()) return std::nullopt;
         for (std::size_t i = 0; const Replay& segment : recording.NextSegments()) {
-            replays[i++].push_back(Gzip(ReplayCodec::Serializar(segment)));
+            played.replays[i++].push_back(Gzip(ReplayCodec::Serializar(segment)));
         }
     }
-    world.Transact(
-        [&](const Context& context) { Publish(context, job, recording.Played(), replays); });
+    const Match& match = recording.Played();
+    played.ticks = match.Tick;
+    played.winner = WinningSide(match.Outcome);
+    for (const TeamSide side : job.sides) played.kills.push_back(match.TeamKills(side));
+    return played;
+}
+
+// A failure here is the database's, not the match's: the match is kept as it was played, and so
+// spends no other attempt, and its players see it being prepared until there is room for it.
+// Nothing else takes it meanwhile, since it stays taken.
+void Store(World& world, const Job& job, const Played& played, std::stop_token stop) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration pause = FirstPause;
+    for (;;) {
+        try {
+            world.Transact([&](const Context& context) { Publish(context, job, played); });
+            return;
+        } catch (const DiskFullError&) {
+            // The world has counted it.
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "[servidor] partida {} à espera: {}\n", job.matchId, error.what());
+        }
+        // Once another commit has succeeded, or else after longer and longer pauses.
+        const std::uint64_t commits = world.CommitsWritten();
+        const Clock::time_point failed = Clock::now();
+        const auto due = [&] {
+            const Clock::time_point now = Clock::now();
+            return now >= failed + pause ||
+                   (now >= failed + FirstPause && world.CommitsWritten() != commits);
+        };
+        std::mutex resting;
+        std::condition_variable_any woken;
+        std::unique_lock lock(resting);
+        while (!due()) {
+            woken.wait_for(lock, stop, Poll, [] { return false; });
+            if (stop.stop_requested()) return;
+        }
+        pause = std::min<Clock::duration>(2 * pause, LastPause);
+    }
 }
 
 }  // namespace
@@ -126,6 +180,8 @@ void MatchWorkers::Work(std::stop_token stop) {
         lock.unlock();
         try {
             Prepare(matchId, stop);
+        } catch (const DiskFullError&) {
+            // As below; the world has counted it.
         } catch (const std::exception& error) {
             // The database itself is failing; the next transaction of a request takes the match
             // again.
@@ -140,14 +196,17 @@ void MatchWorkers::Prepare(const std::string& matchId, std::stop_token stop) {
     Job job;
     world.Transact([&](const Context& context) { job = BeginJob(context.db, matchId); });
     if (job.seats.empty()) return;
+    std::optional<Played> played;
     try {
-        Play(world, job, stop);
+        played = Play(world, job, stop);
     } catch (const std::exception& error) {
         fmt::print(stderr, "[servidor] partida {} interrompida: {}\n", matchId, error.what());
         world.Transact([&](const Context& context) {
             context.db.Run("UPDATE seats SET state = 'interrupted' WHERE match = ?", matchId);
         });
+        return;
     }
+    if (played) Store(world, job, *played, stop);
 }
 
 }  // namespace kvr::server

@@ -1,6 +1,9 @@
 #include "server/world.h"
 
 #include <filesystem>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "base/embedded_file.h"
 #include "base/error.h"
@@ -70,11 +73,23 @@ std::exception_ptr ForTheOthers(std::exception_ptr error) {
 std::exception_ptr OwnCopy(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
+    } catch (const DiskFullError& error) {
+        return std::make_exception_ptr(DiskFullError(error.what()));
     } catch (const std::exception& error) {
         return std::make_exception_ptr(IoError(error.what()));
     } catch (...) {
         return failure;
     }
+}
+
+bool ForWantOfRoom(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const DiskFullError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 
 std::chrono::steady_clock::duration World::WaitedOnThisThread() {
@@ -122,6 +137,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     }
     settled.wait(lock, [&] { return batch->settled; });
     const std::exception_ptr failure = batch->failure ? OwnCopy(batch->failure) : nullptr;
+    if (ForWantOfRoom(refusal ? refusal : failure)) RefusedForRoom();
     lock.unlock();
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
     if (refusal) std::rethrow_exception(refusal);
@@ -136,11 +152,30 @@ void World::AfterEachAction(std::function<void(const Context&)> watcher) {
 void World::Commit(Batch& batch) {
     std::exception_ptr failure;
     try {
+        const bool wrote = db.Changes() != batch.changesBefore;
         db.Commit();
+        if (wrote) FoundRoom();
     } catch (...) {
         failure = std::current_exception();
     }
     Settle(batch, failure);
+}
+
+// A full disk would otherwise take a line of the log for each request as long as it lasts.
+void World::RefusedForRoom() {
+    if (refusedForRoom++ == 0) {
+        fmt::print(stderr,
+                   "[servidor] O disco está cheio: o que pede escrita é recusado até haver "
+                   "espaço.\n");
+    }
+}
+
+void World::FoundRoom() {
+    ++commitsWritten;
+    if (refusedForRoom == 0) return;
+    fmt::print(stderr,
+               "[servidor] Há espaço no disco outra vez; {} ações foram recusadas sem ele.\n",
+               std::exchange(refusedForRoom, 0));
 }
 
 void World::Settle(Batch& batch, std::exception_ptr failure) {

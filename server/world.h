@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -30,7 +31,13 @@ public:
     //
     // Writing to disk is what takes long, so the actions that come while one runs share its
     // transaction, one part each, and its one wait for the disk; each returns when that is over.
+    //
+    // When the disk has no room for it, it throws DiskFullError. The log says when the disk was
+    // found full and when it had room again, and how many actions were refused in between.
     void Transact(const std::function<void(const Context&)>& action);
+
+    // Of the transactions that wrote something, those whose commit succeeded, from any thread.
+    std::uint64_t CommitsWritten() const { return commitsWritten; }
 
     // Run in each transaction after its action, for what acts outside the world on what it holds;
     // nothing once set to null. Set before any thread may ask for a transaction of its own.
@@ -45,6 +52,8 @@ private:
 
     void Commit(Batch& batch);
     void Settle(Batch& batch, std::exception_ptr failure);
+    void RefusedForRoom();
+    void FoundRoom();
 
     const Options options;
     std::mutex mutex;
@@ -52,6 +61,8 @@ private:
     std::atomic<int> arriving = 0;  // callers that wait for the mutex
     std::shared_ptr<Batch> open;    // the transaction that the next action joins
     std::function<void(const Context&)> afterEachAction;
+    int refusedForRoom = 0;  // actions refused since the disk was last found full
+    std::atomic<std::uint64_t> commitsWritten = 0;
     // Every client is on this computer, so that this is what keeps one of them from taking any
     // number of accounts at once, each with a match of its own.
     Allowance newAccounts{50, 1000};  // then one a second

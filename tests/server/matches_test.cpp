@@ -1,5 +1,9 @@
 // The road of a match: queue, release by the clock, result and reward.
+#include <chrono>
 #include <map>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "base/error.h"
 #include "base/text.h"
@@ -393,6 +397,60 @@ TEST_F(Matches, WhileTheDatabaseFailsTheWorkersTryEachMatchOnceAndThenWait) {
         }
         EXPECT_EQ(preparing, 0);
     }
+}
+
+// A match whose recording finds no room in the database is kept as it was played: its player sees
+// it being prepared, it spends no other attempt, and it is stored once a commit has room.
+TEST_F(Matches, AMatchThatFindsNoRoomWaitsAsPlayedUntilThereIsRoom) {
+    Player player = NewPlayer();
+    player.Join("training").Ok();
+    player.AwaitReady();
+    const std::string firstSegment = player.Segment(0).body;
+    running.reset();
+    {
+        server::Database db(folder / "karvu.sqlite3", "");
+        db.Run("DELETE FROM segments");
+        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
+        db.Run("VACUUM");
+    }
+    {
+        server::World world(options);
+        // The file may not grow: the worker's look fits, its segments do not.
+        world.Transact([](const server::Context& context) {
+            context.db.Run("PRAGMA max_page_count = 1");
+            context.db.Run("CREATE TEMPORARY TABLE marks (n INTEGER)");
+        });
+        const auto seat = [&] {
+            std::optional<server::Row> row;
+            world.Transact([&](const server::Context& context) {
+                row = context.db.Get(
+                    "SELECT state, attempts FROM seats JOIN matches ON matches.id = seats.match");
+            });
+            return std::pair(row->Text("state"), row->Int("attempts"));
+        };
+        const auto until = [&](const auto& done) {
+            for (int i = 0; i < 6'000 && !done(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        };
+        {
+            server::MatchWorkers workers(world);
+            until([&] { return seat().second == 2; });
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            EXPECT_EQ(seat(), std::pair(std::string("preparing"), 2));
+
+            world.Transact([](const server::Context& context) {
+                context.db.Run("PRAGMA max_page_count = 1000000000");
+                context.db.Run("INSERT INTO marks VALUES (1)");
+            });
+            until([&] { return seat().first != "preparing"; });
+            EXPECT_EQ(seat(), std::pair(std::string("streaming"), 2));
+        }
+    }
+    Restart();
+    player.url = Url();
+    player.AwaitReady();
+    EXPECT_EQ(player.Segment(0).body, firstSegment);
 }
 
 TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
