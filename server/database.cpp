@@ -84,6 +84,7 @@ std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Parameter> par
 
     std::vector<Row> rows;
     int code = 0;
+    errno = 0;  // so that a system error after the step is the step's
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -170,11 +171,14 @@ void Database::RollBack() {
 
 void Database::Check(int code, int expected) const {
     if (code == expected) return;
+    const int systemError = errno;
     const std::string message =
         fmt::format("Banco de dados: {}.", sqlite3_errmsg(connection.get()));
-    // The filesystem's ENOSPC comes as SQLite's "full" from a write, as an I/O error from a sync.
+    // The filesystem's ENOSPC comes as SQLite's "full" from a write, as an I/O error from a sync;
+    // SQLite does not always keep the system's error of the latter.
     if ((code & 0xff) == SQLITE_FULL ||
-        ((code & 0xff) == SQLITE_IOERR && sqlite3_system_errno(connection.get()) == ENOSPC)) {
+        ((code & 0xff) == SQLITE_IOERR &&
+         (systemError == ENOSPC || sqlite3_system_errno(connection.get()) == ENOSPC))) {
         throw DiskFullError(message);
     }
     throw IoError(message);

@@ -28,6 +28,12 @@ constexpr std::size_t RequestThreads = 16;
 // Connections taken from the listening queue that the loop may not have taken in yet.
 constexpr std::size_t AheadOfTheLoop = 256;
 
+// While the disk is full, a request that needs to write is refused with this, and may be asked
+// again as it was.
+constexpr const char* FullDiskSentence =
+    "O servidor está sem espaço para guardar dados. Tente novamente mais tarde.";
+constexpr int FullDiskRetryAfter = 10;
+
 Refusal Malformed(HttpStatus status = HttpStatus::BadRequest) {
     return {status, status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido."};
 }
@@ -183,6 +189,9 @@ private:
             return Route(world, request);
         } catch (const Refusal& refusal) {
             return refusal;
+        } catch (const DiskFullError&) {
+            // The world's log says when the disk was full, not each request.
+            return Refusal(HttpStatus::Unavailable, FullDiskSentence, FullDiskRetryAfter);
         } catch (const std::exception& error) {
             fmt::print(stderr, "[servidor] {}\n", error.what());
             return Refusal(HttpStatus::InternalError, "Erro interno do servidor.");

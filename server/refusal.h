@@ -24,8 +24,8 @@ enum class HttpStatus {
     Unavailable = 503,
 };
 
-// The sentence may be shown to the player. A refusal for want of room (429) says how many seconds
-// to wait before asking again.
+// The sentence may be shown to the player. A refusal for want of room (429, and 503 for the
+// server's connections or its disk) says how many seconds to wait before asking again.
 class Refusal : public Error {
 public:
     Refusal(HttpStatus code, const std::string& sentence, int retryAfter = 1)

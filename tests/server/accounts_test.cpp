@@ -1,4 +1,5 @@
 // Sessions, profiles, deletion, and what the server makes of bad requests.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -187,6 +188,35 @@ TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoo
     other.url = Url();
     Save(other, 1, ToBase64(ProfileRecord("y"))).Ok();
     EXPECT_FALSE(Contains(EveryByteOf(folder), second.Id()));
+}
+
+// Whether the commit's writes or its sync find no room, a save is refused with 503 and a sentence
+// of its own, a read still answers, and the save goes through once there is room. The log tells
+// when the disk was full and when it had room again, not each request.
+TEST_F(Accounts, WhatFindsNoRoomIsRefusedWith503AndReadsStillAnswer) {
+    Player player = NewPlayer();
+    const std::string data = ToBase64(ProfileRecord("x"));
+    int version = 0;
+    for (const unsigned operations : {FullDisk::LogWrites, FullDisk::LogSyncs}) {
+        testing::internal::CaptureStderr();
+        {
+            const FullDisk full(operations);
+            for (int i = 0; i < 5; ++i) {
+                const Answer refused = Save(player, version, data);
+                EXPECT_EQ(refused.status, 503);
+                EXPECT_EQ(Json::parse(refused.body),
+                          Json({{"error",
+                                 "O servidor está sem espaço para guardar dados. Tente "
+                                 "novamente mais tarde."}}));
+            }
+            EXPECT_HAS(player.Get("/profile").Ok(), {{"version", version}});
+        }
+        EXPECT_HAS(Save(player, version, data).Ok(), {{"version", version + 1}});
+        ++version;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+        EXPECT_TRUE(Contains(log, " 5 ")) << log;
+    }
 }
 
 TEST_F(Accounts, MalformedBodiesAreRefusedOnEveryEndpoint) {

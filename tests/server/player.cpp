@@ -28,7 +28,7 @@ Answer Checked(const httplib::Result& result) {
     if (result->status >= 400) {
         EXPECT_NE(Json::parse(result->body).at("error"), "");
     }
-    if (result->status == 429) {
+    if (result->status == 429 || result->status == 503) {
         EXPECT_GE(result->get_header_value<std::uint64_t>("Retry-After"), 1u);
     }
     return {.status = result->status, .body = result->body};

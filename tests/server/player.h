@@ -20,7 +20,7 @@ struct Answer {
     Json Ok() const;
 };
 
-// Also checks that every failure carries its sentence, and every 429 the time to wait.
+// Also checks that every failure carries its sentence, and every 429 and 503 the time to wait.
 Answer Send(const std::string& url, const std::string& method, const std::string& path,
             const std::string& body = "", const std::map<std::string, std::string>& headers = {});
 

@@ -58,6 +58,7 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 int Sync(sqlite3_file* file, int flags) {
     if (Of(file)->writes == FullDisk::LogWrites && Refused(FullDisk::LogSyncs)) {
         refusedSync = true;
+        errno = ENOSPC;
         return SQLITE_IOERR_FSYNC;
     }
     return Of(file)->Real()->pMethods->xSync(Of(file)->Real(), flags);
