@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/scope_exit.h"
+#include "server/log.h"
 
 namespace kvr::server {
 namespace {
@@ -137,14 +138,13 @@ void Database::Scrub() {
         }
     } catch (const std::exception& error) {
         if (!std::exchange(scrubFailed, true)) {
-            fmt::print(stderr, "[servidor] A limpeza dos arquivos ficou para depois: {}\n",
-                       error.what());
+            Log("A limpeza dos arquivos ficou para depois: {}", error.what());
         }
         return;
     }
     scrubWanted = false;
     if (std::exchange(scrubFailed, false)) {
-        fmt::print(stderr, "[servidor] A limpeza dos arquivos foi feita.\n");
+        Log("A limpeza dos arquivos foi feita.");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "server/http/request_share.h"
 #include "server/http/request_target.h"
 #include "server/http/share_keys.h"
+#include "server/log.h"
 #include "server/routes.h"
 
 namespace kvr::server {
@@ -193,7 +194,7 @@ private:
             // The world's log says when the disk was full, not each request.
             return Refusal(HttpStatus::Unavailable, FullDiskSentence, FullDiskRetryAfter);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "[servidor] {}\n", error.what());
+            Log("{}", error.what());
             return Refusal(HttpStatus::InternalError, "Erro interno do servidor.");
         }
     }

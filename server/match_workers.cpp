@@ -4,11 +4,10 @@
 #include <chrono>
 #include <optional>
 
-#include <fmt/core.h>
-
 #include "base/encoding.h"
 #include "base/numbers.h"
 #include "contract/replay_codec.h"
+#include "server/log.h"
 #include "server/match_recording.h"
 #include "server/seat.h"
 #include "sim/content/team_build_codec.h"
@@ -120,7 +119,7 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
         } catch (const DiskFullError&) {
             // The world has counted it.
         } catch (const std::exception& error) {
-            fmt::print(stderr, "[servidor] partida {} à espera: {}\n", job.matchId, error.what());
+            Log("partida {} à espera: {}", job.matchId, error.what());
         }
         // Once another commit has succeeded, or else after longer and longer pauses.
         const std::uint64_t commits = world.CommitsWritten();
@@ -185,7 +184,7 @@ void MatchWorkers::Work(std::stop_token stop) {
         } catch (const std::exception& error) {
             // The database itself is failing; the next transaction of a request takes the match
             // again.
-            fmt::print(stderr, "[servidor] {}\n", error.what());
+            Log("{}", error.what());
         }
         lock.lock();
         taken.erase(matchId);
@@ -200,7 +199,7 @@ void MatchWorkers::Prepare(const std::string& matchId, std::stop_token stop) {
     try {
         played = Play(world, job, stop);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "[servidor] partida {} interrompida: {}\n", matchId, error.what());
+        Log("partida {} interrompida: {}", matchId, error.what());
         world.Transact([&](const Context& context) {
             context.db.Run("UPDATE seats SET state = 'interrupted' WHERE match = ?", matchId);
         });

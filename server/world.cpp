@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "base/embedded_file.h"
 #include "base/error.h"
+#include "server/log.h"
 #include "server/queue.h"
 #include "server/refusal.h"
 #include "server/season.h"
@@ -164,18 +163,15 @@ void World::Commit(Batch& batch) {
 // A full disk would otherwise take a line of the log for each request as long as it lasts.
 void World::RefusedForRoom() {
     if (refusedForRoom++ == 0) {
-        fmt::print(stderr,
-                   "[servidor] O disco está cheio: o que pede escrita é recusado até haver "
-                   "espaço.\n");
+        Log("O disco está cheio: o que pede escrita é recusado até haver espaço.");
     }
 }
 
 void World::FoundRoom() {
     ++commitsWritten;
     if (refusedForRoom == 0) return;
-    fmt::print(stderr,
-               "[servidor] Há espaço no disco outra vez; {} ações foram recusadas sem ele.\n",
-               std::exchange(refusedForRoom, 0));
+    Log("Há espaço no disco outra vez; {} ações foram recusadas sem ele.",
+        std::exchange(refusedForRoom, 0));
 }
 
 void World::Settle(Batch& batch, std::exception_ptr failure) {

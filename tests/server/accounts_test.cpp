@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "base/crypto.h"
 #include "base/encoding.h"
 #include "base/text.h"
@@ -158,8 +161,28 @@ TEST_F(Accounts, DeletionRemovesEverythingAndLeavesTheRivalsMatchRunning) {
     EXPECT_FALSE(Contains(EveryByteOf(folder), leaver.Id()));
 }
 
-// The scrub after a deletion's commit finds no room for the database file: the deletion holds and
-// is answered so, and the scrub is done by the next commit with room, even after a restart.
+// While one is alive, what the process writes to stderr finds no room, as a log on a full disk.
+class LogWithoutRoom {
+public:
+    LogWithoutRoom() : kept(dup(STDERR_FILENO)) {
+        const int full = open("/dev/full", O_WRONLY);
+        dup2(full, STDERR_FILENO);
+        close(full);
+    }
+    LogWithoutRoom(const LogWithoutRoom&) = delete;
+    LogWithoutRoom& operator=(const LogWithoutRoom&) = delete;
+    ~LogWithoutRoom() {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+
+private:
+    int kept;
+};
+
+// The scrub after a deletion's commit finds no room for the database file, nor for the line that
+// the log would say it with: the deletion holds and is answered so, and the scrub is done by the
+// next commit with room, even after a restart.
 TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoom) {
     Player other = NewPlayer();
     const auto erase = [&](const Player& leaver) {
@@ -169,6 +192,7 @@ TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoo
     Player first = NewPlayer();
     {
         const FullDisk full(FullDisk::DatabaseWrites);
+        const LogWithoutRoom log;
         EXPECT_EQ(erase(first).status, 200);
         EXPECT_GT(full.Failed(), 0);
         EXPECT_EQ(first.Get("/profile").status, 401);
