@@ -1,5 +1,6 @@
 #include "server/routes.h"
 
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "server/accounts.h"
 #include "server/challenges.h"
@@ -123,6 +124,10 @@ Reply Answer(World& world, const Endpoint& endpoint, const Request& request,
         Authorise(call, endpoint.access, request.token);
         if (unreadable) throw *unreadable;
         if (body) call.body = std::move(*body);
+        // Kept for the action's being run again, should the disk have had no room the first time.
+        const ScopeExit keep([&] {
+            if (body) *body = std::move(call.body);
+        });
         call.faultInBody = faultInBody;
         reply = endpoint.answer(call);
     });

@@ -1,6 +1,7 @@
 #include "server/world.h"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "base/embedded_file.h"
@@ -112,6 +113,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     const Context context{
         .db = db, .options = options, .now = options.clock(), .newAccounts = &newAccounts};
     std::exception_ptr refusal;
+    std::optional<std::int64_t> beforeAction;  // once the due work is done
     try {
         // Apart from the action, so that its refusal does not undo them.
         db.Part([&] {
@@ -119,6 +121,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
             SettleMatches(context);
             CloseEndedSeasons(context);
         });
+        beforeAction = db.Changes();
         db.Part([&] {
             action(context);
             if (afterEachAction) afterEachAction(context);
@@ -126,6 +129,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     } catch (...) {
         refusal = std::current_exception();
     }
+    const bool actionWrote = beforeAction && db.Changes() != *beforeAction;
     const Clock::time_point done = Clock::now();
     if (!db.InTransaction()) {
         // The error undid the other parts too.
@@ -135,12 +139,45 @@ void World::Transact(const std::function<void(const Context&)>& action) {
         Commit(*batch);
     }
     settled.wait(lock, [&] { return batch->settled; });
-    const std::exception_ptr failure = batch->failure ? OwnCopy(batch->failure) : nullptr;
-    if (ForWantOfRoom(refusal ? refusal : failure)) RefusedForRoom();
+    std::exception_ptr failure = batch->failure ? OwnCopy(batch->failure) : nullptr;
+    if (ForWantOfRoom(refusal ? refusal : failure)) {
+        std::optional<std::exception_ptr> stored;
+        if (!actionWrote) stored = AsStored(lock, action);
+        if (stored) {
+            refusal = *stored;
+            failure = nullptr;
+        } else {
+            RefusedForRoom();
+        }
+    }
     lock.unlock();
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
     if (refusal) std::rethrow_exception(refusal);
     if (failure) std::rethrow_exception(failure);
+}
+
+// With the lock held, and no transaction open: the action alone, without the due work, in a
+// transaction that writes nothing and so needs no room. What it throws, if anything; nothing when
+// it would write.
+std::optional<std::exception_ptr> World::AsStored(
+    std::unique_lock<std::mutex>& lock, const std::function<void(const Context&)>& action) {
+    settled.wait(lock, [&] { return !open; });
+    const Context context{
+        .db = db, .options = options, .now = options.clock(), .newAccounts = &newAccounts};
+    struct WouldWrite {};
+    try {
+        db.Transact([&] {
+            const std::int64_t before = db.Changes();
+            action(context);
+            if (afterEachAction) afterEachAction(context);
+            if (db.Changes() != before) throw WouldWrite();
+        });
+    } catch (const WouldWrite&) {
+        return std::nullopt;
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
 }
 
 void World::AfterEachAction(std::function<void(const Context&)> watcher) {

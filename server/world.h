@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "server/call.h"
 
@@ -32,8 +33,11 @@ public:
     // Writing to disk is what takes long, so the actions that come while one runs share its
     // transaction, one part each, and its one wait for the disk; each returns when that is over.
     //
-    // When the disk has no room for it, it throws DiskFullError. The log says when the disk was
-    // found full and when it had room again, and how many actions were refused in between.
+    // When the disk has no room for it, it throws DiskFullError. An action that writes nothing is
+    // still answered then, from what is stored: should only the due work, or the actions that
+    // shared its transaction, have found no room, it is run again alone, without the due work. The
+    // log says when the disk was found full and when it had room again, and how many actions were
+    // refused in between.
     void Transact(const std::function<void(const Context&)>& action);
 
     // Of the transactions that wrote something, those whose commit succeeded, from any thread.
@@ -52,6 +56,8 @@ private:
 
     void Commit(Batch& batch);
     void Settle(Batch& batch, std::exception_ptr failure);
+    std::optional<std::exception_ptr> AsStored(std::unique_lock<std::mutex>& lock,
+                                               const std::function<void(const Context&)>& action);
     void RefusedForRoom();
     void FoundRoom();
 

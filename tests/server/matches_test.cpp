@@ -399,6 +399,25 @@ TEST_F(Matches, WhileTheDatabaseFailsTheWorkersTryEachMatchOnceAndThenWait) {
     }
 }
 
+// A bot is due to be seated, which the disk has no room for: what writes is refused, what reads
+// answers as stored, and the bot is seated once there is room.
+TEST_F(Matches, WhileTheDueWorkFindsNoRoomReadsAnswerWhatIsStored) {
+    Player player = NewPlayer();
+    player.Join("casual").Ok();
+    now += options.botWaitMs;
+    {
+        const FullDisk full(FullDisk::LogWrites);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_HAS(player.Get("/match/active").Ok(), {{"active", true}, {"status", "waiting"}});
+            EXPECT_HAS(player.Status().Ok(), {{"status", "waiting"}});
+            EXPECT_EQ(player.Get("/profile").status, 200);
+            EXPECT_EQ(player.Join("training").status, 503);
+        }
+        EXPECT_GT(full.Failed(), 0);
+    }
+    EXPECT_HAS(player.AwaitReady(), {{"status", "ready"}});
+}
+
 // A match whose recording finds no room in the database is kept as it was played: its player sees
 // it being prepared, it spends no other attempt, and it is stored once a commit has room.
 TEST_F(Matches, AMatchThatFindsNoRoomWaitsAsPlayedUntilThereIsRoom) {
