@@ -147,7 +147,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
             refusal = *stored;
             failure = nullptr;
         } else {
-            RefusedForRoom();
+            RefusedForRoom(context.now);
         }
     }
     lock.unlock();
@@ -190,23 +190,29 @@ void World::Commit(Batch& batch) {
     try {
         const bool wrote = db.Changes() != batch.changesBefore;
         db.Commit();
-        if (wrote) FoundRoom();
+        if (wrote) FoundRoom(options.clock());
     } catch (...) {
         failure = std::current_exception();
     }
     Settle(batch, failure);
 }
 
-// A full disk would otherwise take a line of the log for each request as long as it lasts.
-void World::RefusedForRoom() {
-    if (refusedForRoom++ == 0) {
-        Log("O disco está cheio: o que pede escrita é recusado até haver espaço.");
-    }
+// A full disk would otherwise take a line of the log for each request as long as it lasts; and a
+// disk that has room for small commits only, for each one that comes between two large ones.
+constexpr UnixMs QuietBeforeRoom = 10'000;
+
+void World::RefusedForRoom(UnixMs now) {
+    ++refusedForRoom;
+    lastRefusal = now;
+    if (std::exchange(saidFull, true)) return;
+    Log("O disco está cheio: o que pede escrita é recusado até haver espaço.");
 }
 
-void World::FoundRoom() {
+// Said once a commit has had room for so long after the last refusal.
+void World::FoundRoom(UnixMs now) {
     ++commitsWritten;
-    if (refusedForRoom == 0) return;
+    if (!saidFull || now - lastRefusal < QuietBeforeRoom) return;
+    saidFull = false;
     Log("Há espaço no disco outra vez; {} ações foram recusadas sem ele.",
         std::exchange(refusedForRoom, 0));
 }

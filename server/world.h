@@ -58,8 +58,8 @@ private:
     void Settle(Batch& batch, std::exception_ptr failure);
     std::optional<std::exception_ptr> AsStored(std::unique_lock<std::mutex>& lock,
                                                const std::function<void(const Context&)>& action);
-    void RefusedForRoom();
-    void FoundRoom();
+    void RefusedForRoom(UnixMs now);
+    void FoundRoom(UnixMs now);
 
     const Options options;
     std::mutex mutex;
@@ -67,7 +67,10 @@ private:
     std::atomic<int> arriving = 0;  // callers that wait for the mutex
     std::shared_ptr<Batch> open;    // the transaction that the next action joins
     std::function<void(const Context&)> afterEachAction;
-    int refusedForRoom = 0;  // actions refused since the disk was last found full
+    // Since the log last said that the disk was full, and has not yet said that it had room.
+    bool saidFull = false;
+    int refusedForRoom = 0;  // actions refused since then
+    UnixMs lastRefusal = 0;
     std::atomic<std::uint64_t> commitsWritten = 0;
     // Every client is on this computer, so that this is what keeps one of them from taking any
     // number of accounts at once, each with a match of its own.

@@ -216,30 +216,38 @@ TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoo
 
 // Whether the commit's writes or its sync find no room, a save is refused with 503 and a sentence
 // of its own, a read still answers, and the save goes through once there is room. The log tells
-// when the disk was full and when it had room again, not each request.
+// when the disk was full and when it had room again for a while, not each request, nor each
+// commit that finds room between two that find none.
 TEST_F(Accounts, WhatFindsNoRoomIsRefusedWith503AndReadsStillAnswer) {
     Player player = NewPlayer();
     const std::string data = ToBase64(ProfileRecord("x"));
     int version = 0;
-    for (const unsigned operations : {FullDisk::LogWrites, FullDisk::LogSyncs}) {
-        testing::internal::CaptureStderr();
-        {
-            const FullDisk full(operations);
-            for (int i = 0; i < 5; ++i) {
-                const Answer refused = Save(player, version, data);
-                EXPECT_EQ(refused.status, 503);
-                EXPECT_EQ(Json::parse(refused.body),
-                          Json({{"error",
-                                 "O servidor está sem espaço para guardar dados. Tente "
-                                 "novamente mais tarde."}}));
-            }
-            EXPECT_HAS(player.Get("/profile").Ok(), {{"version", version}});
-        }
+    const auto saved = [&] {
         EXPECT_HAS(Save(player, version, data).Ok(), {{"version", version + 1}});
         ++version;
+    };
+    for (const unsigned operations : {FullDisk::LogWrites, FullDisk::LogSyncs}) {
+        testing::internal::CaptureStderr();
+        for (int round = 0; round < 2; ++round) {
+            {
+                const FullDisk full(operations);
+                for (int i = 0; i < 5; ++i) {
+                    const Answer refused = Save(player, version, data);
+                    EXPECT_EQ(refused.status, 503);
+                    EXPECT_EQ(Json::parse(refused.body),
+                              Json({{"error",
+                                     "O servidor está sem espaço para guardar dados. Tente "
+                                     "novamente mais tarde."}}));
+                }
+                EXPECT_HAS(player.Get("/profile").Ok(), {{"version", version}});
+            }
+            saved();
+        }
+        now += 10'000;
+        saved();
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
-        EXPECT_TRUE(Contains(log, " 5 ")) << log;
+        EXPECT_TRUE(Contains(log, " 10 ")) << log;
     }
 }
 
