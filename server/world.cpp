@@ -6,6 +6,7 @@
 
 #include "base/embedded_file.h"
 #include "base/error.h"
+#include "base/scope_exit.h"
 #include "server/log.h"
 #include "server/queue.h"
 #include "server/refusal.h"
@@ -102,6 +103,8 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     ++arriving;
     std::unique_lock lock(mutex);
     --arriving;
+    // An action that is to be read again alone goes before a new transaction.
+    settled.wait(lock, [&] { return open || readingAlone == 0; });
     const Clock::time_point taken = Clock::now();
     if (!open) {
         db.Begin();
@@ -156,12 +159,15 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     if (failure) std::rethrow_exception(failure);
 }
 
-// With the lock held, and no transaction open: the action alone, without the due work, in a
-// transaction that writes nothing and so needs no room. What it throws, if anything; nothing when
-// it would write.
+// With the lock held: once no transaction is open, and before another is, the action alone,
+// without the due work, in a transaction that writes nothing and so needs no room. What it throws,
+// if anything; nothing when it would write.
 std::optional<std::exception_ptr> World::AsStored(
     std::unique_lock<std::mutex>& lock, const std::function<void(const Context&)>& action) {
+    ++readingAlone;
     settled.wait(lock, [&] { return !open; });
+    --readingAlone;
+    const ScopeExit done([&] { settled.notify_all(); });
     const Context context{
         .db = db, .options = options, .now = options.clock(), .newAccounts = &newAccounts};
     struct WouldWrite {};

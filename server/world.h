@@ -66,6 +66,7 @@ private:
     std::condition_variable settled;
     std::atomic<int> arriving = 0;  // callers that wait for the mutex
     std::shared_ptr<Batch> open;    // the transaction that the next action joins
+    int readingAlone = 0;           // actions that wait to be read again alone, for want of room
     std::function<void(const Context&)> afterEachAction;
     // Since the log last said that the disk was full, and has not yet said that it had room.
     bool saidFull = false;

@@ -399,14 +399,16 @@ TEST_F(Matches, WhileTheDatabaseFailsTheWorkersTryEachMatchOnceAndThenWait) {
     }
 }
 
-// A bot is due to be seated, which the disk has no room for: what writes is refused, what reads
-// answers as stored, and the bot is seated once there is room.
+// A bot is due to be seated, which the disk has no room for: the server starts, what writes is
+// refused, what reads answers as stored, and the bot is seated once there is room.
 TEST_F(Matches, WhileTheDueWorkFindsNoRoomReadsAnswerWhatIsStored) {
     Player player = NewPlayer();
     player.Join("casual").Ok();
     now += options.botWaitMs;
     {
         const FullDisk full(FullDisk::LogWrites);
+        Restart();
+        player.url = Url();
         for (int i = 0; i < 2; ++i) {
             EXPECT_HAS(player.Get("/match/active").Ok(), {{"active", true}, {"status", "waiting"}});
             EXPECT_HAS(player.Status().Ok(), {{"status", "waiting"}});
