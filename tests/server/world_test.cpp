@@ -11,7 +11,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "server/database.h"
 #include "server/refusal.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temporary_folder.h"
 
 namespace kvr::test {
@@ -123,6 +125,50 @@ TEST(WorldTransactions, AnEndedTransactionFailsTheOthersWithoutTheRefusalOfTheOn
     for (std::thread& writer : writers) writer.join();
     EXPECT_GE(failedWithIt + refusedForIt, 20);
     EXPECT_EQ(refusedForIt, 0);
+}
+
+// While the disk has no room, readers that share the writers' transactions, however many come at
+// once, still answer, with what is stored; the writers are refused.
+TEST(WorldTransactions, WhileTheDiskHasNoRoomReadersAnswerWhatIsStoredBesideRefusedWriters) {
+    FullDisk::Install();
+    const TemporaryFolder folder;
+    server::World world({.dataFolder = folder.Path(), .port = 0});
+    world.Transact([](const server::Context& context) {
+        context.db.Run("CREATE TABLE marks (n INTEGER)");
+        context.db.Run("INSERT INTO marks VALUES (1)");
+    });
+    constexpr int Threads = 16;
+    constexpr int Each = 30;
+    std::atomic<int> read = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> wrong = 0;
+    {
+        const FullDisk full(FullDisk::LogWrites);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t) {
+            const bool writes = t % 2 == 1;
+            threads.emplace_back([&, writes] {
+                for (int i = 0; i < Each; ++i) {
+                    try {
+                        std::int64_t marks = 0;
+                        world.Transact([&](const server::Context& context) {
+                            if (writes) context.db.Run("INSERT INTO marks VALUES (2)");
+                            marks = context.db.Get("SELECT count(*) AS n FROM marks").Long("n");
+                        });
+                        ++(!writes && marks == 1 ? read : wrong);
+                    } catch (const server::DiskFullError&) {
+                        ++(writes ? refused : wrong);
+                    } catch (const std::exception&) {
+                        ++wrong;
+                    }
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+    }
+    EXPECT_EQ(read, Threads / 2 * Each);
+    EXPECT_EQ(refused, Threads / 2 * Each);
+    EXPECT_EQ(wrong, 0);
 }
 
 // What an action wrote is in the files when it returns, though the transaction that it shared may
