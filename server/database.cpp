@@ -120,13 +120,16 @@ void Database::Bind(sqlite3_stmt* statement, int index, const Parameter& paramet
 }
 
 void Database::Commit() {
+    const bool wrote = Changes() != changesAtBegin;
     try {
         Run("COMMIT");
     } catch (...) {
         RollBack();
         throw;
     }
-    if (scrubWanted) Scrub();
+    // Not after a commit that wrote nothing, which tells nothing of the room: while there is none,
+    // each scrub copies what it can of the whole log again, under the world's lock.
+    if (scrubWanted && wrote) Scrub();
 }
 
 // Copies the log into the database file and empties it, so that no page that was written over

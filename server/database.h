@@ -94,7 +94,10 @@ public:
     }
 
     // A transaction that several actions share, each a part of it.
-    void Begin() { Run("BEGIN"); }
+    void Begin() {
+        Run("BEGIN");
+        changesAtBegin = Changes();
+    }
     // What the parts wrote is on disk when this returns; when it throws, nothing of them is.
     // A scrub that fails after the commit holds is only put off.
     void Commit();
@@ -117,7 +120,7 @@ public:
 
     // What this transaction deletes would otherwise stay readable in the files until the
     // write-ahead log next fills up. Should the scrub fail (for want of room), it is tried again
-    // after each later commit and at the next start, until it is done.
+    // after each later commit that writes and at the next start, until it is done.
     void ScrubOnCommit() { scrubWanted = true; }
 
 private:
@@ -146,7 +149,8 @@ private:
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> prepared;
     // At start too: a scrub that a crash cut short, or that failed, is done then.
     bool scrubWanted = true;
-    bool scrubFailed = false;  // since it was last done, so that the log tells it once
+    bool scrubFailed = false;         // since it was last done, so that the log tells it once
+    std::int64_t changesAtBegin = 0;  // of the transaction under way
 };
 
 }  // namespace kvr::server

@@ -194,8 +194,12 @@ TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoo
         const FullDisk full(FullDisk::DatabaseWrites);
         const LogWithoutRoom log;
         EXPECT_EQ(erase(first).status, 200);
-        EXPECT_GT(full.Failed(), 0);
+        const int failed = full.Failed();
+        EXPECT_GT(failed, 0);
         EXPECT_EQ(first.Get("/profile").status, 401);
+        // Reads say nothing of the room, and do not copy the log again.
+        for (int i = 0; i < 3; ++i) other.Get("/profile").Ok();
+        EXPECT_EQ(full.Failed(), failed);
         EXPECT_TRUE(Contains(EveryByteOf(folder), first.Id()));
     }
     Save(other, 0, ToBase64(ProfileRecord("x"))).Ok();
