@@ -100,6 +100,7 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
     auto& statement = prepared[sql.text];
     if (!statement) {
         sqlite3_stmt* fresh = nullptr;
+        errno = 0;  // reading the schema may fail too; not with an earlier statement's error
         Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &fresh, nullptr));
         statement.reset(fresh);
     }
