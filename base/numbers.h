@@ -9,9 +9,13 @@
 namespace kvr {
 
 // Unlike std::clamp this accepts crossed bounds, as a tiny window produces; the lower is tested
-// first.
+// first. A value that is not a number comes out as the lower bound (the upper, if the lower is not
+// one either), so that no NaN passes; a bound that is not a number bounds nothing.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value != value) value = low == low ? low : high == high ? high : T{};
+    }
     return value < low ? low : value > high ? high : value;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/canvas/controls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/canvas/canvas.h"
@@ -82,6 +83,8 @@ float ScrollView::Range() const {
 
 void ScrollView::ScrollTo(float offset) {
     if (Node* content = Content()) {
+        // Anything that is no offset, from a layout gone wrong, starts the content at its top.
+        if (!std::isfinite(offset)) offset = 0;
         content->SetPosition({content->Anchors().position.x, Clamp(offset, 0, Range())});
     }
 }

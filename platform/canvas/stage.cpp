@@ -69,16 +69,19 @@ void RunAfterUpdate(const Node& node) {
     }
 }
 
+// A component that fails is left out of this frame alone: the rest of its layer is painted.
 void PaintTree(const Node& node) {
     const float scale = node.ScreenScale();
     if (scale <= 0) return;
     const gui::StateScope scope;
     gui::SetTransform(gui::Transform::Scaling(scale));
-    node.ForEachRunning([](Component& component) { component.Paint(); });
+    node.ForEachRunning(
+        [](Component& component) { LogExceptions("canvas", [&] { component.Paint(); }); });
     for (const Node* child : node.Children()) {
         if (child->Active() && !StartsLayer(*child)) PaintTree(*child);
     }
-    node.ForEachRunning([](Component& component) { component.PaintOver(); });
+    node.ForEachRunning(
+        [](Component& component) { LogExceptions("canvas", [&] { component.PaintOver(); }); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Scroll views: groups that the wheel and a drag move.
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -55,6 +56,10 @@ Vec2 BeginScrollView(const Rect& viewport, Vec2 position, const Rect& content,
         Declare(ControlKind::ScrollView, viewport, {.name = options.name, .enabled = movable});
     if (movable) {
         position += (WheelPixels(id) + DragPixels(id, viewport, options)) / GetTransform().Scale();
+    }
+    // A position that is no number, from a layout gone wrong, goes back to the top.
+    for (const int axis : {0, 1}) {
+        if (!std::isfinite(position[axis])) position[axis] = 0;
     }
     position = glm::clamp(position, Vec2(0), range);
 

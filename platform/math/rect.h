@@ -29,6 +29,11 @@ struct Rect {
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    // Whether all four are numbers of finite size.
+    constexpr bool Finite() const {
+        constexpr auto finite = [](float value) { return value - value == 0; };
+        return finite(x) && finite(y) && finite(width) && finite(height);
+    }
 
     // The left and top edges belong to the rectangle, the other two do not, so that rectangles
     // side by side never share a point.
@@ -45,8 +50,10 @@ struct Rect {
         return other.Right() > x && other.x < Right() && other.Bottom() > y && other.y < Bottom();
     }
 
-    // Has no width or no height when the two lie apart.
+    // Has no width or no height when the two lie apart, and is empty at the origin when either is
+    // not finite: a rectangle laid out from a NaN covers nothing.
     constexpr Rect Intersection(const Rect& other) const {
+        if (!Finite() || !other.Finite()) return {};
         constexpr auto larger = [](float a, float b) { return a > b ? a : b; };
         constexpr auto smaller = [](float a, float b) { return a < b ? a : b; };
         const float left = larger(x, other.x);

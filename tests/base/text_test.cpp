@@ -57,6 +57,25 @@ TEST(Numbers, RoundingIsHalfToEvenAndSaturates) {
     EXPECT_EQ(FloorToInt(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
+// Crossed bounds, as a tiny window makes them, give the lower, and a value that is no number a
+// bound.
+TEST(Numbers, AClampHoldsCrossedBoundsAndLetsNoNaNThrough) {
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float value, low, high, clamped;
+    };
+    const Case cases[] = {
+        {5, 0, 10, 5},   {-1, 0, 10, 0},     {11, 0, 10, 10}, {5, 10, 0, 10},
+        {NaN, 0, 10, 0}, {NaN, NaN, 10, 10}, {5, NaN, 3, 3},  {NaN, NaN, NaN, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Clamp(c.value, c.low, c.high), c.clamped)
+            << c.value << " in " << c.low << ".." << c.high;
+    }
+    EXPECT_EQ(Clamp01(NaN), 0);
+    EXPECT_EQ(Lerp(2, 4, NaN), 2);
+}
+
 TEST(Numbers, ParsingTakesTheWholeTextOrNothing) {
     EXPECT_EQ(ParseInt(" +12\n"), 12);
     EXPECT_EQ(ParseInt("-2147483648"), INT_MIN);

@@ -74,6 +74,9 @@ void CommandDeckCanvasSurface::RefreshLayout() {
     if (!window) return;
 
     const Metrics at = CentreOnSafeArea(*window, Screen::Height() / scaler->reference.y);
+    // A window that has not a pixel each way to show in is neither drawn nor hit, until it has.
+    const Rect pixels = window->ScreenRect();
+    window->SetActive(pixels.width >= 1 && pixels.height >= 1);
     if (Queue) {
         LayOutHeader(window->Find("Header"), at, "BuildNameText", "CatalogVersionText");
         window_layout::QueueLayout(window, at);

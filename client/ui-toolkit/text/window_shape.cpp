@@ -1,5 +1,7 @@
 #include "client/ui-toolkit/text/window_shape.h"
 
+#include <algorithm>
+
 #include "platform/app/screen.h"
 
 namespace kvr {
@@ -23,7 +25,8 @@ Rect LayoutBand(Vec2 window) {
     if (width * NarrowestAspect.height >= height * NarrowestAspect.width) {
         return {0, 0, window.x, window.y};
     }
-    const long long band = width * NarrowestAspect.height / NarrowestAspect.width;
+    // A window a few pixels wide still gets a band to divide by.
+    const long long band = std::max(1LL, width * NarrowestAspect.height / NarrowestAspect.width);
     const long long top = (height - band) / 2;
     return {0, static_cast<float>(top), window.x, static_cast<float>(band)};
 }

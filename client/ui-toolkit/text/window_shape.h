@@ -26,7 +26,8 @@ inline constexpr Aspect NarrowestAspect{5, 4};
 // The part of the window, in whole pixels from its top left, that the screens are laid out in: the
 // whole of it, or in a window narrower than the narrowest aspect (a tall one) the band of its
 // full width that has that aspect, in its middle. Beyond the band lie only the backdrop and the
-// battle, so that every screen stays as it is at the narrowest aspect.
+// battle, so that every screen stays as it is at the narrowest aspect. The band is at least a
+// pixel high.
 Rect LayoutBand();
 Rect LayoutBand(Vec2 window);
 

@@ -138,6 +138,48 @@ TEST_F(LibraryWindowsTest, ATallWindowHoldsTheLibraryOfItsBandAndItAnswers) {
     EXPECT_EQ(profile->Builds.size(), 1u);
 }
 
+// A window a pixel wide, as a desktop without a window manager allows, lays the library out in
+// sound numbers, where a click meets no control and the answer to a save leaves no trace: back
+// at a usual size the list, its rows and the save button are whole, and saving works.
+TEST_F(LibraryWindowsTest, AWindowAPixelWideLeavesTheLibraryWholeAfterwards) {
+    GiveBuild("Assault");
+    GiveBuild("Siege");
+    Open();
+    Click("SaveButton");
+    Screen::SetResolution(1, 540);
+    Step();
+    const auto laidOutInNumbers = [&] {
+        for (const Node* node : library->Owner().Subtree()) {
+            EXPECT_TRUE(node->ScreenRect().Finite()) << node->Path();
+        }
+    };
+    laidOutInNumbers();
+    library->SyncSucceeded();
+    laidOutInNumbers();
+    EXPECT_EQ(Status(), "SAVED AND SYNCED");
+    for (const float y : {0.0f, 270.0f, 539.0f}) ClickAt({0, y});
+    EXPECT_EQ(syncRequests, 1);
+    EXPECT_TRUE(library->Aberto());
+
+    Screen::SetResolution(1280, 720);
+    Step();
+    const Rect list = library->Owner().Find("Overlay/Window/ListPanel/RowsViewport")->ScreenRect();
+    EXPECT_THAT(RowLabels(library->RowsRoot),
+                ElementsAre("AUTOMATIC BUILD  [DEFAULT]", "Assault", "Siege  [IN USE]"));
+    for (const Node* row : library->RowsRoot->Children()) {
+        if (!row->ActiveSelf()) continue;
+        EXPECT_EQ(gui::SnapToPixels(row->ScreenRect().Intersection(list)),
+                  gui::SnapToPixels(row->ScreenRect()))
+            << row->name;
+        EXPECT_TRUE(test::ShownWhole(row->Get<canvas::Text>("Label")->text)) << row->name;
+    }
+    Shot("library-after-a-window-a-pixel-wide");
+    Click("SaveButton");
+    EXPECT_EQ(syncRequests, 2);
+    library->SyncSucceeded();
+    EXPECT_EQ(Status(), "SAVED AND SYNCED");
+}
+
 TEST_F(LibraryWindowsTest, ClosingDropsTheDraft) {
     Open();
     Name("CreateButton", "Assault");

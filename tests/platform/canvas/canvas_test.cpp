@@ -1,5 +1,8 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
+#include "base/error.h"
 #include "platform/app/screen.h"
 #include "platform/canvas/controls.h"
 #include "platform/canvas/stage.h"
@@ -11,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class CanvasTest : public test::GuiTest {
 protected:
@@ -74,6 +78,35 @@ TEST_F(CanvasTest, HitsComeTopmostFirstAndHonourLayersClipsAndGroups) {
     EXPECT_THAT(HitsAt({60, 10}), ElementsAre("Overlay", "Wide", "Window"));
     window.Add<Group>().blocksPointer = false;
     EXPECT_THAT(HitsAt({60, 10}), ElementsAre("Overlay"));
+}
+
+// However it came to be laid out so, it covers nothing: the control under it still answers.
+TEST_F(CanvasTest, AGraphicLaidOutFromNoNumberIsNeitherHitNorShown) {
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    AddButton(root, "Under", {0, 0, 200, 100});
+    for (const Rect& lost : {Rect(0, 0, NaN, 100), Rect(NaN, 0, 50, 50), Rect(0, 0, Infinity, 100),
+                             Rect(-Infinity, 0, Infinity, 100)}) {
+        Node& over = AddButton(root, "Lost", lost);
+        EXPECT_THAT(HitsAt({50, 50}), ElementsAre("Under")) << over.ScreenRect().x;
+        EXPECT_TRUE(over.Get<Image>()->Culled());
+        over.Destroy();
+    }
+    ClickAt({50, 50});
+    EXPECT_THAT(clicks, ElementsAre("Under"));
+}
+
+// A part that throws, such as a plate of a size that cannot be built, is left out of the frame;
+// the rest of its layer is painted.
+TEST_F(CanvasTest, APartThatFailsToPaintCostsOnlyItself) {
+    struct Broken final : Graphic {
+        void Draw(const Rect&) const override { throw ArgumentError("No such plate."); }
+    };
+    AddImage(root, "Broken", {0, 0, 100, 100}).Add<Broken>();
+    AddImage(root, "After", {100, 0, 100, 100}, {1, 0, 0});
+    Show([] {});
+    EXPECT_EQ(Screen::ReadPixels().FromTop(150, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
 }
 
 TEST_F(CanvasTest, ItIsPaintedBeneathTheGuiAndHearsWhatTheGuiLeaves) {
@@ -149,6 +182,20 @@ TEST_F(CanvasTest, AListScrollsByWheelAndByADragThatIsNoClick) {
     rows.Find("D")->SetActive(false);
     Step(2);
     EXPECT_EQ(view.Offset(), 0);
+}
+
+TEST_F(CanvasTest, AnOffsetThatIsNoNumberStartsTheListAtItsTop) {
+    Node& viewport = AddImage(root, "View", {0, 0, 200, 200});
+    ScrollView& view = viewport.Add<ScrollView>("Rows");
+    Node& rows = viewport.AddChild("Rows");
+    HangFromTop(rows, 500);
+    rows.SetPosition({0, std::numeric_limits<float>::quiet_NaN()});
+    Step();
+    EXPECT_EQ(view.Offset(), 0);
+    view.ScrollTo(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(view.Offset(), 0);
+    view.ScrollTo(120);
+    EXPECT_EQ(view.Offset(), 120);
 }
 
 TEST_F(CanvasTest, AFieldTakesTheKeyboardOnlyWhereNothingCoversIt) {

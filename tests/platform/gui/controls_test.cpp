@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/error.h"
@@ -161,6 +163,17 @@ TEST_F(Scrolling, TheWheelMovesTheInnermostViewWithinItsContent) {
 
     Click("bottom");
     EXPECT_THAT(clicks, ElementsAre("bottom"));
+}
+
+// As a screen may keep one from a layout gone wrong.
+TEST_F(Scrolling, APositionThatIsNoNumberGoesBackToTheTop) {
+    outer = {0, std::numeric_limits<float>::quiet_NaN()};
+    inner = {0, std::numeric_limits<float>::infinity()};
+    Step();
+    EXPECT_EQ(outer, Vec2(0, 0));
+    EXPECT_EQ(inner, Vec2(0, 0));
+    Wheel({240, 150}, -1);
+    EXPECT_GT(inner.y, 0);
 }
 
 TEST_F(Scrolling, ALongDragScrollsInsteadOfClicking) {
