@@ -219,8 +219,9 @@ void World::FoundRoom(UnixMs now) {
     ++commitsWritten;
     if (!saidFull || now - lastRefusal < QuietBeforeRoom) return;
     saidFull = false;
-    Log("Há espaço no disco outra vez; {} ações foram recusadas sem ele.",
-        std::exchange(refusedForRoom, 0));
+    const int refused = std::exchange(refusedForRoom, 0);
+    Log("Há espaço no disco outra vez; {} {} sem ele.", refused,
+        refused == 1 ? "ação foi recusada" : "ações foram recusadas");
 }
 
 void World::Settle(Batch& batch, std::exception_ptr failure) {
