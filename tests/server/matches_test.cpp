@@ -7,8 +7,10 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "server/database.h"
 #include "server/match_workers.h"
 #include "server/refusal.h"
+#include "server/world.h"
 #include "tests/server/server_test.h"
 
 namespace kvr::test {
@@ -503,6 +505,24 @@ TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
         lost.Get("/match/active").Ok(),
         {{"active", false}, {"interrupted", true}, {"error", "A partida foi interrompida."}});
     EXPECT_EQ(lost.Get("/match/active").Ok(), NoMatch);
+}
+
+TEST(OldDatabase, GainsTheNewColumnAtStart) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/karvu.sqlite3";
+    {
+        server::Database db(path, server::ServerFile("schema.sql"));
+        db.Run("ALTER TABLE seats DROP COLUMN result_read_at");
+        ASSERT_FALSE(
+            db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
+    }
+    {
+        const server::GameServer running({.dataFolder = folder.Path(), .port = 0});
+        Player player(running.Url());
+        player.Join("training").Ok();
+    }
+    server::Database db(path, server::ServerFile("schema.sql"));
+    EXPECT_TRUE(db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
 }
 
 }  // namespace

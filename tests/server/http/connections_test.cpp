@@ -287,24 +287,6 @@ TEST_F(Connections, ClientsThatNeverReadTheirAnswersHoldNoRequestThread) {
 }
 
 // A database made before the seats kept when their result was first read.
-TEST(OldDatabase, GainsTheNewColumnAtStart) {
-    const TemporaryFolder folder;
-    const std::string path = folder.Path() + "/karvu.sqlite3";
-    {
-        server::Database db(path, server::ServerFile("schema.sql"));
-        db.Run("ALTER TABLE seats DROP COLUMN result_read_at");
-        ASSERT_FALSE(
-            db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
-    }
-    {
-        const server::GameServer running({.dataFolder = folder.Path(), .port = 0});
-        Player player(running.Url());
-        player.Join("training").Ok();
-    }
-    server::Database db(path, server::ServerFile("schema.sql"));
-    EXPECT_TRUE(db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
-}
-
 // The bound on connections held at once, with request threads that answer only when let go.
 class HeldConnections : public testing::Test {
 protected:
