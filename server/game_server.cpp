@@ -126,8 +126,9 @@ ConnectionBounds BoundsForFiles(std::size_t held) {
 
 class GameServer::Http {
 public:
-    Http(World& served, ConnectionBounds bounds)
+    Http(World& served, MatchWorkers& playing, ConnectionBounds bounds)
         : world(served),
+          workers(playing),
           connections({.requestTime = world.Settings().requestTime,
                        .answerTime = world.Settings().answerTime,
                        .limits = {.headBytes = HeadBytes,
@@ -174,6 +175,7 @@ private:
                 const auto waitedBefore = World::WaitedOnThisThread();
                 Reply reply = Answer(request, received);
                 RequestShare::Waited(World::WaitedOnThisThread() - waitedBefore);
+                if (world.Settings().answerOncePrepared) workers.AwaitIdle();
                 answer(std::move(reply));
             },
             &retryAfter);
@@ -200,6 +202,7 @@ private:
     }
 
     World& world;
+    MatchWorkers& workers;
     Connections connections;
     std::unique_ptr<RequestShare> share;
 };
@@ -208,7 +211,7 @@ GameServer::GameServer(Options options)
     : world(std::move(options)),
       workers(world),
       bounds(BoundsForFiles(world.Settings().heldConnections)),
-      http(std::make_unique<Http>(world, bounds)),
+      http(std::make_unique<Http>(world, workers, bounds)),
       port(http->Listen(world.Settings().port)) {}
 
 GameServer::~GameServer() = default;

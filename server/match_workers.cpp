@@ -188,7 +188,13 @@ void MatchWorkers::Work(std::stop_token stop) {
         }
         lock.lock();
         taken.erase(matchId);
+        if (taken.empty()) idle.notify_all();
     }
+}
+
+void MatchWorkers::AwaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return taken.empty(); });
 }
 
 void MatchWorkers::Prepare(const std::string& matchId, std::stop_token stop) {

@@ -20,6 +20,9 @@ public:
     explicit MatchWorkers(World& world);
     ~MatchWorkers();
 
+    // Returns once no match is queued or being played.
+    void AwaitIdle();
+
 private:
     void TakeOn(const Context& context);
     void Work(std::stop_token stop);
@@ -28,6 +31,7 @@ private:
     World& world;
     std::mutex mutex;
     std::condition_variable_any queued;
+    std::condition_variable idle;
     std::deque<std::string> queue;
     std::set<std::string> taken;        // queued or being played
     std::vector<std::jthread> threads;  // last, so that they stop before the rest is destroyed

@@ -28,6 +28,9 @@ struct Options {
     int tickLimit = PlayoutTickLimit;
     std::optional<int> seed;  // of every match, instead of a random one for each
     std::function<UnixMs()> clock = SystemTime;
+    // Each answer waits until every match formed so far has been played and stored, so that what
+    // a client is told, and when, does not hang on how fast the workers are.
+    bool answerOncePrepared = false;
 
     // Of the connections: for a whole request to arrive, and for its answer to be taken.
     std::chrono::milliseconds requestTime{5000};

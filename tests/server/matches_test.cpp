@@ -255,6 +255,23 @@ TEST_F(Matches, RewardsArePaidOnceAndBuyAnOperator) {
     EXPECT_EQ(fielded, 10);
 }
 
+// A whole match takes the workers long enough that, without the wait, the status would still say
+// "preparing".
+TEST_F(Matches, AnAnswerCanWaitForTheMatchesThatItsRequestFormed) {
+    options.tickLimit = PlayoutTickLimit;
+    options.answerOncePrepared = true;
+    Restart();
+    Player trainee = NewPlayer();
+    trainee.Join("training").Ok();
+    EXPECT_HAS(trainee.Status().Ok(), {{"status", "ready"}});
+
+    Player player = NewPlayer();
+    player.Join("casual").Ok();
+    now += options.botWaitMs;
+    EXPECT_HAS(player.Status().Ok(), {{"status", "preparing"}});
+    EXPECT_HAS(player.Status().Ok(), {{"status", "ready"}});
+}
+
 TEST_F(Matches, TwoPlayersShareAWholeRankedMatchEachFromTheirOwnSide) {
     Player players[] = {NewPlayer(), NewPlayer()};
     for (int match = 0; match < 3; ++match) {
