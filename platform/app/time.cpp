@@ -1,6 +1,7 @@
 #include "platform/app/time.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 
@@ -16,7 +17,8 @@ double SecondsOf() {
 
 struct Clock {
     Stopwatch running;  // since `base` was taken; counts only in real time
-    double base = 0;
+    // Atomic, since the calendar may be read from any thread.
+    std::atomic<double> base = 0;
     std::optional<double> virtualStep;
     double calendarAtStart = SecondsOf<std::chrono::system_clock>();
 
@@ -42,7 +44,8 @@ void SwitchMode(std::optional<double> virtualStep) {
 
 double Time::Real() {
     const Clock& clock = TheClock();
-    return clock.virtualStep ? clock.base : clock.base + clock.running.Seconds();
+    const double base = clock.base;
+    return clock.virtualStep ? base : base + clock.running.Seconds();
 }
 
 double Time::Unscaled() {
@@ -84,12 +87,13 @@ bool Time::IsVirtual() {
 }
 
 void Time::Skip(double seconds) {
-    TheClock().base += seconds;
+    Clock& clock = TheClock();
+    clock.base = clock.base + seconds;
 }
 
 void Time::BeginFrame() {
     Clock& clock = TheClock();
-    clock.base += clock.virtualStep.value_or(0);
+    clock.base = clock.base + clock.virtualStep.value_or(0);
     const double now = Real();
     clock.unscaledDelta = static_cast<float>(now - clock.unscaled);
     clock.unscaled = now;

@@ -20,7 +20,7 @@ public:
 
     static int Frame();
 
-    // The calendar, in UTC; it moves with virtual time too.
+    // The calendar, in UTC; it moves with virtual time too. Any thread may read it.
     static std::int64_t UnixMilliseconds();
 
     // From now on time moves only between frames, by this much each, and no frame sleeps.
