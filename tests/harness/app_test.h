@@ -33,6 +33,7 @@ protected:
     static void Finish(Routine routine);
 
     std::vector<std::string> TakeErrors();
+    bool LoggedAnError() const { return !errors.empty(); }
 
     TemporaryFolder dataFolder;
     std::vector<std::string> logLines;  // of every level

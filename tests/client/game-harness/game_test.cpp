@@ -16,12 +16,13 @@
 #include "platform/app/app.h"
 #include "platform/app/process.h"
 #include "platform/app/time.h"
+#include "platform/io/http.h"
 #include "platform/scene/scene.h"
 
 namespace kvr::test {
 namespace {
 
-// The server simulates a match in real time, which virtual time does not wait for.
+// Virtual time stands still while the server works, so this bound is of real time.
 constexpr double ServerPatienceSeconds = 300;
 
 bool StepWhileServerWorks(const std::function<bool()>& done) {
@@ -55,6 +56,8 @@ MatchDriver& LaunchGame() {
 
 GameTest::GameTest() {
     UseServer(server.Url());
+    // The server may play a whole match before it answers.
+    Http::SetVirtualTimePatience(ServerPatienceSeconds);
 }
 
 void GameTest::Launch() {

@@ -1,13 +1,13 @@
-// The whole game against the real karvu-server, on fresh data and virtual time.
+// The whole game against the game server, on fresh data and virtual time.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "client/core/driver/match_driver.h"
+#include "tests/client/game-harness/in_process_server.h"
 #include "tests/client/harness/fresh_stores.h"
 #include "tests/harness/gui_test.h"
-#include "tests/support/server_process.h"
 
 namespace kvr::test {
 
@@ -47,8 +47,7 @@ protected:
     // Runs a frame with the 3D picture, and saves it as Shot does.
     static void ShotWithScene(std::string_view name);
 
-    // Every segment is there at once, so a match plays out as fast as it is fetched.
-    ServerProcess server{{"--release-all", "--bot-wait", "0"}};
+    InProcessServer server;
 
 private:
     FreshStores stores;

@@ -119,7 +119,9 @@ TEST_F(BuildEditing, WhatIsPreparedSurvivesARestartAndIsWhatPlays) {
     EXPECT_EQ(played->Protocolo, protocol);
     EXPECT_EQ(played->ModulosPosicionais, build.Modulos);
     EXPECT_EQ(played->OrdemDeCompra, order);
-    EXPECT_EQ(played->Itens, order) << "Three basic items are always bought, and nothing else.";
+    // A hero buys only at its base, so a match short enough ends before it has been back with the
+    // gold: this holds for the match that the server's one seed plays with these teams.
+    EXPECT_EQ(played->Itens, order) << "Three basic items are bought, and nothing else.";
     EXPECT_EQ(played->Personalidade, build.Personalidade);
     EXPECT_EQ(played->Fases, build.Fases);
     EXPECT_EQ(played->Doutrina, doctrine);

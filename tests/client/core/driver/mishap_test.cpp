@@ -15,6 +15,7 @@
 #include "platform/io/http.h"
 #include "platform/io/preferences.h"
 #include "tests/client/game-harness/game_test.h"
+#include "tests/support/server_process.h"
 
 namespace kvr::test {
 namespace {
@@ -27,6 +28,11 @@ enum class Moment { Launch, Joining, Queueing, Streaming, Finishing };
 class ServerMishap : public GameTest,
                      public testing::WithParamInterface<std::tuple<Failure, Moment>> {
 protected:
+    ServerMishap() { UseServer(crashable.Url()); }
+
+    // A program of its own, so that it can be killed and frozen.
+    ServerProcess crashable{{"--release-all", "--bot-wait", "0"}};
+
     // Takes whichever way on the screen offers, as a persistent player would.
     void PressOnUntil(const std::function<bool()>& arrived) {
         const Stopwatch waited;
@@ -72,14 +78,14 @@ TEST_P(ServerMishap, ThePlayerIsToldGoesOnAndIsPaidOnce) {
     LaunchToLobby();
     ASSERT_NO_FATAL_FAILURE(PressOnUntil([&, at = moment] { return Reached(at); }));
 
-    failure == Failure::Killed ? server.Kill() : server.Freeze();
+    failure == Failure::Killed ? crashable.Kill() : crashable.Freeze();
     Http::SetVirtualTimePatience(failure == Failure::Killed ? 20 : 0);
     if (moment == Moment::Launch) Launch();
     if (moment == Moment::Joining) Click("mode-confirm");
     App::SetPictureDrawing(false);
     ASSERT_TRUE(StepUntil([&] { return FailureShows(); }, 3600)) << "Silent on " << Surface();
 
-    server.Restart();
+    crashable.Restart();
     Http::SetVirtualTimePatience(20);
     ASSERT_NO_FATAL_FAILURE(PressOnUntil([&] { return Game().Reward() || Game().RemoteResult(); }));
 

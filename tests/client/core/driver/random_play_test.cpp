@@ -6,11 +6,13 @@
 
 #include <fmt/core.h>
 
+#include "base/crypto.h"
 #include "base/numbers.h"
 #include "platform/app/app.h"
 #include "platform/app/process.h"
 #include "platform/app/screen.h"
 #include "platform/app/time.h"
+#include "platform/io/files.h"
 #include "tests/client/game-harness/game_test.h"
 
 namespace kvr::test {
@@ -25,20 +27,40 @@ protected:
     RandomPlay() { setenv("PATH", "", 1); }  // or the avatar's button would open a file dialog
     ~RandomPlay() override { setenv("PATH", path.c_str(), 1); }
 
-    void Act() {
+    // Returns what it did, for the run's trace.
+    std::string Act() {
         const int roll = Below(100);
-        if (roll < 58) return ClickAt(OnSomeControl());
-        if (roll < 68) return ClickAt(Anywhere());
-        if (roll < 77) return Wheel(OnSomeControl(), static_cast<float>(Below(9) - 5));
-        if (roll < 82) return Drag(OnSomeControl(), Anywhere());
-        if (roll < 84) return PressKey(Key::Escape);
+        if (roll < 58) return ClickOn(OnSomeControl());
+        if (roll < 68) return ClickOn(Anywhere());
+        if (roll < 77) {
+            const Vec2 at = OnSomeControl();
+            const int notches = Below(9) - 5;
+            Wheel(at, static_cast<float>(notches));
+            return fmt::format("wheel {} at {}", notches, Where(at));
+        }
+        if (roll < 82) {
+            const Vec2 from = OnSomeControl();
+            const Vec2 to = Anywhere();
+            Drag(from, to);
+            return fmt::format("drag {} to {}", Where(from), Where(to));
+        }
+        if (roll < 84) {
+            PressKey(Key::Escape);
+            return "escape";
+        }
         if (roll < 89) return PressSomeKey();
-        if (roll < 93)
-            return Type(OneOf({"Ação", " ", "🔧e\u0301", "{0}%s|\"\\", "KVR-0000", "\n\t"}));
+        if (roll < 93) {
+            const std::string_view text = OneOf<std::string_view>(
+                {"Ação", " ", "🔧e\u0301", "{0}%s|\"\\", "KVR-0000", "\n\t"});
+            Type(text);
+            return fmt::format("type {}", text.size());
+        }
         if (roll < 96) return Pinch();
         if (roll < 98) return Resize();
-        Time::Skip(Below(120));
+        const int seconds = Below(120);
+        Time::Skip(seconds);
         Step(5);
+        return fmt::format("skip {}", seconds);
     }
 
     // The back key leaves everything but the consent pages, which a restart leaves.
@@ -64,6 +86,13 @@ private:
         return values.begin()[Below(static_cast<int>(values.size()))];
     }
 
+    static std::string Where(Vec2 point) { return fmt::format("{},{}", point.x, point.y); }
+
+    static std::string ClickOn(Vec2 point) {
+        ClickAt(point);
+        return "click " + Where(point);
+    }
+
     Vec2 Anywhere() {
         const int x = Below(Screen::Width());
         return {x, Below(Screen::Height())};
@@ -83,19 +112,28 @@ private:
         return first->Visible().Center();
     }
 
-    void PressSomeKey() {
+    std::string PressSomeKey() {
         const Key key = OneOf({Key::Return, Key::Backspace, Key::Delete, Key::Left, Key::Home,
                                Key::End, Key::A, Key::C, Key::V, Key::X});
-        PressKey(key, {.shift = Below(2) == 0, .control = Below(2) == 0});
+        const Modifiers modifiers{.shift = Below(2) == 0, .control = Below(2) == 0};
+        PressKey(key, modifiers);
+        return fmt::format("key {} {}{}", static_cast<int>(key), modifiers.shift ? "shift " : "",
+                           modifiers.control ? "control" : "");
     }
 
-    void Pinch() {
+    std::string Pinch() {
+        std::string points;
         for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
-            for (const int finger : {0, 1}) TouchAt(Anywhere(), phase, finger);
+            for (const int finger : {0, 1}) {
+                const Vec2 at = Anywhere();
+                TouchAt(at, phase, finger);
+                points += " " + Where(at);
+            }
         }
+        return "pinch" + points;
     }
 
-    void Resize() {
+    std::string Resize() {
         const ImageSize size = OneOf<ImageSize>({{1, 1},
                                                  {40, 700},
                                                  {900, 30},
@@ -106,6 +144,7 @@ private:
                                                  {2400, 1080}});
         Screen::SetResolution(size.width, size.height);
         Step();
+        return fmt::format("resize {}x{}", size.width, size.height);
     }
 
     const std::string path = Process::Environment("PATH").value_or("");
@@ -113,23 +152,34 @@ private:
     std::map<std::string, int> presses;
 };
 
+// Each action and the screen that it left make one line of the run's trace; a seed gives the same
+// trace every time, and the run stops at the first failure. KVR_RANDOM_TRACE names a file to write
+// the trace in.
 TEST_F(RandomPlay, NothingFailsAndNoScreenIsADeadEnd) {
     constexpr int ActionsInARound = 125;
     constexpr int ActionsForAPicture = 60;
     LaunchToLobby();
     std::map<std::string, int> surfaces;
+    std::string trace;
     const int actions = Setting("KVR_RANDOM_ACTIONS", 1000);
-    for (int action = 1; action <= actions && !HasFailure(); ++action) {
+    for (int action = 1; action <= actions && !HasFailure() && !LoggedAnError(); ++action) {
+        SCOPED_TRACE(fmt::format("action {}", action));
         App::SetPictureDrawing(false);
-        Act();
+        const std::string what = Act();
         ++surfaces[std::string(Surface())];
+        trace += fmt::format("{} {} -> {} at frame {}\n", action, what, Surface(), Time::Frame());
         if (action % ActionsForAPicture == 0) {
             App::SetPictureDrawing(true);
             ShotWithScene(fmt::format("random-{}", action));
         }
         if (action % ActionsInARound == 0) ExpectAWayBackToTheLobby();
+        if (LoggedAnError()) ADD_FAILURE() << "An error was logged at action " << action << ".";
     }
     for (const auto& [surface, count] : surfaces) fmt::print("{:>18} {}\n", surface, count);
+    fmt::print("trace {}\n", Sha256Hex(trace).substr(0, 16));
+    if (const auto file = Process::Environment("KVR_RANDOM_TRACE")) {
+        WriteFileAtomically(*file, AsBytes(trace));
+    }
     EXPECT_GE(surfaces.size(), 5u) << "The random player got nowhere.";
 }
 
