@@ -28,7 +28,9 @@ void TourTest::StartServer(int botWaitMs) {
                                    .botWaitMs = botWaitMs,
                                    .tickLimit = MatchSeconds * Match::TicksPerSecond,
                                    .seed = MatchSeed,
-                                   .clock = [this] { return serverTime.load(); }});
+                                   .clock = [this] { return serverTime.load(); },
+                                   // Or a worker slowed by load would cost the tour game time.
+                                   .answerOncePrepared = true});
     setenv("KVR_SERVER_URL", server->Url().c_str(), 1);
 }
 
