@@ -1,4 +1,5 @@
-// A player who presses anything. KVR_RANDOM_SEED and KVR_RANDOM_ACTIONS make other and longer runs.
+// A player who presses anything. KVR_RANDOM_SEED and KVR_RANDOM_ACTIONS make other and longer runs;
+// KVR_RANDOM_TRACE names a file for the trace of the run.
 
 #include <cstdlib>
 #include <map>
@@ -61,6 +62,48 @@ protected:
         Time::Skip(seconds);
         Step(5);
         return fmt::format("skip {}", seconds);
+    }
+
+    struct Run {
+        // Each action and the screen that it left, and the frames run by then.
+        std::vector<std::string> steps;
+        std::vector<int> frames;
+        std::map<std::string, int> surfaces;  // after how many actions each was shown
+
+        std::string Trace() const {
+            std::string trace;
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                trace += fmt::format("{} at frame {}\n", steps[i], frames[i]);
+            }
+            return trace;
+        }
+    };
+
+    // From a launch, until the first failure. The run is the seed's, the same every time.
+    Run Play(int actions, int seed) {
+        constexpr int ActionsInARound = 125;
+        constexpr int ActionsForAPicture = 60;
+        random.seed(static_cast<unsigned>(seed));
+        presses.clear();
+        Screen::SetResolution(1280, 720);
+        LaunchToLobby();
+        const int launched = Time::Frame();
+        Run run;
+        for (int action = 1; action <= actions && !HasFailure() && !LoggedAnError(); ++action) {
+            SCOPED_TRACE(fmt::format("action {}", action));
+            App::SetPictureDrawing(false);
+            const std::string what = Act();
+            ++run.surfaces[std::string(Surface())];
+            run.steps.push_back(fmt::format("{} {} -> {}", action, what, Surface()));
+            run.frames.push_back(Time::Frame() - launched);
+            if (action % ActionsForAPicture == 0) {
+                App::SetPictureDrawing(true);
+                ShotWithScene(fmt::format("random-{}", action));
+            }
+            if (action % ActionsInARound == 0) ExpectAWayBackToTheLobby();
+            if (LoggedAnError()) ADD_FAILURE() << "An error was logged at action " << action << ".";
+        }
+        return run;
     }
 
     // The back key leaves everything but the consent pages, which a restart leaves.
@@ -148,39 +191,32 @@ private:
     }
 
     const std::string path = Process::Environment("PATH").value_or("");
-    std::mt19937 random{static_cast<unsigned>(Setting("KVR_RANDOM_SEED", 1))};
+    std::mt19937 random;
     std::map<std::string, int> presses;
 };
 
-// Each action and the screen that it left make one line of the run's trace; a seed gives the same
-// trace every time, and the run stops at the first failure. KVR_RANDOM_TRACE names a file to write
-// the trace in.
 TEST_F(RandomPlay, NothingFailsAndNoScreenIsADeadEnd) {
-    constexpr int ActionsInARound = 125;
-    constexpr int ActionsForAPicture = 60;
-    LaunchToLobby();
-    std::map<std::string, int> surfaces;
-    std::string trace;
-    const int actions = Setting("KVR_RANDOM_ACTIONS", 1000);
-    for (int action = 1; action <= actions && !HasFailure() && !LoggedAnError(); ++action) {
-        SCOPED_TRACE(fmt::format("action {}", action));
-        App::SetPictureDrawing(false);
-        const std::string what = Act();
-        ++surfaces[std::string(Surface())];
-        trace += fmt::format("{} {} -> {} at frame {}\n", action, what, Surface(), Time::Frame());
-        if (action % ActionsForAPicture == 0) {
-            App::SetPictureDrawing(true);
-            ShotWithScene(fmt::format("random-{}", action));
-        }
-        if (action % ActionsInARound == 0) ExpectAWayBackToTheLobby();
-        if (LoggedAnError()) ADD_FAILURE() << "An error was logged at action " << action << ".";
-    }
-    for (const auto& [surface, count] : surfaces) fmt::print("{:>18} {}\n", surface, count);
+    const Run run = Play(Setting("KVR_RANDOM_ACTIONS", 1000), Setting("KVR_RANDOM_SEED", 1));
+    for (const auto& [surface, count] : run.surfaces) fmt::print("{:>18} {}\n", surface, count);
+    const std::string trace = run.Trace();
     fmt::print("trace {}\n", Sha256Hex(trace).substr(0, 16));
     if (const auto file = Process::Environment("KVR_RANDOM_TRACE")) {
         WriteFileAtomically(*file, AsBytes(trace));
     }
-    EXPECT_GE(surfaces.size(), 5u) << "The random player got nowhere.";
+    EXPECT_GE(run.surfaces.size(), 5u) << "The random player got nowhere.";
+}
+
+// Again on a new device against a new server. The frames may differ, since the second run starts at
+// another virtual time, whose rounding can make a wait a frame longer; separate processes agree on
+// them too.
+TEST_F(RandomPlay, ASeedPlaysTheSameRunEveryTime) {
+    constexpr int Actions = 250;
+    const int seed = Setting("KVR_RANDOM_SEED", 2);  // whose run plays a match by then
+    const std::vector<std::string> first = Play(Actions, seed).steps;
+    const InProcessServer another;
+    UseServer(another.Url());
+    UseDevice("again");
+    EXPECT_EQ(Play(Actions, seed).steps, first);
 }
 
 }  // namespace
