@@ -85,7 +85,9 @@ struct Visibility {
                 if (crossing.x < left.x) left = crossing;
                 if (crossing.x > right.x) right = crossing;
             }
-            const float slope = (right.z - left.z) / (right.x - left.x);
+            // A row that the face only touches has no run to take a slope over, and no texel.
+            const float run = right.x - left.x;
+            const float slope = run > 0 ? (right.z - left.z) / run : 0;
             for (int x = First(left.x, face.width), end = First(right.x, face.width); x < end;
                  ++x) {
                 const float near = left.z + (x + 0.5f - left.x) * slope;
