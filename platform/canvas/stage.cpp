@@ -9,9 +9,16 @@
 namespace kvr::canvas {
 namespace {
 
+// A hook of a component that threw when it last painted.
+struct PaintFault {
+    Handle<Component> component;
+    void (Component::*hook)();
+};
+
 struct StageState {
     std::vector<std::unique_ptr<Node>> roots;
     std::vector<std::unique_ptr<Node>> destroyed;
+    std::vector<PaintFault> faults;
 };
 
 StageState state;
@@ -69,19 +76,34 @@ void RunAfterUpdate(const Node& node) {
     }
 }
 
-// A component that fails is left out of this frame alone: the rest of its layer is painted.
+// A component that fails is left out of this frame alone: the rest of its layer is painted. A
+// fault that lasts is logged when it begins, not in every frame after, and again should it come
+// back once the component has painted whole.
+void PaintPart(Component& component, void (Component::*hook)()) {
+    const auto known = [&](const PaintFault& fault) {
+        return fault.component.Get() == &component && fault.hook == hook;
+    };
+    try {
+        (component.*hook)();
+        if (!state.faults.empty()) std::erase_if(state.faults, known);
+    } catch (const std::exception& error) {
+        std::erase_if(state.faults, [](const PaintFault& fault) { return !fault.component; });
+        if (std::ranges::any_of(state.faults, known)) return;
+        state.faults.push_back({component, hook});
+        Log::Exception("canvas", error);
+    }
+}
+
 void PaintTree(const Node& node) {
     const float scale = node.ScreenScale();
     if (scale <= 0) return;
     const gui::StateScope scope;
     gui::SetTransform(gui::Transform::Scaling(scale));
-    node.ForEachRunning(
-        [](Component& component) { LogExceptions("canvas", [&] { component.Paint(); }); });
+    node.ForEachRunning([](Component& component) { PaintPart(component, &Component::Paint); });
     for (const Node* child : node.Children()) {
         if (child->Active() && !StartsLayer(*child)) PaintTree(*child);
     }
-    node.ForEachRunning(
-        [](Component& component) { LogExceptions("canvas", [&] { component.PaintOver(); }); });
+    node.ForEachRunning([](Component& component) { PaintPart(component, &Component::PaintOver); });
 }
 
 }  // namespace

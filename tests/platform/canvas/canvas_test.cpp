@@ -97,16 +97,26 @@ TEST_F(CanvasTest, AGraphicLaidOutFromNoNumberIsNeitherHitNorShown) {
 }
 
 // A part that throws, such as a plate of a size that cannot be built, is left out of the frame;
-// the rest of its layer is painted.
+// the rest of its layer is painted. A fault that lasts is logged once, not once a frame, and
+// again when it comes back after the part has painted whole.
 TEST_F(CanvasTest, APartThatFailsToPaintCostsOnlyItself) {
     struct Broken final : Graphic {
-        void Draw(const Rect&) const override { throw ArgumentError("No such plate."); }
+        bool broken = true;
+        void Draw(const Rect&) const override {
+            if (broken) throw ArgumentError("No such plate.");
+        }
     };
-    AddImage(root, "Broken", {0, 0, 100, 100}).Add<Broken>();
+    Broken& part = AddImage(root, "Broken", {0, 0, 100, 100}).Add<Broken>();
     AddImage(root, "After", {100, 0, 100, 100}, {1, 0, 0});
-    Show([] {});
+    for (int frame = 0; frame < 3; ++frame) Show([] {});
     EXPECT_EQ(Screen::ReadPixels().FromTop(150, 50), (Color32{255, 0, 0, 255}));
-    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    part.broken = false;
+    Show([] {});
+    part.broken = true;
+    Show([] {});
+    Show([] {});
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 TEST_F(CanvasTest, ItIsPaintedBeneathTheGuiAndHearsWhatTheGuiLeaves) {
