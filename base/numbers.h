@@ -14,7 +14,7 @@ namespace kvr {
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
     if constexpr (std::is_floating_point_v<T>) {
-        if (value != value) value = low == low ? low : high == high ? high : T{};
+        if (value != value) return low == low ? low : high == high ? high : T{};
     }
     return value < low ? low : value > high ? high : value;
 }

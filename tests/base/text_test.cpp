@@ -65,8 +65,8 @@ TEST(Numbers, AClampHoldsCrossedBoundsAndLetsNoNaNThrough) {
         float value, low, high, clamped;
     };
     const Case cases[] = {
-        {5, 0, 10, 5},   {-1, 0, 10, 0},     {11, 0, 10, 10}, {5, 10, 0, 10},
-        {NaN, 0, 10, 0}, {NaN, NaN, 10, 10}, {5, NaN, 3, 3},  {NaN, NaN, NaN, 0},
+        {5, 0, 10, 5},      {-1, 0, 10, 0}, {11, 0, 10, 10},    {5, 10, 0, 10},   {NaN, 0, 10, 0},
+        {NaN, NaN, 10, 10}, {5, NaN, 3, 3}, {NaN, NaN, NaN, 0}, {NaN, 10, 0, 10},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Clamp(c.value, c.low, c.high), c.clamped)
