@@ -154,6 +154,7 @@ MatchWorkers::MatchWorkers(World& served) : world(served) {
 
 MatchWorkers::~MatchWorkers() {
     world.AfterEachAction(nullptr);
+    StopAwaiting();
 }
 
 // Also of a transaction whose work is undone later: the job then finds the match gone, or not
@@ -194,7 +195,13 @@ void MatchWorkers::Work(std::stop_token stop) {
 
 void MatchWorkers::AwaitIdle() {
     std::unique_lock lock(mutex);
-    idle.wait(lock, [&] { return taken.empty(); });
+    idle.wait(lock, [&] { return taken.empty() || !awaiting; });
+}
+
+void MatchWorkers::StopAwaiting() {
+    const std::lock_guard lock(mutex);
+    awaiting = false;
+    idle.notify_all();
 }
 
 void MatchWorkers::Prepare(const std::string& matchId, std::stop_token stop) {

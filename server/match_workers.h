@@ -20,8 +20,11 @@ public:
     explicit MatchWorkers(World& world);
     ~MatchWorkers();
 
-    // Returns once no match is queued or being played.
+    // Returns once no match is queued or being played, or once waiting has been given up.
     void AwaitIdle();
+    // From now on nothing waits in AwaitIdle: a server that stops answers what is waiting, though a
+    // match may still be waiting for room on the disk.
+    void StopAwaiting();
 
 private:
     void TakeOn(const Context& context);
@@ -32,6 +35,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any queued;
     std::condition_variable idle;
+    bool awaiting = true;
     std::deque<std::string> queue;
     std::set<std::string> taken;        // queued or being played
     std::vector<std::jthread> threads;  // last, so that they stop before the rest is destroyed

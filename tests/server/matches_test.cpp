@@ -1,5 +1,6 @@
 // The road of a match: queue, release by the clock, result and reward.
 #include <chrono>
+#include <future>
 #include <map>
 #include <optional>
 #include <thread>
@@ -478,6 +479,12 @@ TEST_F(Matches, AMatchThatFindsNoRoomWaitsAsPlayedUntilThereIsRoom) {
             until([&] { return seat().second == 2; });
             std::this_thread::sleep_for(std::chrono::seconds(1));
             EXPECT_EQ(seat(), std::pair(std::string("preparing"), 2));
+            // An answer that waits for it is let go when the server stops, and not otherwise.
+            auto waiting = std::async(std::launch::async, [&] { workers.AwaitIdle(); });
+            EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(200)),
+                      std::future_status::timeout);
+            workers.StopAwaiting();
+            EXPECT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
 
             world.Transact([](const server::Context& context) {
                 context.db.Run("PRAGMA max_page_count = 1000000000");
