@@ -20,7 +20,8 @@ public:
 
     static int Frame();
 
-    // The calendar, in UTC; it moves with virtual time too. Any thread may read it.
+    // The calendar, in UTC; it moves with virtual time too. Any thread may read it, though not
+    // while UseVirtual or UseReal runs.
     static std::int64_t UnixMilliseconds();
 
     // From now on time moves only between frames, by this much each, and no frame sleeps.
