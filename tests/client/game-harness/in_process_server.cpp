@@ -9,11 +9,12 @@ namespace kvr::test {
 // answer waits for the matches that its request formed, so every answer reaches the game in the
 // frame after it asked, and the server, which reads the game's calendar, never sees it move while
 // it works, however long the work takes.
-InProcessServer::InProcessServer()
+InProcessServer::InProcessServer(int tickLimit)
     : options{.dataFolder = folder.Path(),
               .port = 0,
               .botWaitMs = 0,
               .releaseAll = true,
+              .tickLimit = tickLimit,
               .seed = MatchSeed,
               .clock = &Time::UnixMilliseconds,
               .answerOncePrepared = true},

@@ -16,8 +16,8 @@ public:
     static constexpr int MatchSeed = 7;
 
     // Returns once it listens. Every segment is there at once and bots join at once, so that a
-    // match plays out as fast as it is fetched.
-    InProcessServer();
+    // match plays out as fast as it is fetched. A match that reaches `tickLimit` ends in a draw.
+    explicit InProcessServer(int tickLimit = PlayoutTickLimit);
     InProcessServer(const InProcessServer&) = delete;
     InProcessServer& operator=(const InProcessServer&) = delete;
     ~InProcessServer();

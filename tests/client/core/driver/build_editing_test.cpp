@@ -119,8 +119,9 @@ TEST_F(BuildEditing, WhatIsPreparedSurvivesARestartAndIsWhatPlays) {
     EXPECT_EQ(played->Protocolo, protocol);
     EXPECT_EQ(played->ModulosPosicionais, build.Modulos);
     EXPECT_EQ(played->OrdemDeCompra, order);
-    // A hero buys only at its base, so a match short enough ends before it has been back with the
-    // gold: this holds for the match that the server's one seed plays with these teams.
+    // Pinned: the server plays every match from one seed, so these teams play the same match in
+    // every run, and in it the hero is back at its base with gold for all three. A hero buys only
+    // at its base, so another match may end before it has bought anything.
     EXPECT_EQ(played->Itens, order) << "Three basic items are bought, and nothing else.";
     EXPECT_EQ(played->Personalidade, build.Personalidade);
     EXPECT_EQ(played->Fases, build.Fases);

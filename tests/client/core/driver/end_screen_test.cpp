@@ -1,7 +1,6 @@
 // Where the choices at the foot of a match's end screen lead.
 
 #include "client/ui-toolkit/text/textos.h"
-#include "server/game_server.h"
 #include "tests/client/game-harness/game_test.h"
 
 namespace kvr::test {
@@ -27,11 +26,7 @@ protected:
     }
 
     // Its matches end in a draw, after which the screen names an operator to adjust.
-    server::GameServer shortMatches{{.dataFolder = dataFolder / "server",
-                                     .port = 0,
-                                     .botWaitMs = 0,
-                                     .releaseAll = true,
-                                     .tickLimit = 300}};
+    InProcessServer shortMatches{300};
 };
 
 TEST_F(EndScreen, ANewMatchIsPlayedAndPaysAgain) {
