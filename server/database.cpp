@@ -1,9 +1,13 @@
 #include "server/database.h"
 
+#include <array>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "base/error.h"
 #include "base/scope_exit.h"
@@ -31,7 +35,46 @@ Row::Value ColumnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+// The system's error in the server's words, for those that a disk gives.
+std::string Reason(int systemError) {
+    switch (systemError) {
+        case 0: return "";
+        case ENOSPC: return "sem espaço";
+        case EIO: return "erro de entrada e saída";
+        case EROFS: return "sistema de arquivos somente leitura";
+        case EACCES:
+        case EPERM: return "permissão negada";
+        default: return std::generic_category().message(systemError);
+    }
+}
+
+// SQLite opens a file that it may not write for reading, and then fails at its first write or
+// lock for a reason that it does not keep; or fails to make it. The system tells why, asked again.
+int WhyNotWritable(const std::string& file) {
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    for (const std::string& path : {file, folder.empty() ? std::string(".") : folder}) {
+        if (::access(path.c_str(), W_OK) == 0) return 0;
+        if (errno != ENOENT) return errno;
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::string Described(const StorageFault& fault) {
+    const std::string reason = Reason(fault.systemError);
+    const std::string words = reason.empty() ? "" : " (" + reason + ")";
+    switch (fault.kind) {
+        case StorageFault::Kind::NoRoom: return "O disco está cheio";
+        case StorageFault::Kind::ReadOnly:
+            return (fault.systemError == EACCES || fault.systemError == EPERM
+                        ? "O arquivo não aceita escrita"
+                        : "O disco não aceita escrita") +
+                   words;
+        case StorageFault::Kind::InputOutput: break;
+    }
+    return "O disco falhou" + words;
+}
 
 void Row::Add(std::string column, Value value) {
     columns.emplace_back(std::move(column), std::move(value));
@@ -64,11 +107,44 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::string& path, std::string_view schema) {
+    // A file whose presence is unknown may be there, and is kept.
+    const std::array<std::string, 3> files = {path, path + "-wal", path + "-shm"};
+    std::array<bool, 3> existed{};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        existed[i] = std::filesystem::exists(files[i], error) || error;
+    }
+    const auto leaveNone = [&] {
+        prepared.clear();
+        connection.reset();
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            std::error_code error;
+            if (!existed[i]) std::filesystem::remove(files[i], error);
+        }
+    };
+    try {
+        Open(path, schema);
+    } catch (const StorageFault& fault) {
+        leaveNone();
+        throw StorageFault(
+            fault.kind,
+            fmt::format("Não foi possível abrir os dados em {}. {}.", path, Described(fault)),
+            fault.systemError);
+    } catch (...) {
+        leaveNone();
+        throw;
+    }
+}
+
+void Database::Open(const std::string& path, std::string_view schema) {
+    file = path;
     sqlite3* opened = nullptr;
+    errno = 0;
     const int code = sqlite3_open(path.c_str(), &opened);
     connection.reset(opened);
     Check(code);
     const std::string script = fmt::format("{} BEGIN EXCLUSIVE; {} COMMIT;", Settings, schema);
+    errno = 0;
     Check(sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr));
     Scrub();
 }
@@ -175,15 +251,36 @@ void Database::RollBack() {
 
 void Database::Check(int code, int expected) const {
     if (code == expected) return;
-    const int systemError = errno;
+    using Kind = StorageFault::Kind;
+    const int stepError = errno;  // of the system's calls since the step began
+    const int primary = code & 0xff;
+    const int kept = sqlite3_system_errno(connection.get());  // set by SQLite's I/O errors only
+    const bool system = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    const int systemError = system && kept != 0 ? kept : stepError;
     const std::string message =
         fmt::format("Banco de dados: {}.", sqlite3_errmsg(connection.get()));
     // The filesystem's ENOSPC comes as SQLite's "full" from a write, as an I/O error from a sync;
     // SQLite does not always keep the system's error of the latter.
-    if ((code & 0xff) == SQLITE_FULL ||
-        ((code & 0xff) == SQLITE_IOERR &&
-         (systemError == ENOSPC || sqlite3_system_errno(connection.get()) == ENOSPC))) {
-        throw DiskFullError(message);
+    if (primary == SQLITE_FULL ||
+        (primary == SQLITE_IOERR && (stepError == ENOSPC || kept == ENOSPC))) {
+        throw StorageFault(Kind::NoRoom, message, ENOSPC);
+    }
+    if (system && systemError == EROFS) throw StorageFault(Kind::ReadOnly, message, EROFS);
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN ||
+        (system && sqlite3_db_readonly(connection.get(), "main") == 1)) {
+        const int why = WhyNotWritable(file);
+        if (why == EROFS || why == EACCES || why == EPERM || primary == SQLITE_READONLY) {
+            throw StorageFault(Kind::ReadOnly, message, why);
+        }
+    }
+    if (primary == SQLITE_IOERR || (primary == SQLITE_CANTOPEN && systemError == EIO)) {
+        throw StorageFault(Kind::InputOutput, message, systemError);
+    }
+    // SQLite takes a read that the system failed with EIO for a damaged file, though the file
+    // may be sound and the disk under it the one that failed.
+    if (primary == SQLITE_CORRUPT && stepError == EIO) {
+        throw StorageFault(Kind::InputOutput,
+                           fmt::format("Banco de dados: {}.", sqlite3_errstr(SQLITE_IOERR)), EIO);
     }
     throw IoError(message);
 }

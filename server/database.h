@@ -45,17 +45,28 @@ private:
     std::vector<std::pair<std::string, Value>> columns;
 };
 
-// The disk has no room for what was to be written: nothing of it is stored, and it may succeed
-// once there is room again.
-class DiskFullError : public IoError {
+// What lies under the database fails, rather than the file in it: the disk has no room, it
+// answers with an input/output error, or it takes no more writes. Nothing of what was being written
+// is stored, and the same may succeed once the disk is sound again. A damaged file is not one.
+class StorageFault : public IoError {
 public:
-    using IoError::IoError;
+    enum class Kind { NoRoom, InputOutput, ReadOnly };
+
+    StorageFault(Kind kind, const std::string& message, int systemError)
+        : IoError(message), kind(kind), systemError(systemError) {}
+
+    Kind kind;
+    int systemError;  // the system's reason, an errno; 0 when it gave none
 };
 
-// For one thread at a time. Every failure raises IoError.
+// What failed, for a person: "O disco está cheio", "O disco falhou (erro de entrada e saída)".
+std::string Described(const StorageFault& fault);
+
+// For one thread at a time. Every failure raises IoError, StorageFault when the disk failed.
 class Database {
 public:
-    // Holds the file exclusively, so a second server on the same folder fails here.
+    // Holds the file exclusively, so a second server on the same folder fails here. Should it fail
+    // to make a file that was not there, it leaves none behind, and says why in its own words.
     Database(const std::string& path, std::string_view schema);
 
     // The arguments fill the parameters ?1, ?2 and so on.
@@ -137,6 +148,7 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    void Open(const std::string& path, std::string_view schema);
     std::vector<Row> Execute(Sql sql, std::initializer_list<Parameter> parameters);
     sqlite3_stmt* Prepare(Sql sql);
     void Bind(sqlite3_stmt* statement, int index, const Parameter& parameter);
@@ -145,6 +157,7 @@ private:
     void Scrub();
     void Check(int code, int expected = 0) const;
 
+    std::string file;
     std::unique_ptr<sqlite3, Closer> connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> prepared;
     // At start too: a scrub that a crash cut short, or that failed, is done then.

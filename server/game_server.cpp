@@ -29,11 +29,19 @@ constexpr std::size_t RequestThreads = 16;
 // Connections taken from the listening queue that the loop may not have taken in yet.
 constexpr std::size_t AheadOfTheLoop = 256;
 
-// While the disk is full, a request that needs to write is refused with this, and may be asked
+// While the disk fails, a request that needs it is refused with one of these, and may be asked
 // again as it was.
-constexpr const char* FullDiskSentence =
-    "O servidor está sem espaço para guardar dados. Tente novamente mais tarde.";
-constexpr int FullDiskRetryAfter = 10;
+constexpr const char* SentenceFor(StorageFault::Kind kind) {
+    switch (kind) {
+        case StorageFault::Kind::NoRoom:
+            return "O servidor está sem espaço para guardar dados. Tente novamente mais tarde.";
+        case StorageFault::Kind::ReadOnly:
+            return "O servidor não consegue guardar dados agora. Tente novamente mais tarde.";
+        case StorageFault::Kind::InputOutput: break;
+    }
+    return "O servidor não consegue ler nem guardar dados agora. Tente novamente mais tarde.";
+}
+constexpr int StorageFaultRetryAfter = 10;
 
 Refusal Malformed(HttpStatus status = HttpStatus::BadRequest) {
     return {status, status == HttpStatus::TooLarge ? "Pedido grande demais." : "Pedido inválido."};
@@ -194,9 +202,10 @@ private:
             return Route(world, request);
         } catch (const Refusal& refusal) {
             return refusal;
-        } catch (const DiskFullError&) {
-            // The world's log says when the disk was full, not each request.
-            return Refusal(HttpStatus::Unavailable, FullDiskSentence, FullDiskRetryAfter);
+        } catch (const StorageFault& fault) {
+            // The world's log says when the disk failed, not each request.
+            return Refusal(HttpStatus::Unavailable, SentenceFor(fault.kind),
+                           StorageFaultRetryAfter);
         } catch (const std::exception& error) {
             Log("{}", error.what());
             return Refusal(HttpStatus::InternalError, "Erro interno do servidor.");

@@ -112,14 +112,16 @@ std::optional<Played> Play(const World& world, const Job& job, std::stop_token s
 void Store(World& world, const Job& job, const Played& played, std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
     Clock::duration pause = FirstPause;
+    std::string said;  // once for each error, however many tries it fails
     for (;;) {
         try {
             world.Transact([&](const Context& context) { Publish(context, job, played); });
             return;
-        } catch (const DiskFullError&) {
-            // The world has counted it.
+        } catch (const StorageFault&) {
+            // The world has counted it, and its log tells when the disk failed.
         } catch (const std::exception& error) {
-            Log("partida {} à espera: {}", job.matchId, error.what());
+            if (said != error.what()) Log("partida {} à espera: {}", job.matchId, error.what());
+            said = error.what();
         }
         // Once another commit has succeeded, or else after longer and longer pauses.
         const std::uint64_t commits = world.CommitsWritten();
@@ -180,7 +182,7 @@ void MatchWorkers::Work(std::stop_token stop) {
         lock.unlock();
         try {
             Prepare(matchId, stop);
-        } catch (const DiskFullError&) {
+        } catch (const StorageFault&) {
             // As below; the world has counted it.
         } catch (const std::exception& error) {
             // The database itself is failing; the next transaction of a request takes the match

@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "base/embedded_file.h"
 #include "base/error.h"
 #include "base/scope_exit.h"
+#include "server/database.h"
 #include "server/log.h"
 #include "server/queue.h"
 #include "server/refusal.h"
@@ -20,8 +24,18 @@ std::span<const EmbeddedFile> EmbeddedServerFiles();
 namespace server {
 namespace {
 
+// The folder is made at the first start, which says why it could not be in the server's words.
 std::string DatabasePath(const std::string& folder) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::string why = error.message();
+        if (error == std::errc::read_only_file_system) why = "O disco não aceita escrita";
+        if (error == std::errc::no_space_on_device) why = "O disco está cheio";
+        if (error == std::errc::io_error) why = "O disco falhou";
+        throw IoError(
+            fmt::format("Não foi possível criar a pasta dos dados em {}. {}.", folder, why));
+    }
     return folder + "/karvu.sqlite3";
 }
 
@@ -74,8 +88,8 @@ std::exception_ptr ForTheOthers(std::exception_ptr error) {
 std::exception_ptr OwnCopy(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const DiskFullError& error) {
-        return std::make_exception_ptr(DiskFullError(error.what()));
+    } catch (const StorageFault& error) {
+        return std::make_exception_ptr(StorageFault(error.kind, error.what(), error.systemError));
     } catch (const std::exception& error) {
         return std::make_exception_ptr(IoError(error.what()));
     } catch (...) {
@@ -83,14 +97,15 @@ std::exception_ptr OwnCopy(const std::exception_ptr& failure) {
     }
 }
 
-bool ForWantOfRoom(const std::exception_ptr& error) {
+// The fault of the disk that `error` is, if it is one.
+std::optional<StorageFault> StorageFaultOf(const std::exception_ptr& error) {
     try {
         if (error) std::rethrow_exception(error);
-    } catch (const DiskFullError&) {
-        return true;
+    } catch (const StorageFault& fault) {
+        return StorageFault(fault.kind, fault.what(), fault.systemError);
     } catch (...) {
     }
-    return false;
+    return std::nullopt;
 }
 
 std::chrono::steady_clock::duration World::WaitedOnThisThread() {
@@ -143,15 +158,16 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     }
     settled.wait(lock, [&] { return batch->settled; });
     std::exception_ptr failure = batch->failure ? OwnCopy(batch->failure) : nullptr;
-    if (ForWantOfRoom(refusal ? refusal : failure)) {
+    if (std::optional<StorageFault> fault = StorageFaultOf(refusal ? refusal : failure)) {
         std::optional<std::exception_ptr> stored;
         if (!actionWrote) stored = AsStored(lock, action);
         if (stored) {
             refusal = *stored;
             failure = nullptr;
-        } else {
-            RefusedForRoom(context.now);
+            // The disk may fail the reading too.
+            fault = StorageFaultOf(refusal);
         }
+        if (fault) Refused(*fault, context.now);
     }
     lock.unlock();
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
@@ -196,32 +212,50 @@ void World::Commit(Batch& batch) {
     try {
         const bool wrote = db.Changes() != batch.changesBefore;
         db.Commit();
-        if (wrote) FoundRoom(options.clock());
+        if (wrote) Recovered(options.clock());
     } catch (...) {
         failure = std::current_exception();
     }
     Settle(batch, failure);
 }
 
-// A full disk would otherwise take a line of the log for each request as long as it lasts; and a
-// disk that has room for small commits only, for each one that comes between two large ones.
-constexpr UnixMs QuietBeforeRoom = 10'000;
+// A fault of the disk would otherwise take a line of the log for each request as long as it lasts;
+// and a disk that has room for small commits only, for each one that comes between two large ones.
+constexpr UnixMs QuietBeforeRecovery = 10'000;
 
-void World::RefusedForRoom(UnixMs now) {
-    ++refusedForRoom;
-    lastRefusal = now;
-    if (std::exchange(saidFull, true)) return;
-    Log("O disco está cheio: o que pede escrita é recusado até haver espaço.");
+// What pays no heed to the fault goes on: only what needs the disk is refused.
+constexpr std::string_view WhatIsRefused(StorageFault::Kind kind) {
+    switch (kind) {
+        case StorageFault::Kind::NoRoom: return "o que pede escrita é recusado até haver espaço";
+        case StorageFault::Kind::ReadOnly:
+            return "o que pede escrita é recusado até que ele volte a aceitá-la";
+        case StorageFault::Kind::InputOutput: break;
+    }
+    return "o que precisa dele é recusado até que ele volte";
 }
 
-// Said once a commit has had room for so long after the last refusal.
-void World::FoundRoom(UnixMs now) {
+// Said once for each kind of fault in an episode, with the system's reason.
+void World::Refused(const StorageFault& fault, UnixMs now) {
+    ++refusedInFault;
+    lastRefusal = now;
+    const unsigned kind = 1u << static_cast<unsigned>(fault.kind);
+    if (std::exchange(faultsSaid, faultsSaid | kind) & kind) return;
+    Log("{}: {}.", Described(fault), WhatIsRefused(fault.kind));
+}
+
+// Said once a commit has written for so long after the last refusal.
+void World::Recovered(UnixMs now) {
     ++commitsWritten;
-    if (!saidFull || now - lastRefusal < QuietBeforeRoom) return;
-    saidFull = false;
-    const int refused = std::exchange(refusedForRoom, 0);
-    Log("Há espaço no disco outra vez; {} {} sem ele.", refused,
-        refused == 1 ? "ação foi recusada" : "ações foram recusadas");
+    if (faultsSaid == 0 || now - lastRefusal < QuietBeforeRecovery) return;
+    const bool onlyRoom = faultsSaid == 1u << static_cast<unsigned>(StorageFault::Kind::NoRoom);
+    faultsSaid = 0;
+    const int refused = std::exchange(refusedInFault, 0);
+    const char* actions = refused == 1 ? "ação foi recusada" : "ações foram recusadas";
+    if (onlyRoom) {
+        Log("Há espaço no disco outra vez; {} {} sem ele.", refused, actions);
+    } else {
+        Log("O disco voltou a funcionar; {} {} enquanto falhava.", refused, actions);
+    }
 }
 
 void World::Settle(Batch& batch, std::exception_ptr failure) {

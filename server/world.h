@@ -33,11 +33,11 @@ public:
     // Writing to disk is what takes long, so the actions that come while one runs share its
     // transaction, one part each, and its one wait for the disk; each returns when that is over.
     //
-    // When the disk has no room for it, it throws DiskFullError. An action that writes nothing is
-    // still answered then, from what is stored: should only the due work, or the actions that
-    // shared its transaction, have found no room, it is run again alone, without the due work. The
-    // log says when the disk was found full and when it had room again, and how many actions were
-    // refused in between.
+    // When the disk fails it (no room, an input/output error, no writes taken), it throws
+    // StorageFault. An action that writes nothing is still answered then, from what is stored:
+    // should only the due work, or the actions that shared its transaction, have met the fault, it
+    // is run again alone, without the due work. The log says when the fault began, with its
+    // reason, and when a commit wrote again, with how many actions were refused in between.
     void Transact(const std::function<void(const Context&)>& action);
 
     // Of the transactions that wrote something, those whose commit succeeded, from any thread.
@@ -58,8 +58,8 @@ private:
     void Settle(Batch& batch, std::exception_ptr failure);
     std::optional<std::exception_ptr> AsStored(std::unique_lock<std::mutex>& lock,
                                                const std::function<void(const Context&)>& action);
-    void RefusedForRoom(UnixMs now);
-    void FoundRoom(UnixMs now);
+    void Refused(const StorageFault& fault, UnixMs now);
+    void Recovered(UnixMs now);
 
     const Options options;
     std::mutex mutex;
@@ -68,9 +68,10 @@ private:
     std::shared_ptr<Batch> open;    // the transaction that the next action joins
     int readingAlone = 0;           // actions that wait to be read again alone, for want of room
     std::function<void(const Context&)> afterEachAction;
-    // Since the log last said that the disk was full, and has not yet said that it had room.
-    bool saidFull = false;
-    int refusedForRoom = 0;  // actions refused since then
+    // The kinds of fault that the log has said since it last said that the disk was sound, one bit
+    // for each.
+    unsigned faultsSaid = 0;
+    int refusedInFault = 0;  // actions refused since then
     UnixMs lastRefusal = 0;
     std::atomic<std::uint64_t> commitsWritten = 0;
     // Every client is on this computer, so that this is what keeps one of them from taking any

@@ -156,7 +156,7 @@ TEST(WorldTransactions, WhileTheDiskHasNoRoomReadersAnswerWhatIsStoredBesideRefu
                             marks = context.db.Get("SELECT count(*) AS n FROM marks").Long("n");
                         });
                         ++(!writes && marks == 1 ? read : wrong);
-                    } catch (const server::DiskFullError&) {
+                    } catch (const server::StorageFault&) {
                         ++(writes ? refused : wrong);
                     } catch (const std::exception&) {
                         ++wrong;
