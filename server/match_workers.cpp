@@ -112,7 +112,6 @@ std::optional<Played> Play(const World& world, const Job& job, std::stop_token s
 void Store(World& world, const Job& job, const Played& played, std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
     Clock::duration pause = FirstPause;
-    std::string said;  // once for each error, however many tries it fails
     for (;;) {
         try {
             world.Transact([&](const Context& context) { Publish(context, job, played); });
@@ -120,8 +119,7 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
         } catch (const StorageFault&) {
             // The world has counted it, and its log tells when the disk failed.
         } catch (const std::exception& error) {
-            if (said != error.what()) Log("partida {} à espera: {}", job.matchId, error.what());
-            said = error.what();
+            Log("partida {} à espera: {}", job.matchId, error.what());
         }
         // Once another commit has succeeded, or else after longer and longer pauses.
         const std::uint64_t commits = world.CommitsWritten();

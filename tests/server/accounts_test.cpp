@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include "base/crypto.h"
@@ -252,6 +253,64 @@ TEST_F(Accounts, WhatFindsNoRoomIsRefusedWith503AndReadsStillAnswer) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
         EXPECT_TRUE(Contains(log, " 10 ")) << log;
+    }
+}
+
+// A disk that fails otherwise than for room is answered in the same way, with a sentence of its
+// own: 503 with the time to wait, reads that the disk can still serve answered, and two lines of
+// the log, the first with the system's reason. A disk that cannot be read is no damaged file.
+TEST_F(Accounts, AFailingDiskIsRefusedWith503AndTheLogSaysWhyOnce) {
+    using Fault = FailingDisk::Fault;
+    const std::string cannotReadNorStore =
+        "O servidor não consegue ler nem guardar dados agora. Tente novamente mais tarde.";
+    const std::string cannotStore =
+        "O servidor não consegue guardar dados agora. Tente novamente mais tarde.";
+    const std::string inputOutput = "O disco falhou (erro de entrada e saída): ";
+    const struct {
+        Fault fault;
+        unsigned operations;
+        const std::string& sentence;
+        bool readsAnswer;
+        std::string began;
+    } cases[] = {
+        {Fault::InputOutput, FailingDisk::LogWrites, cannotReadNorStore, true, inputOutput},
+        {Fault::InputOutput, FailingDisk::LogSyncs, cannotReadNorStore, true, inputOutput},
+        {Fault::InputOutput, FailingDisk::Writes | FailingDisk::Reads, cannotReadNorStore, false,
+         inputOutput},
+        {Fault::ReadOnly, FailingDisk::LogWrites, cannotStore, true,
+         "O disco não aceita escrita (sistema de arquivos somente leitura): "},
+    };
+    Player player = NewPlayer();
+    const std::string data = ToBase64(ProfileRecord("x"));
+    int version = 0;
+    for (const auto& disk : cases) {
+        SCOPED_TRACE(disk.operations);
+        testing::internal::CaptureStderr();
+        int refused = 0;
+        {
+            const FailingDisk failing(disk.fault, disk.operations);
+            for (int i = 0; i < 4; ++i, ++refused) {
+                const Answer save = Save(player, version, data);
+                EXPECT_EQ(save.status, 503);
+                EXPECT_EQ(Json::parse(save.body), Json({{"error", disk.sentence}}));
+            }
+            const Answer read = player.Get("/profile");
+            if (disk.readsAnswer) {
+                EXPECT_HAS(read.Ok(), {{"version", version}});
+            } else {
+                EXPECT_EQ(read.status, 503);
+                EXPECT_EQ(Json::parse(read.body), Json({{"error", disk.sentence}}));
+                ++refused;
+            }
+            EXPECT_GT(failing.Failed(), 0);
+        }
+        now += 10'000;
+        EXPECT_HAS(Save(player, version, data).Ok(), {{"version", version + 1}});
+        ++version;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+        EXPECT_TRUE(log.starts_with("[servidor] " + disk.began)) << log;
+        EXPECT_TRUE(Contains(log, fmt::format("voltou a funcionar; {} ações", refused))) << log;
     }
 }
 

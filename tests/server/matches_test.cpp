@@ -500,6 +500,60 @@ TEST_F(Matches, AMatchThatFindsNoRoomWaitsAsPlayedUntilThereIsRoom) {
     EXPECT_EQ(player.Segment(0).body, firstSegment);
 }
 
+// A match whose recording meets a failing disk waits as played, as for room, and the log says
+// when the disk failed and when it came back, not each time that the match is tried again.
+TEST_F(Matches, AMatchThatMeetsAFailingDiskWaitsWithoutALineForEachTry) {
+    Player player = NewPlayer();
+    player.Join("training").Ok();
+    player.AwaitReady();
+    running.reset();
+    {
+        server::Database db(folder / "karvu.sqlite3", "");
+        db.Run("DELETE FROM segments");
+        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
+    }
+    server::World world(options);
+    const auto seat = [&] {
+        std::optional<server::Row> row;
+        world.Transact([&](const server::Context& context) {
+            row = context.db.Get(
+                "SELECT state, attempts FROM seats JOIN matches ON matches.id = seats.match");
+        });
+        return std::pair(row->Text("state"), row->Int("attempts"));
+    };
+    const auto until = [&](const auto& done) {
+        for (int i = 0; i < 6'000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    testing::internal::CaptureStderr();
+    // The worker cannot take the match on, however often a transaction hands it the match.
+    std::optional<FailingDisk> failing;
+    failing.emplace(FailingDisk::Fault::InputOutput, FailingDisk::LogSyncs);
+    server::MatchWorkers workers(world);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(seat(), std::pair(std::string("preparing"), 1));
+        workers.AwaitIdle();
+    }
+    // It takes it on, which waits twice for the disk (for the log's head, and its own commit), and
+    // its recording fails.
+    failing.emplace(FailingDisk::Fault::InputOutput, FailingDisk::LogSyncs, 2);
+    seat();
+    until([&] { return failing->Failed() >= 3; });
+    EXPECT_EQ(seat(), std::pair(std::string("preparing"), 2));
+    failing.reset();
+    now += 10'000;
+    world.Transact([](const server::Context& context) {
+        context.db.Run("UPDATE matches SET attempts = attempts");
+    });
+    until([&] { return seat().first != "preparing"; });
+    EXPECT_EQ(seat(), std::pair(std::string("streaming"), 2));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
+    EXPECT_TRUE(Contains(log, "O disco falhou (erro de entrada e saída)")) << log;
+    EXPECT_TRUE(Contains(log, "O disco voltou a funcionar")) << log;
+}
+
 TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
     Player resumed = NewPlayer();
     Player lost = NewPlayer();

@@ -1,6 +1,7 @@
 #include "server/world.h"
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -11,6 +12,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "server/database.h"
 #include "server/refusal.h"
 #include "tests/support/full_disk.h"
@@ -40,6 +42,76 @@ TEST(DatabaseParts, AFailedPartUndoesOnlyItself) {
     db.Commit();
     EXPECT_FALSE(db.InTransaction());
     EXPECT_EQ(Marks(db), (std::set<std::int64_t>{1, 3}));
+}
+
+// SQLite takes a read that the disk fails for a damaged file; it is the disk's fault, which may
+// pass. A file that really is damaged still says so, and is no fault of the disk.
+TEST(DatabaseFaults, AReadThatTheDiskFailsIsNoDamagedFile) {
+    FailingDisk::Install();
+    const TemporaryFolder folder;
+    const std::string path = folder / "marks.sqlite3";
+    {
+        server::Database db(path, "CREATE TABLE marks (n INTEGER, pad TEXT);");
+        for (int i = 0; i < 100; ++i)
+            db.Run("INSERT INTO marks VALUES (?, ?)", i, std::string(500, 'x'));
+    }
+    {
+        server::Database db(path, "");
+        const FailingDisk failing(FailingDisk::Fault::InputOutput, FailingDisk::Reads);
+        try {
+            db.Rows("SELECT * FROM marks");
+            ADD_FAILURE() << "read";
+        } catch (const server::StorageFault& fault) {
+            EXPECT_EQ(fault.kind, server::StorageFault::Kind::InputOutput);
+            EXPECT_EQ(server::Described(fault), "O disco falhou (erro de entrada e saída)");
+        }
+    }
+    {
+        server::Database db(path, "");
+        EXPECT_EQ(db.Rows("SELECT * FROM marks").size(), 100);
+    }
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(2 * 4096);
+        file << std::string(4096, '\xA5');
+    }
+    server::Database db(path, "");
+    try {
+        db.Rows("SELECT * FROM marks");
+        ADD_FAILURE() << "read";
+    } catch (const server::StorageFault& fault) {
+        ADD_FAILURE() << fault.what();
+    } catch (const IoError& error) {
+        EXPECT_TRUE(Contains(error.what(), "malformed")) << error.what();
+    }
+}
+
+// A first start that the disk fails leaves no file behind, and says why in the server's words.
+TEST(FirstStart, ThatTheDiskFailsLeavesNoFileAndSaysWhy) {
+    using Fault = FailingDisk::Fault;
+    const struct {
+        Fault fault;
+        const char* why;
+    } cases[] = {
+        {Fault::NoRoom, "O disco está cheio."},
+        {Fault::InputOutput, "O disco falhou (erro de entrada e saída)."},
+        {Fault::ReadOnly, "O disco não aceita escrita (sistema de arquivos somente leitura)."},
+    };
+    for (const auto& disk : cases) {
+        const TemporaryFolder folder;
+        {
+            const FailingDisk failing(disk.fault, FailingDisk::Writes);
+            try {
+                const server::World world({.dataFolder = folder.Path(), .port = 0});
+                ADD_FAILURE() << "started";
+            } catch (const server::StorageFault& fault) {
+                EXPECT_EQ(fault.what(), "Não foi possível abrir os dados em " + folder.Path() +
+                                            "/karvu.sqlite3. " + disk.why);
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << disk.why;
+        const server::World world({.dataFolder = folder.Path(), .port = 0});
+    }
 }
 
 // Actions of many threads at once share transactions; a refusal undoes its own writes and

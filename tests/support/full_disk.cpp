@@ -12,10 +12,29 @@
 namespace kvr::test {
 namespace {
 
+using Fault = FailingDisk::Fault;
+
 std::atomic<unsigned> failing = 0;
+std::atomic<Fault> fault = Fault::NoRoom;
 std::atomic<int> spare = 0;
 std::atomic<int> failed = 0;
-thread_local bool refusedSync = false;  // so that SQLite, asking, reads ENOSPC
+thread_local int refusedWith = 0;  // so that SQLite, asking, reads the system's error
+
+// The system's error of the fault, as a failed call leaves it.
+int SystemError() {
+    switch (fault.load()) {
+        case Fault::NoRoom: return ENOSPC;
+        case Fault::ReadOnly: return EROFS;
+        case Fault::InputOutput: break;
+    }
+    return EIO;
+}
+
+// The SQLite code of a failed operation, the system's error left where SQLite reads it.
+int Failure(int code) {
+    refusedWith = errno = SystemError();
+    return code;
+}
 
 sqlite3_vfs* system = nullptr;  // the default before ours
 
@@ -23,6 +42,7 @@ sqlite3_vfs* system = nullptr;  // the default before ours
 struct File {
     sqlite3_file base;
     unsigned writes;  // the operation that writes it: LogWrites, DatabaseWrites, or none
+    unsigned reads;   // and that reads it
     sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -43,11 +63,16 @@ int Close(sqlite3_file* file) {
 }
 
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    if (fault == Fault::InputOutput && Refused(Of(file)->reads)) {
+        return Failure(SQLITE_IOERR_CORRUPTFS);
+    }
     return Of(file)->Real()->pMethods->xRead(Of(file)->Real(), buffer, amount, offset);
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (Refused(Of(file)->writes)) return SQLITE_FULL;
+    if (Refused(Of(file)->writes)) {
+        return fault == Fault::NoRoom ? SQLITE_FULL : Failure(SQLITE_IOERR_WRITE);
+    }
     return Of(file)->Real()->pMethods->xWrite(Of(file)->Real(), buffer, amount, offset);
 }
 
@@ -56,10 +81,8 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int Sync(sqlite3_file* file, int flags) {
-    if (Of(file)->writes == FullDisk::LogWrites && Refused(FullDisk::LogSyncs)) {
-        refusedSync = true;
-        errno = ENOSPC;
-        return SQLITE_IOERR_FSYNC;
+    if (Of(file)->writes == FailingDisk::LogWrites && Refused(FailingDisk::LogSyncs)) {
+        return Failure(SQLITE_IOERR_FSYNC);
     }
     return Of(file)->Real()->pMethods->xSync(Of(file)->Real(), flags);
 }
@@ -143,9 +166,15 @@ const sqlite3_io_methods Methods = {
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     File* ours = Of(file);
     ours->base.pMethods = nullptr;
-    ours->writes = 0;
-    if (flags & SQLITE_OPEN_MAIN_DB) ours->writes = FullDisk::DatabaseWrites;
-    if (flags & SQLITE_OPEN_WAL) ours->writes = FullDisk::LogWrites;
+    ours->writes = ours->reads = 0;
+    if (flags & SQLITE_OPEN_MAIN_DB) {
+        ours->writes = FailingDisk::DatabaseWrites;
+        ours->reads = FailingDisk::DatabaseReads;
+    }
+    if (flags & SQLITE_OPEN_WAL) {
+        ours->writes = FailingDisk::LogWrites;
+        ours->reads = FailingDisk::LogReads;
+    }
     const int code = system->xOpen(system, name, ours->Real(), flags, outFlags);
     // SQLite closes a file that it could not open only when it has methods.
     if (ours->Real()->pMethods) ours->base.pMethods = &Methods;
@@ -192,9 +221,9 @@ int CurrentTime(sqlite3_vfs*, double* now) {
     return system->xCurrentTime(system, now);
 }
 
-// The system error of a failure, as SQLite asks for it: ENOSPC after ours.
+// The system error of a failure, as SQLite asks for it: the fault's after ours.
 int GetLastError(sqlite3_vfs*, int size, char* message) {
-    if (std::exchange(refusedSync, false)) return ENOSPC;
+    if (const int error = std::exchange(refusedWith, 0)) return error;
     return system->xGetLastError ? system->xGetLastError(system, size, message) : 0;
 }
 
@@ -223,7 +252,7 @@ sqlite3_vfs vfs = {
 
 }  // namespace
 
-void FullDisk::Install() {
+void FailingDisk::Install() {
     static std::once_flag once;
     std::call_once(once, [] {
         system = sqlite3_vfs_find(nullptr);
@@ -235,18 +264,19 @@ void FullDisk::Install() {
     });
 }
 
-FullDisk::FullDisk(unsigned operations, int spared) {
+FailingDisk::FailingDisk(Fault kind, unsigned operations, int spared) {
     Install();
     failed = 0;
     spare = spared;
+    fault = kind;
     failing = operations;
 }
 
-FullDisk::~FullDisk() {
+FailingDisk::~FailingDisk() {
     failing = 0;
 }
 
-int FullDisk::Failed() const {
+int FailingDisk::Failed() const {
     return failed;
 }
 
