@@ -58,7 +58,8 @@ TEST_P(GameProgram, SynchronisesItsProfileAndQuitsCleanlyWhateverBecomesOfItsLog
     // The first profile synchronisation takes frames, the server's answers and a save.
     int status = 0;
     bool ended = false;
-    for (const auto start = steady_clock::now(); steady_clock::now() - start < std::chrono::minutes(2);
+    for (const auto start = steady_clock::now();
+         steady_clock::now() - start < std::chrono::minutes(2);
          std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         ended = waitpid(game, &status, WNOHANG) == game;
         Preferences::Reset();
