@@ -1,22 +1,39 @@
-// The server's log, on stderr.
+// The server's log, on stderr, and the few lines that it prints as they are.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
 
 namespace kvr::server {
 
-// One line, after "[servidor] ". It never fails: a log that finds no room (it may lie on the very
-// disk that is full) loses the line, and what was being done, a commit that held among it, goes on.
+// Text on stdout or stderr, flushed at once. It never fails: a stream that is closed, full or read
+// by nobody any more loses the text, and the server goes on.
+inline void Write(std::FILE* stream, std::string_view text) noexcept {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+template <typename... Arguments>
+void Print(std::FILE* stream, fmt::format_string<Arguments...> format,
+           Arguments&&... arguments) noexcept {
+    try {
+        Write(stream, fmt::format(format, std::forward<Arguments>(arguments)...));
+    } catch (...) {
+    }
+}
+
+// One line, after "[servidor] ". Like the rest, it never fails: a log that finds no room (it may
+// lie on the very disk that is full) loses the line, and what was being done, a commit that held
+// among it, goes on.
 template <typename... Arguments>
 void Log(fmt::format_string<Arguments...> format, Arguments&&... arguments) noexcept {
     try {
-        const std::string line =
-            "[servidor] " + fmt::format(format, std::forward<Arguments>(arguments)...) + "\n";
-        std::fputs(line.c_str(), stderr);
+        Write(stderr,
+              "[servidor] " + fmt::format(format, std::forward<Arguments>(arguments)...) + "\n");
     } catch (...) {
     }
 }

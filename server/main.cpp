@@ -10,6 +10,7 @@
 
 #include "base/numbers.h"
 #include "server/game_server.h"
+#include "server/log.h"
 
 namespace kvr::server {
 namespace {
@@ -46,6 +47,12 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& words) {
     return valid ? std::optional(options) : std::nullopt;
 }
 
+// A log whose reader has gone answers a write with an error, as a full one does, and the line is
+// lost; left to the default, the signal would end the server.
+void IgnoreBrokenPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 // Blocks of answers and bodies, which come and go by the hundred under a crowd of clients, are
 // mapped apart and given back when freed, rather than left in the heap for good: the allocator
 // would otherwise raise this threshold past them.
@@ -77,12 +84,11 @@ void Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const GameServer server(options);
-    fmt::print("listening on {}\n", server.Url());
-    std::fflush(stdout);
+    Print(stdout, "listening on {}\n", server.Url());
     const ConnectionBounds bounds = server.Bounds();
-    fmt::print(stderr, "[servidor] {} arquivos: {} conexões de uma vez e {} à espera do laço\n",
-               files == RLIM_INFINITY ? "sem limite de" : fmt::format("até {}", files), bounds.held,
-               bounds.ahead);
+    Log("{} arquivos: {} conexões de uma vez e {} à espera do laço",
+        files == RLIM_INFINITY ? "sem limite de" : fmt::format("até {}", files), bounds.held,
+        bounds.ahead);
     int received = 0;
     sigwait(&stopSignals, &received);
 }
@@ -91,16 +97,17 @@ void Serve(const Options& options) {
 }  // namespace kvr::server
 
 int main(int argc, char** argv) {
+    kvr::server::IgnoreBrokenPipes();
     const auto options = kvr::server::ReadOptions({argv + 1, argv + argc});
     if (!options) {
-        std::fputs(kvr::server::Usage, stderr);
+        kvr::server::Write(stderr, kvr::server::Usage);
         return 2;
     }
     try {
         kvr::server::Serve(*options);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "karvu-server: {}\n", error.what());
+        kvr::server::Print(stderr, "karvu-server: {}\n", error.what());
         return 1;
     }
 }

@@ -1,11 +1,15 @@
 #include "platform/app/process.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "base/scope_exit.h"
 #include "base/text.h"
@@ -30,6 +34,14 @@ std::string UserFolder(const char* variable, std::string_view underHome) {
 ProcessFacts& Process::Facts() {
     static ProcessFacts facts;
     return facts;
+}
+
+void Process::GuardStandardStreams() {
+    // The lowest free number is the one closed, since those before it are open by now.
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool Process::HasArgument(std::string_view wanted) {

@@ -23,6 +23,12 @@ struct ProcessFacts {
 class Process {
 public:
     static ProcessFacts& Facts();
+
+    // What the program prints can neither stop it nor land where it does not belong. A standard
+    // stream that was closed is held by the null device, or the next file or socket opened would
+    // take its number and receive its lines; and a pipe whose reader has gone fails the write
+    // instead of ending the program. Each program calls it first.
+    static void GuardStandardStreams();
     static const std::vector<std::string>& Arguments() { return Facts().arguments; }
 
     // Both ignore case. The value is what follows the prefix in the first argument that has it.

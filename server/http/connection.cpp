@@ -1,13 +1,13 @@
 #include "server/http/connection.h"
 
 #include <atomic>
-#include <cstdio>
 #include <utility>
 
 #include <boost/asio/post.hpp>
 #include <fmt/core.h>
 
 #include "server/http/room.h"
+#include "server/log.h"
 
 namespace kvr::server {
 namespace {
@@ -174,7 +174,7 @@ void Connection::Serve() {
                       [pending](const Reply& reply) { pending->Give(reply); });
     } catch (const std::exception& error) {
         // Its answer is given as it is dropped.
-        fmt::print(stderr, "[servidor] {}\n", error.what());
+        Log("{}", error.what());
     }
 }
 

@@ -1,10 +1,13 @@
 // karvu-server as a process: killed, restarted and stopped.
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/error.h"
@@ -28,6 +31,25 @@ int Connect(int port) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     return socket;
+}
+
+// Runs karvu-server to its end, as a shell would start it; -1 when a signal ended it.
+int ServerExitCode(std::vector<std::string> words, Unwritable log) {
+    words.insert(words.begin(),
+                 std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-server"));
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        MakeUnwritable(STDERR_FILENO, log);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ServerProgram, KilledDuringAMatchItResumesKeepsTheSaveAndPaysOnce) {
@@ -73,6 +95,26 @@ TEST(ServerProgram, SharesNeitherItsFolderNorItsPortAndStopsCleanly) {
     Player(process.Url()).Join("training").Ok();
     EXPECT_EQ(process.Stop(), 0);
 }
+
+// Its log closed, on a full disk, or a pipe that nobody reads any more: the lines are lost, and
+// the server serves as ever.
+class UnwritableLog : public testing::TestWithParam<Unwritable> {};
+
+TEST_P(UnwritableLog, TheServerAnswersAndStopsCleanly) {
+    ServerProcess process({}, GetParam());
+    EXPECT_EQ(Send(process.Url(), "GET", "/api/profile").status, 401);
+    EXPECT_EQ(process.Stop(), 0);
+}
+
+// The error that stops it from starting is lost too, and its exit code says it all the same.
+TEST_P(UnwritableLog, AServerThatCannotStartEndsWithItsCode) {
+    const ServerProcess running;
+    EXPECT_EQ(ServerExitCode({"--data", running.DataFolder(), "--port", "0"}, GetParam()), 1);
+    EXPECT_EQ(ServerExitCode({"--port", "0"}, GetParam()), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerProgram, UnwritableLog, testing::ValuesIn(EveryUnwritable),
+                         [](const auto& info) { return NameOf(info.param); });
 
 // Some connections trickle a header, or a body, a byte at a time; others send nothing at all.
 TEST(ServerProgram, SlowAndSilentClientsNeitherStallOthersNorDelayTheStop) {

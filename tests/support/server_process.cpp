@@ -33,6 +33,11 @@ ServerProcess::ServerProcess(std::vector<std::string> serverOptions)
     Start();
 }
 
+ServerProcess::ServerProcess(std::vector<std::string> serverOptions, Unwritable unwritableLog)
+    : options(std::move(serverOptions)), log(unwritableLog) {
+    Start();
+}
+
 void ServerProcess::Start() {
     std::vector<std::string> words = {ServerProgram(), "--data", folder.Path(), "--port",
                                       std::to_string(port)};
@@ -47,6 +52,8 @@ void ServerProcess::Start() {
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no server behind
         dup2(output[1], STDOUT_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);  // as a shell starts it, whatever the tests ignore
+        if (log) MakeUnwritable(STDERR_FILENO, *log);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -2,10 +2,12 @@
 // A suite that uses it names karvu-server among its NEEDS.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/temporary_folder.h"
+#include "tests/support/unwritable_stream.h"
 
 namespace kvr::test {
 
@@ -13,6 +15,8 @@ class ServerProcess {
 public:
     // Returns once it listens. The options are the program's, such as "--release-all".
     explicit ServerProcess(std::vector<std::string> options = {});
+    // Its log, the standard error, cannot be written.
+    ServerProcess(std::vector<std::string> options, Unwritable log);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { Kill(); }
@@ -36,6 +40,7 @@ private:
 
     TemporaryFolder folder;
     std::vector<std::string> options;
+    std::optional<Unwritable> log;  // else the test's own
     int port = 0;
     int pid = 0;
 };

@@ -26,6 +26,7 @@ MatchDriver& Bootstrap::Launch(CaptureInstaller addCapture) {
 }
 
 int Bootstrap::Run(ProcessFacts facts, const std::function<void()>& launch) {
+    Process::GuardStandardStreams();
     Process::Facts() = std::move(facts);
     try {
         WindowsDisplayPolicy::Apply();

@@ -19,8 +19,8 @@ public:
     // Loads what the device keeps and makes the root object. The driver starts in the next frame.
     static MatchDriver& Launch(CaptureInstaller addCapture = {});
 
-    // All of a program's `main`: opens the window, calls `launch`, runs frames until a quit is
-    // asked for, and returns the exit code.
+    // All of a program's `main`: guards its output, opens the window, calls `launch`, runs frames
+    // until a quit is asked for, and returns the exit code.
     static int Run(ProcessFacts facts, const std::function<void()>& launch);
 };
 

@@ -1,0 +1,32 @@
+#include "tests/support/unwritable_stream.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kvr::test {
+
+std::string NameOf(Unwritable way) {
+    switch (way) {
+        case Unwritable::Closed: return "Closed";
+        case Unwritable::Full: return "Full";
+        case Unwritable::Unread: return "Unread";
+    }
+    return "";
+}
+
+// Only calls that are safe after a fork.
+void MakeUnwritable(int stream, Unwritable way) {
+    int ends[2] = {-1, -1};
+    switch (way) {
+        case Unwritable::Closed: close(stream); break;
+        case Unwritable::Full: ends[1] = open("/dev/full", O_WRONLY); break;
+        case Unwritable::Unread:
+            if (pipe(ends) == 0) close(ends[0]);
+            break;
+    }
+    if (ends[1] < 0 || ends[1] == stream) return;
+    dup2(ends[1], stream);
+    close(ends[1]);
+}
+
+}  // namespace kvr::test
