@@ -30,6 +30,7 @@ thread_local bool onWorker = false;
 struct Job {
     std::string matchId;
     int attempt = 0;
+    bool played = false;  // to its end by an earlier worker, whose store found no room
     MatchTicket ticket;
     std::vector<SeatId> seats;
     std::vector<TeamSide> sides;  // of those seats
@@ -39,11 +40,17 @@ using Segments = std::vector<Bytes>;
 
 Job BeginJob(Database& db, const std::string& matchId) {
     Job job{.matchId = matchId};
+    // A match that has been played to its end is not what killed the server; it is only looked
+    // at, which needs no room on the disk.
+    auto match = db.Find("SELECT * FROM matches WHERE id = ? AND played", matchId);
+    if (!match) {
+        match =
+            db.Find("UPDATE matches SET attempts = attempts + 1 WHERE id = ? RETURNING *", matchId);
+    }
     // It may be gone, if its players have deleted their accounts.
-    const auto match =
-        db.Find("UPDATE matches SET attempts = attempts + 1 WHERE id = ? RETURNING *", matchId);
     if (!match) return job;
     job.attempt = match->Int("attempts");
+    job.played = match->Flag("played");
     job.ticket.Seed = match->Int("seed");
     for (const Row& seat :
          db.Rows("SELECT * FROM seats WHERE match = ? AND state = 'preparing'", matchId)) {
@@ -106,12 +113,28 @@ std::optional<Played> Play(const World& world, const Job& job, std::stop_token s
     return played;
 }
 
+// So that a later server, should this one stop or die before there is room, plays it again (from
+// its seed: it is the same match) without spending another attempt. A small commit, which may
+// find room where the segments did not; whether it held.
+bool MarkPlayed(World& world, const Job& job) {
+    try {
+        world.Transact([&](const Context& context) {
+            context.db.Run("UPDATE matches SET played = 1 WHERE id = ?", job.matchId);
+        });
+        return true;
+    } catch (const std::exception&) {
+        // The same fault as the store's, which has been told.
+        return false;
+    }
+}
+
 // A failure here is the database's, not the match's: the match is kept as it was played, and so
 // spends no other attempt, and its players see it being prepared until there is room for it.
 // Nothing else takes it meanwhile, since it stays taken.
 void Store(World& world, const Job& job, const Played& played, std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
     Clock::duration pause = FirstPause;
+    bool marked = job.played;
     for (;;) {
         try {
             world.Transact([&](const Context& context) { Publish(context, job, played); });
@@ -121,6 +144,7 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
         } catch (const std::exception& error) {
             Log("partida {} à espera: {}", job.matchId, error.what());
         }
+        if (!marked) marked = MarkPlayed(world, job);
         // Once another commit has succeeded, or else after longer and longer pauses.
         const std::uint64_t commits = world.CommitsWritten();
         const Clock::time_point failed = Clock::now();

@@ -50,10 +50,13 @@ std::string_view ServerFile(std::string_view name) {
 
 World::World(Options settings)
     : options(std::move(settings)), db(DatabasePath(options.dataFolder), ServerFile("schema.sql")) {
-    // A database made before the column was added.
+    // A database made before the columns were added.
     db.Transact([&] {
         if (!db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'")) {
             db.Run("ALTER TABLE seats ADD COLUMN result_read_at INTEGER");
+        }
+        if (!db.Find("SELECT 1 FROM pragma_table_info('matches') WHERE name = 'played'")) {
+            db.Run("ALTER TABLE matches ADD COLUMN played INTEGER NOT NULL DEFAULT 0");
         }
     });
 }

@@ -71,7 +71,8 @@ CREATE TABLE IF NOT EXISTS matches (
     id       TEXT PRIMARY KEY,
     seed     INTEGER NOT NULL,
     attempts INTEGER NOT NULL DEFAULT 0,  -- how often a worker has begun to play it
-    ready_at INTEGER,                     -- the rest is null until it has been played
+    played   INTEGER NOT NULL DEFAULT 0,  -- to its end, to be stored: it spends no more attempts
+    ready_at INTEGER,                     -- the rest is null until it has been stored
     segments INTEGER,
     duration INTEGER,
     winner   INTEGER                      -- 0 for a draw

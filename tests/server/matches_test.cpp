@@ -554,6 +554,73 @@ TEST_F(Matches, AMatchThatMeetsAFailingDiskWaitsWithoutALineForEachTry) {
     EXPECT_TRUE(Contains(log, "O disco voltou a funcionar")) << log;
 }
 
+// A match played to its end whose segments find no room keeps the attempts that it has, however
+// often the server starts again on the disk that is still full: each start plays it again and
+// waits, and it is stored once there is room.
+TEST_F(Matches, AMatchWaitingForRoomKeepsItsAttemptsAcrossRestarts) {
+    Player player = NewPlayer();
+    player.Join("training").Ok();
+    player.AwaitReady();
+    const std::string firstSegment = player.Segment(0).body;
+    running.reset();
+    {
+        // As a crash before publication leaves it, an attempt spent.
+        server::Database db(folder / "karvu.sqlite3", "");
+        db.Run("DELETE FROM segments");
+        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
+    }
+    {
+        // Room for a worker's small commits, and not for the segments.
+        const FullDisk full(FullDisk::LogRoom{.bytes = 16 * 1024});
+        for (int start = 0; start < 4; ++start) {
+            const int failed = full.Failed();
+            Restart();
+            player.url = Url();
+            for (int i = 0; i < 6'000 && full.Failed() == failed && player.Status().status == 200;
+                 ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_HAS(player.Status().Ok(), {{"status", "preparing"}});
+        }
+    }
+    EXPECT_HAS(player.AwaitReady(), {{"status", "ready"}});
+    EXPECT_EQ(player.Segment(0).body, firstSegment);
+}
+
+// Its guard stays: a match cut short while it is being played spends an attempt at each start,
+// and the start after the third gives it up.
+TEST_F(Matches, AMatchCutShortAtEachStartIsGivenUpAfterTheThird) {
+    options.tickLimit = PlayoutTickLimit;
+    Restart();
+    Player player = NewPlayer();
+    player.Join("training").Ok();
+    running.reset();
+    for (int cuts = 0;; ++cuts) {
+        ASSERT_LT(cuts, 4);
+        server::World world(options);
+        const auto attempts = [&] {
+            int spent = 0;
+            world.Transact([&](const server::Context& context) {
+                spent = context.db.Get("SELECT attempts FROM matches").Int("attempts");
+            });
+            return spent;
+        };
+        const int before = attempts();
+        if (before == 3) break;
+        // Stopped as soon as it has begun.
+        server::MatchWorkers workers(world);
+        for (int i = 0; i < 1'000'000 && attempts() == before; ++i) std::this_thread::yield();
+        ASSERT_EQ(attempts(), before + 1);
+    }
+    testing::internal::CaptureStderr();
+    Restart();
+    player.url = Url();
+    EXPECT_THROW(player.AwaitReady(), StateError);
+    EXPECT_EQ(player.Status().status, 410);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Contains(log, "Tentativas demais.")) << log;
+}
+
 TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
     Player resumed = NewPlayer();
     Player lost = NewPlayer();
@@ -585,22 +652,30 @@ TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
     EXPECT_EQ(lost.Get("/match/active").Ok(), NoMatch);
 }
 
-TEST(OldDatabase, GainsTheNewColumnAtStart) {
+TEST(OldDatabase, GainsTheNewColumnsAtStart) {
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "/karvu.sqlite3";
+    const auto added = [](server::Database& db) {
+        return db
+            .Rows(
+                "SELECT name FROM pragma_table_info('seats') WHERE name = 'result_read_at' "
+                "UNION ALL SELECT name FROM pragma_table_info('matches') WHERE name = 'played'")
+            .size();
+    };
     {
         server::Database db(path, server::ServerFile("schema.sql"));
         db.Run("ALTER TABLE seats DROP COLUMN result_read_at");
-        ASSERT_FALSE(
-            db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
+        db.Run("ALTER TABLE matches DROP COLUMN played");
+        ASSERT_EQ(added(db), 0);
     }
     {
         const server::GameServer running({.dataFolder = folder.Path(), .port = 0});
         Player player(running.Url());
         player.Join("training").Ok();
+        player.AwaitReady();
     }
     server::Database db(path, server::ServerFile("schema.sql"));
-    EXPECT_TRUE(db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'"));
+    EXPECT_EQ(added(db), 2);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ std::atomic<unsigned> failing = 0;
 std::atomic<Fault> fault = Fault::NoRoom;
 std::atomic<int> spare = 0;
 std::atomic<int> failed = 0;
-thread_local int refusedWith = 0;  // so that SQLite, asking, reads the system's error
+constexpr long long Unbounded = -1;
+std::atomic<long long> logRoom = Unbounded;  // of a full disk that has some
+thread_local int refusedWith = 0;            // so that SQLite, asking, reads the system's error
 
 // The system's error of the fault, as a failed call leaves it.
 int SystemError() {
@@ -69,7 +71,21 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     return Of(file)->Real()->pMethods->xRead(Of(file)->Real(), buffer, amount, offset);
 }
 
+// Whether a write that would end at `end` grows the log past its room.
+bool PastRoom(File* file, sqlite3_int64 end) {
+    if (file->writes != FailingDisk::LogWrites || logRoom == Unbounded || end <= logRoom) {
+        return false;
+    }
+    sqlite3_int64 size = 0;
+    if (file->Real()->pMethods->xFileSize(file->Real(), &size) == SQLITE_OK && end <= size) {
+        return false;
+    }
+    ++failed;
+    return true;
+}
+
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+    if (PastRoom(Of(file), offset + amount)) return SQLITE_FULL;
     if (Refused(Of(file)->writes)) {
         return fault == Fault::NoRoom ? SQLITE_FULL : Failure(SQLITE_IOERR_WRITE);
     }
@@ -274,6 +290,11 @@ FailingDisk::FailingDisk(Fault kind, unsigned operations, int spared) {
 
 FailingDisk::~FailingDisk() {
     failing = 0;
+    logRoom = Unbounded;
+}
+
+FullDisk::FullDisk(LogRoom room) : FailingDisk(Fault::NoRoom, 0) {
+    logRoom = room.bytes;
 }
 
 int FailingDisk::Failed() const {

@@ -49,6 +49,14 @@ class FullDisk : public FailingDisk {
 public:
     explicit FullDisk(unsigned operations, int spared = 0)
         : FailingDisk(Fault::NoRoom, operations, spared) {}
+
+    // Or else the log's file may not grow past so many bytes, as on a disk with that much room
+    // for it: a small commit still fits where a large one does not, and so does one after a
+    // large one has failed, in what that one took.
+    struct LogRoom {
+        long long bytes = 0;
+    };
+    explicit FullDisk(LogRoom room);
 };
 
 }  // namespace kvr::test
