@@ -22,6 +22,23 @@ using server::SegmentMs;
 
 const Json NoMatch = {{"active", false}, {"completed", false}, {"interrupted", false}};
 
+// The one seat's state, and its match's attempts, as the world holds them.
+std::pair<std::string, int> SeatOf(server::World& world) {
+    std::optional<server::Row> row;
+    world.Transact([&](const server::Context& context) {
+        row = context.db.Get(
+            "SELECT state, attempts FROM seats JOIN matches ON matches.id = seats.match");
+    });
+    return std::pair(row->Text("state"), row->Int("attempts"));
+}
+
+// Waits up to a minute for `done`.
+void Until(const auto& done) {
+    for (int i = 0; i < 6'000 && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 TEST_F(Matches, SegmentsAreReleasedByTheClockAndTheResultOnlyAfterTheLast) {
     Player player = NewPlayer();
     EXPECT_EQ(player.Get("/match/active").Ok(), NoMatch);
@@ -461,24 +478,11 @@ TEST_F(Matches, AMatchThatFindsNoRoomWaitsAsPlayedUntilThereIsRoom) {
             context.db.Run("PRAGMA max_page_count = 1");
             context.db.Run("CREATE TEMPORARY TABLE marks (n INTEGER)");
         });
-        const auto seat = [&] {
-            std::optional<server::Row> row;
-            world.Transact([&](const server::Context& context) {
-                row = context.db.Get(
-                    "SELECT state, attempts FROM seats JOIN matches ON matches.id = seats.match");
-            });
-            return std::pair(row->Text("state"), row->Int("attempts"));
-        };
-        const auto until = [&](const auto& done) {
-            for (int i = 0; i < 6'000 && !done(); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        };
         {
             server::MatchWorkers workers(world);
-            until([&] { return seat().second == 2; });
+            Until([&] { return SeatOf(world).second == 2; });
             std::this_thread::sleep_for(std::chrono::seconds(1));
-            EXPECT_EQ(seat(), std::pair(std::string("preparing"), 2));
+            EXPECT_EQ(SeatOf(world), std::pair(std::string("preparing"), 2));
             // An answer that waits for it is let go when the server stops, and not otherwise.
             auto waiting = std::async(std::launch::async, [&] { workers.AwaitIdle(); });
             EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(200)),
@@ -490,8 +494,8 @@ TEST_F(Matches, AMatchThatFindsNoRoomWaitsAsPlayedUntilThereIsRoom) {
                 context.db.Run("PRAGMA max_page_count = 1000000000");
                 context.db.Run("INSERT INTO marks VALUES (1)");
             });
-            until([&] { return seat().first != "preparing"; });
-            EXPECT_EQ(seat(), std::pair(std::string("streaming"), 2));
+            Until([&] { return SeatOf(world).first != "preparing"; });
+            EXPECT_EQ(SeatOf(world), std::pair(std::string("streaming"), 2));
         }
     }
     Restart();
@@ -513,41 +517,28 @@ TEST_F(Matches, AMatchThatMeetsAFailingDiskWaitsWithoutALineForEachTry) {
         db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
     }
     server::World world(options);
-    const auto seat = [&] {
-        std::optional<server::Row> row;
-        world.Transact([&](const server::Context& context) {
-            row = context.db.Get(
-                "SELECT state, attempts FROM seats JOIN matches ON matches.id = seats.match");
-        });
-        return std::pair(row->Text("state"), row->Int("attempts"));
-    };
-    const auto until = [&](const auto& done) {
-        for (int i = 0; i < 6'000 && !done(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    };
     testing::internal::CaptureStderr();
     // The worker cannot take the match on, however often a transaction hands it the match.
     std::optional<FailingDisk> failing;
     failing.emplace(FailingDisk::Fault::InputOutput, FailingDisk::LogSyncs);
     server::MatchWorkers workers(world);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(seat(), std::pair(std::string("preparing"), 1));
+        EXPECT_EQ(SeatOf(world), std::pair(std::string("preparing"), 1));
         workers.AwaitIdle();
     }
     // It takes it on, which waits twice for the disk (for the log's head, and its own commit), and
     // its recording fails.
     failing.emplace(FailingDisk::Fault::InputOutput, FailingDisk::LogSyncs, 2);
-    seat();
-    until([&] { return failing->Failed() >= 3; });
-    EXPECT_EQ(seat(), std::pair(std::string("preparing"), 2));
+    SeatOf(world);
+    Until([&] { return failing->Failed() >= 3; });
+    EXPECT_EQ(SeatOf(world), std::pair(std::string("preparing"), 2));
     failing.reset();
     now += 10'000;
     world.Transact([](const server::Context& context) {
         context.db.Run("UPDATE matches SET attempts = attempts");
     });
-    until([&] { return seat().first != "preparing"; });
-    EXPECT_EQ(seat(), std::pair(std::string("streaming"), 2));
+    Until([&] { return SeatOf(world).first != "preparing"; });
+    EXPECT_EQ(SeatOf(world), std::pair(std::string("streaming"), 2));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
     EXPECT_TRUE(Contains(log, "O disco falhou (erro de entrada e saída)")) << log;
