@@ -33,6 +33,9 @@ std::string DatabasePath(const std::string& folder) {
         if (error == std::errc::read_only_file_system) why = "O disco não aceita escrita";
         if (error == std::errc::no_space_on_device) why = "O disco está cheio";
         if (error == std::errc::io_error) why = "O disco falhou";
+        if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+            why = "Permissão negada";
+        }
         throw IoError(
             fmt::format("Não foi possível criar a pasta dos dados em {}. {}.", folder, why));
     }

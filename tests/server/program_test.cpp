@@ -2,8 +2,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -115,6 +118,39 @@ TEST_P(UnwritableLog, AServerThatCannotStartEndsWithItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(ServerProgram, UnwritableLog, testing::ValuesIn(EveryUnwritable),
                          [](const auto& info) { return NameOf(info.param); });
+
+// Started by someone who may not make its folder, it says so in its own words.
+TEST(ServerProgram, AFolderThatItMayNotMakeIsSaidInItsWords) {
+    const TemporaryFolder folder;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
+    const std::string log = folder / "log";
+    std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-server");
+    std::string data = folder / "kept/data";
+    std::string dataOption = "--data";
+    std::string portOption = "--port";
+    std::string port = "0";
+    char* const argv[] = {program.data(),    dataOption.data(), data.data(),
+                          portOption.data(), port.data(),       nullptr};
+    const int written = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(written, 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Another user: one who owns neither the folder nor any right over it.
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(126);
+        dup2(written, STDERR_FILENO);
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    close(written);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    std::ifstream file(log);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+              "karvu-server: Não foi possível criar a pasta dos dados em " + data +
+                  ". Permissão negada.\n");
+}
 
 // Some connections trickle a header, or a body, a byte at a time; others send nothing at all.
 TEST(ServerProgram, SlowAndSilentClientsNeitherStallOthersNorDelayTheStop) {
