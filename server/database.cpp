@@ -260,9 +260,11 @@ void Database::Check(int code, int expected) const {
     const std::string message =
         fmt::format("Banco de dados: {}.", sqlite3_errmsg(connection.get()));
     // The filesystem's ENOSPC comes as SQLite's "full" from a write, as an I/O error from a sync;
-    // SQLite does not always keep the system's error of the latter.
+    // SQLite does not always keep the system's error of the latter. A spent quota is the same want
+    // of room, though SQLite takes it for an I/O error even from a write.
+    const auto noRoom = [](int error) { return error == ENOSPC || error == EDQUOT; };
     if (primary == SQLITE_FULL ||
-        (primary == SQLITE_IOERR && (stepError == ENOSPC || kept == ENOSPC))) {
+        (primary == SQLITE_IOERR && (noRoom(stepError) || noRoom(kept)))) {
         throw StorageFault(Kind::NoRoom, message, ENOSPC);
     }
     if (system && systemError == EROFS) throw StorageFault(Kind::ReadOnly, message, EROFS);

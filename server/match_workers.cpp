@@ -135,6 +135,7 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
     using Clock = std::chrono::steady_clock;
     Clock::duration pause = FirstPause;
     bool marked = job.played;
+    std::string told;  // the last other failure that the log has said, and not again each try
     for (;;) {
         try {
             world.Transact([&](const Context& context) { Publish(context, job, played); });
@@ -142,7 +143,10 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
         } catch (const StorageFault&) {
             // The world has counted it, and its log tells when the disk failed.
         } catch (const std::exception& error) {
-            Log("partida {} à espera: {}", job.matchId, error.what());
+            if (told != error.what()) {
+                told = error.what();
+                Log("partida {} à espera: {}", job.matchId, told);
+            }
         }
         if (!marked) marked = MarkPlayed(world, job);
         // Once another commit has succeeded, or else after longer and longer pauses.

@@ -545,6 +545,41 @@ TEST_F(Matches, AMatchThatMeetsAFailingDiskWaitsWithoutALineForEachTry) {
     EXPECT_TRUE(Contains(log, "O disco voltou a funcionar")) << log;
 }
 
+// A match whose recording fails otherwise than for the disk, as a fault of the database would, is
+// said once in the log, not at each try; it is stored once the fault has gone.
+TEST_F(Matches, AMatchThatTheDatabaseRefusesIsSaidOnceAsItWaits) {
+    Player player = NewPlayer();
+    player.Join("training").Ok();
+    player.AwaitReady();
+    running.reset();
+    {
+        server::Database db(folder / "karvu.sqlite3", "");
+        db.Run("DELETE FROM segments");
+        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
+    }
+    server::World world(options);
+    world.Transact([](const server::Context& context) {
+        context.db.Run(
+            "CREATE TEMPORARY TRIGGER refused BEFORE INSERT ON segments "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    });
+    testing::internal::CaptureStderr();
+    {
+        server::MatchWorkers workers(world);
+        Until([&] { return SeatOf(world).second == 2; });
+        // Tried again after 0.5 s and after 1 s more.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2'500));
+        EXPECT_EQ(SeatOf(world), std::pair(std::string("preparing"), 2));
+        world.Transact(
+            [](const server::Context& context) { context.db.Run("DROP TRIGGER temp.refused"); });
+        Until([&] { return SeatOf(world).first != "preparing"; });
+        EXPECT_EQ(SeatOf(world), std::pair(std::string("streaming"), 2));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_TRUE(Contains(log, "à espera: Banco de dados: recusado.")) << log;
+}
+
 // A match played to its end whose segments find no room keeps the attempts that it has, however
 // often the server starts again on the disk that is still full: each start plays it again and
 // waits, and it is stored once there is room.

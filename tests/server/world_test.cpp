@@ -86,6 +86,26 @@ TEST(DatabaseFaults, AReadThatTheDiskFailsIsNoDamagedFile) {
     }
 }
 
+// A spent quota is a want of room, whose refusals end when there is room again, and no failed disk.
+TEST(DatabaseFaults, ASpentQuotaIsAFullDisk) {
+    FailingDisk::Install();
+    const TemporaryFolder folder;
+    server::Database db(folder / "marks.sqlite3", "CREATE TABLE marks (n INTEGER);");
+    for (const unsigned operations : {FailingDisk::LogWrites, FailingDisk::LogSyncs}) {
+        SCOPED_TRACE(operations);
+        const FailingDisk failing(FailingDisk::Fault::OverQuota, operations);
+        try {
+            db.Transact([&] { db.Run("INSERT INTO marks VALUES (1)"); });
+            ADD_FAILURE() << "written";
+        } catch (const server::StorageFault& fault) {
+            EXPECT_EQ(fault.kind, server::StorageFault::Kind::NoRoom);
+            EXPECT_EQ(server::Described(fault), "O disco está cheio");
+        }
+    }
+    db.Transact([&] { db.Run("INSERT INTO marks VALUES (1)"); });
+    EXPECT_EQ(db.Rows("SELECT * FROM marks").size(), 1);
+}
+
 // A first start that the disk fails leaves no file behind, and says why in the server's words.
 TEST(FirstStart, ThatTheDiskFailsLeavesNoFileAndSaysWhy) {
     using Fault = FailingDisk::Fault;

@@ -27,6 +27,7 @@ int SystemError() {
     switch (fault.load()) {
         case Fault::NoRoom: return ENOSPC;
         case Fault::ReadOnly: return EROFS;
+        case Fault::OverQuota: return EDQUOT;
         case Fault::InputOutput: break;
     }
     return EIO;

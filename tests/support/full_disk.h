@@ -28,6 +28,9 @@ public:
         // A filesystem that has turned read-only: a write or a sync with an I/O error whose
         // system error is EROFS. Reads do not fail.
         ReadOnly,
+        // A user's quota spent: a write or a sync with an I/O error whose system error is EDQUOT,
+        // as SQLite's own file layer answers a write that fails otherwise than with ENOSPC.
+        OverQuota,
     };
 
     // Passes every operation through to the system's own until a FailingDisk fails some.
