@@ -34,12 +34,12 @@ constexpr std::size_t AheadOfTheLoop = 256;
 constexpr const char* SentenceFor(StorageFault::Kind kind) {
     switch (kind) {
         case StorageFault::Kind::NoRoom:
-            return "O servidor está sem espaço para guardar dados. Tente novamente mais tarde.";
+            return "O servidor está sem espaço. Tente novamente mais tarde.";
         case StorageFault::Kind::ReadOnly:
-            return "O servidor não consegue guardar dados agora. Tente novamente mais tarde.";
+            return "O servidor não pode gravar agora. Tente novamente mais tarde.";
         case StorageFault::Kind::InputOutput: break;
     }
-    return "O servidor não consegue ler nem guardar dados agora. Tente novamente mais tarde.";
+    return "O disco do servidor falhou. Tente novamente mais tarde.";
 }
 constexpr int StorageFaultRetryAfter = 10;
 

@@ -241,8 +241,7 @@ TEST_F(Accounts, WhatFindsNoRoomIsRefusedWith503AndReadsStillAnswer) {
                     EXPECT_EQ(refused.status, 503);
                     EXPECT_EQ(Json::parse(refused.body),
                               Json({{"error",
-                                     "O servidor está sem espaço para guardar dados. Tente "
-                                     "novamente mais tarde."}}));
+                                     "O servidor está sem espaço. Tente novamente mais tarde."}}));
                 }
                 EXPECT_HAS(player.Get("/profile").Ok(), {{"version", version}});
             }
@@ -262,9 +261,8 @@ TEST_F(Accounts, WhatFindsNoRoomIsRefusedWith503AndReadsStillAnswer) {
 TEST_F(Accounts, AFailingDiskIsRefusedWith503AndTheLogSaysWhyOnce) {
     using Fault = FailingDisk::Fault;
     const std::string cannotReadNorStore =
-        "O servidor não consegue ler nem guardar dados agora. Tente novamente mais tarde.";
-    const std::string cannotStore =
-        "O servidor não consegue guardar dados agora. Tente novamente mais tarde.";
+        "O disco do servidor falhou. Tente novamente mais tarde.";
+    const std::string cannotStore = "O servidor não pode gravar agora. Tente novamente mais tarde.";
     const std::string inputOutput = "O disco falhou (erro de entrada e saída): ";
     const struct {
         Fault fault;
