@@ -36,7 +36,7 @@ constexpr const char* SentenceFor(StorageFault::Kind kind) {
         case StorageFault::Kind::NoRoom:
             return "O servidor está sem espaço. Tente novamente mais tarde.";
         case StorageFault::Kind::ReadOnly:
-            return "O servidor não pode gravar agora. Tente novamente mais tarde.";
+            return "O servidor não pode gravar. Tente novamente mais tarde.";
         case StorageFault::Kind::InputOutput: break;
     }
     return "O disco do servidor falhou. Tente novamente mais tarde.";

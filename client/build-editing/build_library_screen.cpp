@@ -203,7 +203,7 @@ void ScreenBuilder::BuildLibrary(Node& root) {
     AddBuildList(window);
     AddBuildDetails(window);
     AddButton(window, "CreateButton", Label("bl.new"));
-    AddText(window, "StatusText", Label("bl.noPending"), Indented(Notice));
+    AddText(window, "StatusText", Label("bl.noPending"), Indented(Notice)).ellipsis = true;
     AddButton(window, "SaveButton", Label("bl.save"));
     AddDialogs(window);
     root.Add<CommandDeckCanvasSurface>(/*queue=*/false);

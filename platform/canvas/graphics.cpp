@@ -10,15 +10,27 @@
 namespace kvr::canvas {
 namespace {
 
-std::string Shortened(std::string_view text, const gui::TextStyle& style, float width) {
-    std::string shown(text);
-    std::vector<std::string_view> kept = Graphemes(text);
-    while (!kept.empty() && gui::TextWidth(shown, style) > width) {
-        text.remove_suffix(kept.back().size());
-        kept.pop_back();
-        shown = TrimEnd(text) + "…";
+// A wrapped text must fit in the rectangle's height; one that does not wrap, in its width.
+bool Fits(std::string_view text, const gui::TextStyle& style, const Rect& rect) {
+    return style.wrap ? gui::TextHeight(text, style, rect.width) <= rect.height
+                      : gui::TextWidth(text, style) <= rect.width;
+}
+
+// Wrapped lines give way by whole words; a single line, or a word too long for any line, by
+// graphemes.
+std::string Shortened(std::string_view text, const gui::TextStyle& style, const Rect& rect) {
+    if (Fits(text, style, rect)) return std::string(text);
+    const std::vector<std::string_view> graphemes = Graphemes(text);
+    for (const bool byWords : {style.wrap, false}) {
+        std::string_view kept = text;
+        for (auto grapheme = graphemes.rbegin(); grapheme != graphemes.rend(); ++grapheme) {
+            kept.remove_suffix(grapheme->size());
+            if (byWords && !TrimEnd(*grapheme).empty()) continue;
+            std::string shown = TrimEnd(kept) + "…";
+            if (Fits(shown, style, rect)) return shown;
+        }
     }
-    return shown;
+    return "…";
 }
 
 }  // namespace
@@ -89,7 +101,7 @@ gui::TextStyle Text::Ink() const {
 
 void Text::Draw(const Rect& rect) const {
     if (!ellipsis) return gui::Label(rect, text, Ink());
-    gui::Label(rect, Shortened(text, style, rect.width), Ink(), text);
+    gui::Label(rect, Shortened(text, style, rect), Ink(), text);
 }
 
 }  // namespace kvr::canvas

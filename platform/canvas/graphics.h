@@ -79,8 +79,10 @@ public:
     explicit Text(std::string text = "", const gui::TextStyle& style = {});
 
     std::string text;
-    gui::TextStyle style;   // the graphic's colour replaces its own
-    bool ellipsis = false;  // shortens a single line that is too wide
+    gui::TextStyle style;  // the graphic's colour replaces its own
+    // Shortens, with the whole in a tooltip, a single line that is too wide, or wrapped lines
+    // too many for the height.
+    bool ellipsis = false;
 
     // Measured when asked, so they hold at once after any change.
     float PreferredWidth() const;

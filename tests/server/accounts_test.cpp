@@ -262,7 +262,7 @@ TEST_F(Accounts, AFailingDiskIsRefusedWith503AndTheLogSaysWhyOnce) {
     using Fault = FailingDisk::Fault;
     const std::string cannotReadNorStore =
         "O disco do servidor falhou. Tente novamente mais tarde.";
-    const std::string cannotStore = "O servidor não pode gravar agora. Tente novamente mais tarde.";
+    const std::string cannotStore = "O servidor não pode gravar. Tente novamente mais tarde.";
     const std::string inputOutput = "O disco falhou (erro de entrada e saída): ";
     const struct {
         Fault fault;

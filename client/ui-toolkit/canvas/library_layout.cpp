@@ -98,7 +98,9 @@ void LibraryLayout(Box window, const Metrics& at) {
     const float y = at.h - at.Footer() + 12;
     const float split = 0.48f * details.width;
     (window / "CreateButton").Place({0, y, list.width, at.target});
-    (window / "StatusText").Place({details.x, y, split - 12, at.target});
+    // About the line of the buttons, and as high as the band between the body and the frame: three
+    // lines fit, and more are shortened.
+    (window / "StatusText").Place({details.x, y - 12, split - 12, at.target + 24});
     (window / "SaveButton")
         .Place({details.x + split + 12, y, details.width - split - 12, at.target});
 

@@ -180,6 +180,36 @@ TEST_F(LibraryWindowsTest, AWindowAPixelWideLeavesTheLibraryWholeAfterwards) {
     EXPECT_EQ(Status(), "SAVED AND SYNCED");
 }
 
+// The status line holds three lines in the narrowest window at the largest interface size; a
+// refusal that needs more is shortened at a word, with the whole in its tooltip, and never spills
+// onto the window's frame.
+TEST_F(LibraryWindowsTest, ARefusalFitsTheStatusLineOrIsShortenedWithTheWholeInItsTooltip) {
+    Screen::SetResolution(1280, 1024);
+    ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    const std::string fits = "O servidor está sem espaço. Tente novamente mais tarde.";
+    const std::string tooLong =
+        "O perfil está cheio. Apague builds ou encurte filas de itens antes de salvar de novo.";
+    for (const Textos::Idioma language : {Textos::Idioma::PtBr, Textos::Idioma::En}) {
+        Textos::SetAtual(language);
+        Open();
+        for (const std::string& sentence : {fits, tooLong}) {
+            SCOPED_TRACE(sentence);
+            library->SyncFailed(sentence, false);
+            Step();
+            const auto status =
+                std::ranges::find_if(gui::LastFrame().labels, [&](const auto& label) {
+                    return label.tooltip == Status() || label.text == Status();
+                });
+            ASSERT_NE(status, gui::LastFrame().labels.end());
+            EXPECT_EQ(status->text == Status(), sentence == fits) << status->text;
+            EXPECT_EQ(status->rect.Intersection(status->ink), status->ink) << status->text;
+            const Rect window = library->Owner().Find("Overlay/Window")->ScreenRect();
+            EXPECT_EQ(window.Intersection(status->rect), status->rect);
+        }
+        Click("CloseButton");
+    }
+}
+
 TEST_F(LibraryWindowsTest, ClosingDropsTheDraft) {
     Open();
     Name("CreateButton", "Assault");

@@ -6,7 +6,9 @@
 #include "platform/app/screen.h"
 #include "platform/canvas/controls.h"
 #include "platform/canvas/stage.h"
+#include "platform/gui/frame_record.h"
 #include "platform/gui/gui.h"
+#include "platform/gui/text.h"
 #include "tests/harness/gui_test.h"
 
 namespace kvr::canvas {
@@ -94,6 +96,48 @@ TEST_F(CanvasTest, AGraphicLaidOutFromNoNumberIsNeitherHitNorShown) {
     }
     ClickAt({50, 50});
     EXPECT_THAT(clicks, ElementsAre("Under"));
+}
+
+// A text that does not fit is shortened, and the whole is its tooltip: wrapped lines give way by
+// whole words until they fit the height, and a single line by graphemes until it fits the width.
+TEST_F(CanvasTest, ATextThatDoesNotFitIsShortenedWithTheWholeInItsTooltip) {
+    const std::string sentence = "ERRO: o servidor não pode gravar. Tente novamente mais tarde.";
+    const struct {
+        bool wrap;
+        float width, height;
+        bool shortened;
+    } cases[] = {
+        {true, 2000, 40, false},  {true, 180, 400, false}, {true, 180, 70, true},
+        {false, 2000, 40, false}, {false, 180, 40, true},
+    };
+    for (const auto& room : cases) {
+        SCOPED_TRACE(testing::Message() << room.wrap << " " << room.width << "x" << room.height);
+        Node& node = root.AddChild("Status");
+        node.Pin(anchor::TopLeft, {0, 0}, {room.width, room.height});
+        Text& text = node.Add<Text>(sentence, gui::TextStyle{.size = 20, .wrap = room.wrap});
+        text.ellipsis = true;
+        Show([] {});
+        ASSERT_EQ(gui::LastFrame().labels.size(), 1u);
+        const gui::LabelRecord& shown = gui::LastFrame().labels.front();
+        if (!room.shortened) {
+            EXPECT_EQ(shown.text, sentence);
+        } else {
+            EXPECT_TRUE(shown.text.ends_with("…")) << shown.text;
+            EXPECT_EQ(shown.tooltip, sentence);
+            const std::string kept =
+                shown.text.substr(0, shown.text.size() - std::string("…").size());
+            EXPECT_TRUE(sentence.starts_with(kept)) << shown.text;
+            EXPECT_LE(room.wrap ? gui::TextHeight(shown.text, text.style, room.width)
+                                : gui::TextWidth(shown.text, text.style),
+                      room.wrap ? room.height : room.width);
+            // Wrapped, it ends where a word does.
+            if (room.wrap) {
+                EXPECT_EQ(sentence[kept.size()], ' ') << shown.text;
+            }
+        }
+        node.Destroy();
+        Show([] {});
+    }
 }
 
 // A part that throws, such as a plate of a size that cannot be built, is left out of the frame;
