@@ -73,6 +73,7 @@ struct World::Batch {
     int parts = 0;
     bool settled = false;
     std::exception_ptr failure;  // that ended it, for every part
+    std::uint64_t episode = 0;   // of the disk's faults, when it settled
 };
 
 thread_local std::chrono::steady_clock::duration waitedOnThisThread{};
@@ -153,6 +154,10 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     } catch (...) {
         refusal = std::current_exception();
     }
+    // A fault is told as it is met, under the lock: were it told once this part woke, a commit of
+    // another's might first have said the disk sound again.
+    std::uint64_t episode = faultEpisode;
+    if (const std::optional<StorageFault> fault = StorageFaultOf(refusal)) Met(*fault);
     const bool actionWrote = beforeAction && db.Changes() != *beforeAction;
     const Clock::time_point done = Clock::now();
     if (!db.InTransaction()) {
@@ -164,6 +169,7 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     }
     settled.wait(lock, [&] { return batch->settled; });
     std::exception_ptr failure = batch->failure ? OwnCopy(batch->failure) : nullptr;
+    if (!refusal) episode = batch->episode;
     if (std::optional<StorageFault> fault = StorageFaultOf(refusal ? refusal : failure)) {
         std::optional<std::exception_ptr> stored;
         if (!actionWrote) stored = AsStored(lock, action);
@@ -172,8 +178,11 @@ void World::Transact(const std::function<void(const Context&)>& action) {
             failure = nullptr;
             // The disk may fail the reading too.
             fault = StorageFaultOf(refusal);
+            episode = faultEpisode;
+            if (fault) Met(*fault);
         }
-        if (fault) Refused(*fault, context.now);
+        // Not into a later fault's count, should the disk have been said sound since.
+        if (fault && episode == faultEpisode) ++refusedInFault;
     }
     lock.unlock();
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
@@ -241,9 +250,8 @@ constexpr std::string_view WhatIsRefused(StorageFault::Kind kind) {
 }
 
 // Said once for each kind of fault in an episode, with the system's reason.
-void World::Refused(const StorageFault& fault, UnixMs now) {
-    ++refusedInFault;
-    lastRefusal = now;
+void World::Met(const StorageFault& fault) {
+    lastRefusal = options.clock();
     const unsigned kind = 1u << static_cast<unsigned>(fault.kind);
     if (std::exchange(faultsSaid, faultsSaid | kind) & kind) return;
     Log("{}: {}.", Described(fault), WhatIsRefused(fault.kind));
@@ -255,6 +263,7 @@ void World::Recovered(UnixMs now) {
     if (faultsSaid == 0 || now - lastRefusal < QuietBeforeRecovery) return;
     const bool onlyRoom = faultsSaid == 1u << static_cast<unsigned>(StorageFault::Kind::NoRoom);
     faultsSaid = 0;
+    ++faultEpisode;
     const int refused = std::exchange(refusedInFault, 0);
     const char* actions = refused == 1 ? "ação foi recusada" : "ações foram recusadas";
     if (onlyRoom) {
@@ -265,6 +274,8 @@ void World::Recovered(UnixMs now) {
 }
 
 void World::Settle(Batch& batch, std::exception_ptr failure) {
+    if (const std::optional<StorageFault> fault = StorageFaultOf(failure)) Met(*fault);
+    batch.episode = faultEpisode;
     open.reset();
     batch.failure = std::move(failure);
     batch.settled = true;

@@ -58,7 +58,7 @@ private:
     void Settle(Batch& batch, std::exception_ptr failure);
     std::optional<std::exception_ptr> AsStored(std::unique_lock<std::mutex>& lock,
                                                const std::function<void(const Context&)>& action);
-    void Refused(const StorageFault& fault, UnixMs now);
+    void Met(const StorageFault& fault);
     void Recovered(UnixMs now);
 
     const Options options;
@@ -71,8 +71,9 @@ private:
     // The kinds of fault that the log has said since it last said that the disk was sound, one bit
     // for each.
     unsigned faultsSaid = 0;
-    int refusedInFault = 0;  // actions refused since then
-    UnixMs lastRefusal = 0;
+    int refusedInFault = 0;          // actions refused since then
+    UnixMs lastRefusal = 0;          // when a fault was last met
+    std::uint64_t faultEpisode = 0;  // how many times the log has said the disk sound again
     std::atomic<std::uint64_t> commitsWritten = 0;
     // Every client is on this computer, so that this is what keeps one of them from taking any
     // number of accounts at once, each with a match of its own.
