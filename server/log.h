@@ -10,12 +10,10 @@
 
 namespace kvr::server {
 
-// Text on stdout or stderr, flushed at once. It never fails: a stream that is closed, full or read
-// by nobody any more loses the text, and the server goes on.
-inline void Write(std::FILE* stream, std::string_view text) noexcept {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
-}
+// Text on stdout or stderr, written at once. It never fails and never waits: a stream that is
+// closed, full, read by nobody any more, or read so seldom that it has no room left, loses the
+// text, and the server goes on.
+void Write(std::FILE* stream, std::string_view text) noexcept;
 
 template <typename... Arguments>
 void Print(std::FILE* stream, fmt::format_string<Arguments...> format,

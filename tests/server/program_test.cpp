@@ -36,7 +36,8 @@ int Connect(int port) {
     return socket;
 }
 
-// Runs karvu-server to its end, as a shell would start it; -1 when a signal ended it.
+// Runs karvu-server to its end, as a shell would start it; -1 when a signal ended it, or when it
+// had not ended after 20 s.
 int ServerExitCode(std::vector<std::string> words, Unwritable log) {
     words.insert(words.begin(),
                  std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-server"));
@@ -51,7 +52,13 @@ int ServerExitCode(std::vector<std::string> words, Unwritable log) {
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    for (const auto start = steady_clock::now(); waitpid(child, &status, WNOHANG) != child;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        if (steady_clock::now() - start < std::chrono::seconds(20)) continue;
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return -1;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -99,8 +106,8 @@ TEST(ServerProgram, SharesNeitherItsFolderNorItsPortAndStopsCleanly) {
     EXPECT_EQ(process.Stop(), 0);
 }
 
-// Its log closed, on a full disk, or a pipe that nobody reads any more: the lines are lost, and
-// the server serves as ever.
+// Its log closed, on a full disk, a pipe that nobody reads any more, or one that its reader has
+// let fill: the lines are lost, and the server serves as ever.
 class UnwritableLog : public testing::TestWithParam<Unwritable> {};
 
 TEST_P(UnwritableLog, TheServerAnswersAndStopsCleanly) {

@@ -1,7 +1,9 @@
 #include "tests/support/server_process.h"
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -73,8 +75,18 @@ int ServerProcess::End(int signal) {
     if (pid <= 0) return -1;
     kill(pid, signal);
     int status = 0;
-    waitpid(std::exchange(pid, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    bool ended = true;
+    // One that does not end when asked is killed, and said to have been.
+    for (const auto asked = std::chrono::steady_clock::now(); waitpid(pid, &status, WNOHANG) != pid;
+         std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+        if (std::chrono::steady_clock::now() - asked < std::chrono::seconds(20)) continue;
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ended = false;
+        break;
+    }
+    pid = 0;
+    return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 void ServerProcess::Kill() {

@@ -10,6 +10,7 @@ std::string NameOf(Unwritable way) {
         case Unwritable::Closed: return "Closed";
         case Unwritable::Full: return "Full";
         case Unwritable::Unread: return "Unread";
+        case Unwritable::Stuck: return "Stuck";
     }
     return "";
 }
@@ -22,6 +23,16 @@ void MakeUnwritable(int stream, Unwritable way) {
         case Unwritable::Full: ends[1] = open("/dev/full", O_WRONLY); break;
         case Unwritable::Unread:
             if (pipe(ends) == 0) close(ends[0]);
+            break;
+        case Unwritable::Stuck:
+            // The reader is the program itself, which never reads its own log.
+            if (pipe(ends) == 0) {
+                static const char filler[4096] = {};
+                fcntl(ends[1], F_SETFL, O_NONBLOCK);
+                while (write(ends[1], filler, sizeof filler) > 0) {
+                }
+                fcntl(ends[1], F_SETFL, 0);
+            }
             break;
     }
     if (ends[1] < 0 || ends[1] == stream) return;

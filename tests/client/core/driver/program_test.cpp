@@ -45,8 +45,8 @@ int ExitCode(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Its log closed, on a full disk, or a pipe that nobody reads any more: the game logs as it starts,
-// and loses those lines, not its run.
+// Its log closed, on a full disk, a pipe that nobody reads any more, or one that its reader has let
+// fill: the game logs as it starts, and loses those lines, not its run.
 class GameProgram : public AppTest, public testing::WithParamInterface<Unwritable> {};
 
 TEST_P(GameProgram, SynchronisesItsProfileAndQuitsCleanlyWhateverBecomesOfItsLog) {
