@@ -34,8 +34,20 @@ std::optional<pid_t> Spawn(Command& command, int standardOutput) {
     const ScopeExit release([&] { posix_spawn_file_actions_destroy(&actions); });
     posix_spawn_file_actions_adddup2(&actions, standardOutput, STDOUT_FILENO);
 
+    // The game ignores a broken pipe; a program of its own is started with the default, as a
+    // shell would start it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    const ScopeExit releaseAttributes([&] { posix_spawnattr_destroy(&attributes); });
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
     pid_t process = 0;
-    if (posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
+    if (posix_spawnp(&process, arguments[0], &actions, &attributes, arguments.data(), environ) !=
+        0) {
         return std::nullopt;
     }
     return process;

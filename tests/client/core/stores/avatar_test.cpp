@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -128,6 +129,19 @@ TEST_F(AvatarPicker, HandsOverACopyAndThenDeletesOnlyThat) {
     AvatarFilePicker::ConcluirEscolhido(fs::path(copy).parent_path() / "../.." /
                                         fs::path(picture).filename());
     EXPECT_TRUE(FileExists(picture));
+}
+
+// The game ignores a broken pipe; the dialog, a program of its own, does not.
+TEST_F(AvatarPicker, TheDialogIsStartedAsAShellWouldStartIt) {
+    WriteFileAtomically(picture, Png(48, 48));
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    // With builtins only: the fake programs are the whole search path.
+    programs.Install("zenity",
+                     "while read -r key value; do [ \"$key\" = SigIgn: ] && mask=$value; done "
+                     "< /proc/$$/status; [ $((0x$mask & 0x1000)) = 0 ] || exit 1; echo '" +
+                         picture + "'");
+    EXPECT_EQ(Pick(), "imported");
+    std::signal(SIGPIPE, previous);
 }
 
 TEST_F(AvatarPicker, EveryOtherEndingHasItsAnswer) {
