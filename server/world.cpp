@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -25,8 +26,16 @@ namespace server {
 namespace {
 
 // The folder is made at the first start, which says why it could not be in the server's words.
-std::string DatabasePath(const std::string& folder) {
+// The folders that it made, the outermost first.
+std::vector<std::filesystem::path> MakeFolder(const std::string& folder) {
+    std::vector<std::filesystem::path> made;
     std::error_code error;
+    for (std::filesystem::path missing = folder;
+         !missing.empty() && !std::filesystem::exists(missing, error) && !error;
+         missing = missing.parent_path()) {
+        made.insert(made.begin(), missing);
+        if (missing == missing.parent_path()) break;
+    }
     std::filesystem::create_directories(folder, error);
     if (error) {
         std::string why = error.message();
@@ -39,7 +48,21 @@ std::string DatabasePath(const std::string& folder) {
         throw IoError(
             fmt::format("Não foi possível criar a pasta dos dados em {}. {}.", folder, why));
     }
-    return folder + "/karvu.sqlite3";
+    return made;
+}
+
+// A first start that fails leaves neither the database's files nor the folders made for them.
+Database OpenIn(const std::string& folder) {
+    const std::vector<std::filesystem::path> made = MakeFolder(folder);
+    try {
+        return Database(folder + "/karvu.sqlite3", ServerFile("schema.sql"));
+    } catch (...) {
+        for (auto inner = made.rbegin(); inner != made.rend(); ++inner) {
+            std::error_code error;
+            std::filesystem::remove(*inner, error);  // only while empty
+        }
+        throw;
+    }
 }
 
 }  // namespace
@@ -51,8 +74,7 @@ std::string_view ServerFile(std::string_view name) {
     return {};
 }
 
-World::World(Options settings)
-    : options(std::move(settings)), db(DatabasePath(options.dataFolder), ServerFile("schema.sql")) {
+World::World(Options settings) : options(std::move(settings)), db(OpenIn(options.dataFolder)) {
     // A database made before the columns were added.
     db.Transact([&] {
         if (!db.Find("SELECT 1 FROM pragma_table_info('seats') WHERE name = 'result_read_at'")) {

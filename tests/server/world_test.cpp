@@ -119,18 +119,20 @@ TEST(FirstStart, ThatTheDiskFailsLeavesNoFileAndSaysWhy) {
     };
     for (const auto& disk : cases) {
         const TemporaryFolder folder;
+        // Nor the folders that it made for them.
+        const std::string data = folder.Path() + "/dados/karvu";
         {
             const FailingDisk failing(disk.fault, FailingDisk::Writes);
             try {
-                const server::World world({.dataFolder = folder.Path(), .port = 0});
+                const server::World world({.dataFolder = data, .port = 0});
                 ADD_FAILURE() << "started";
             } catch (const server::StorageFault& fault) {
-                EXPECT_EQ(fault.what(), "Não foi possível abrir os dados em " + folder.Path() +
+                EXPECT_EQ(fault.what(), "Não foi possível abrir os dados em " + data +
                                             "/karvu.sqlite3. " + disk.why);
             }
         }
         EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << disk.why;
-        const server::World world({.dataFolder = folder.Path(), .port = 0});
+        const server::World world({.dataFolder = data, .port = 0});
     }
 }
 
