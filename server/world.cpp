@@ -25,10 +25,20 @@ std::span<const EmbeddedFile> EmbeddedServerFiles();
 namespace server {
 namespace {
 
+// The folders that a first start made, the outermost first.
+using Made = std::vector<std::filesystem::path>;
+
+// What is left of them once the start has failed: those that some other program filled since.
+void Unmake(const Made& made) {
+    for (auto inner = made.rbegin(); inner != made.rend(); ++inner) {
+        std::error_code error;
+        std::filesystem::remove(*inner, error);  // only while empty
+    }
+}
+
 // The folder is made at the first start, which says why it could not be in the server's words.
-// The folders that it made, the outermost first.
-std::vector<std::filesystem::path> MakeFolder(const std::string& folder) {
-    std::vector<std::filesystem::path> made;
+Made MakeFolder(const std::string& folder) {
+    Made made;
     std::error_code error;
     for (std::filesystem::path missing = folder;
          !missing.empty() && !std::filesystem::exists(missing, error) && !error;
@@ -38,6 +48,7 @@ std::vector<std::filesystem::path> MakeFolder(const std::string& folder) {
     }
     std::filesystem::create_directories(folder, error);
     if (error) {
+        Unmake(made);
         std::string why = error.message();
         if (error == std::errc::read_only_file_system) why = "O disco não aceita escrita";
         if (error == std::errc::no_space_on_device) why = "O disco está cheio";
@@ -53,14 +64,11 @@ std::vector<std::filesystem::path> MakeFolder(const std::string& folder) {
 
 // A first start that fails leaves neither the database's files nor the folders made for them.
 Database OpenIn(const std::string& folder) {
-    const std::vector<std::filesystem::path> made = MakeFolder(folder);
+    const Made made = MakeFolder(folder);
     try {
         return Database(folder + "/karvu.sqlite3", ServerFile("schema.sql"));
     } catch (...) {
-        for (auto inner = made.rbegin(); inner != made.rend(); ++inner) {
-            std::error_code error;
-            std::filesystem::remove(*inner, error);  // only while empty
-        }
+        Unmake(made);
         throw;
     }
 }
