@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "base/embedded_file.h"
 #include "base/error.h"
@@ -28,25 +29,24 @@ namespace {
 // The folders that a first start made, the outermost first.
 using Made = std::vector<std::filesystem::path>;
 
-// What is left of them once the start has failed: those that some other program filled since.
+// What is left of them once the start has failed: each while it is empty, and nothing else, not
+// even a link of that name.
 void Unmake(const Made& made) {
-    for (auto inner = made.rbegin(); inner != made.rend(); ++inner) {
-        std::error_code error;
-        std::filesystem::remove(*inner, error);  // only while empty
-    }
+    for (auto inner = made.rbegin(); inner != made.rend(); ++inner) rmdir(inner->c_str());
 }
 
-// The folder is made at the first start, which says why it could not be in the server's words.
+// The folder is made at the first start, one level at a time, so that only what this start made
+// is counted as its own; it says why it could not be in the server's words.
 Made MakeFolder(const std::string& folder) {
     Made made;
+    std::filesystem::path level;
     std::error_code error;
-    for (std::filesystem::path missing = folder;
-         !missing.empty() && !std::filesystem::exists(missing, error) && !error;
-         missing = missing.parent_path()) {
-        made.insert(made.begin(), missing);
-        if (missing == missing.parent_path()) break;
+    for (const std::filesystem::path& name : std::filesystem::path(folder)) {
+        level /= name;
+        if (name.empty()) continue;
+        if (std::filesystem::create_directory(level, error)) made.push_back(level);
+        if (error) break;
     }
-    std::filesystem::create_directories(folder, error);
     if (error) {
         Unmake(made);
         std::string why = error.message();
@@ -55,6 +55,9 @@ Made MakeFolder(const std::string& folder) {
         if (error == std::errc::io_error) why = "O disco falhou";
         if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
             why = "Permissão negada";
+        }
+        if (error == std::errc::file_exists || error == std::errc::not_a_directory) {
+            why = "O caminho passa por algo que não é uma pasta";
         }
         throw IoError(
             fmt::format("Não foi possível criar a pasta dos dados em {}. {}.", folder, why));
@@ -184,10 +187,10 @@ void World::Transact(const std::function<void(const Context&)>& action) {
     } catch (...) {
         refusal = std::current_exception();
     }
-    // A fault is told as it is met, under the lock: were it told once this part woke, a commit of
-    // another's might first have said the disk sound again.
+    // A fault's time is taken as it is met, under the lock: were it taken once this part woke, a
+    // commit of another's might first have said the disk sound again.
     std::uint64_t episode = faultEpisode;
-    if (const std::optional<StorageFault> fault = StorageFaultOf(refusal)) Met(*fault);
+    if (StorageFaultOf(refusal)) lastRefusal = options.clock();
     const bool actionWrote = beforeAction && db.Changes() != *beforeAction;
     const Clock::time_point done = Clock::now();
     if (!db.InTransaction()) {
@@ -209,10 +212,9 @@ void World::Transact(const std::function<void(const Context&)>& action) {
             // The disk may fail the reading too.
             fault = StorageFaultOf(refusal);
             episode = faultEpisode;
-            if (fault) Met(*fault);
         }
-        // Not into a later fault's count, should the disk have been said sound since.
-        if (fault && episode == faultEpisode) ++refusedInFault;
+        // Not in a later episode, should the disk have been said sound since.
+        if (fault && episode == faultEpisode) Refused(*fault);
     }
     lock.unlock();
     waitedOnThisThread += (taken - arrived) + (Clock::now() - done);
@@ -280,7 +282,8 @@ constexpr std::string_view WhatIsRefused(StorageFault::Kind kind) {
 }
 
 // Said once for each kind of fault in an episode, with the system's reason.
-void World::Met(const StorageFault& fault) {
+void World::Refused(const StorageFault& fault) {
+    ++refusedInFault;
     lastRefusal = options.clock();
     const unsigned kind = 1u << static_cast<unsigned>(fault.kind);
     if (std::exchange(faultsSaid, faultsSaid | kind) & kind) return;
@@ -304,7 +307,7 @@ void World::Recovered(UnixMs now) {
 }
 
 void World::Settle(Batch& batch, std::exception_ptr failure) {
-    if (const std::optional<StorageFault> fault = StorageFaultOf(failure)) Met(*fault);
+    if (StorageFaultOf(failure)) lastRefusal = options.clock();
     batch.episode = faultEpisode;
     open.reset();
     batch.failure = std::move(failure);

@@ -58,7 +58,7 @@ private:
     void Settle(Batch& batch, std::exception_ptr failure);
     std::optional<std::exception_ptr> AsStored(std::unique_lock<std::mutex>& lock,
                                                const std::function<void(const Context&)>& action);
-    void Met(const StorageFault& fault);
+    void Refused(const StorageFault& fault);
     void Recovered(UnixMs now);
 
     const Options options;

@@ -136,6 +136,41 @@ TEST(FirstStart, ThatTheDiskFailsLeavesNoFileAndSaysWhy) {
     }
 }
 
+// Of what lies on the way to its folder, a first start that fails takes back the folders that it
+// made, and nothing else: not a folder that was there, a file, or a link to a disk not mounted.
+TEST(FirstStart, TakesBackTheFoldersThatItMadeAndNothingElse) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path root = folder.Path();
+    fs::create_directory(root / "kept");
+    std::ofstream(root / "plain") << "x";
+    fs::create_symlink(root / "unmounted/disk", root / "link");
+    const struct {
+        const char* data;
+        const char* why;
+    } cases[] = {
+        {"made/../kept/karvu", "O disco está cheio."},
+        {"made/../plain/karvu", "O caminho passa por algo que não é uma pasta."},
+        {"link/karvu", "O caminho passa por algo que não é uma pasta."},
+    };
+    for (const auto& start : cases) {
+        const FailingDisk failing(FailingDisk::Fault::NoRoom, FailingDisk::Writes);
+        try {
+            const server::World world({.dataFolder = (root / start.data).string(), .port = 0});
+            ADD_FAILURE() << "started";
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(std::string_view(error.what()).ends_with(start.why)) << error.what();
+        }
+    }
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+        left.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"kept", "link", "plain"}));
+    EXPECT_TRUE(fs::is_empty(root / "kept"));
+    EXPECT_TRUE(fs::is_symlink(root / "link"));
+}
+
 // Actions of many threads at once share transactions; a refusal undoes its own writes and
 // nobody else's, and what returned is in the file.
 TEST(WorldTransactions, KeepWhatEachActionWroteAndNothingThatWasRefused) {
