@@ -7,14 +7,16 @@
 namespace kvr::test {
 
 enum class Unwritable {
-    Closed,  // as a shell's 2>&- leaves it
-    Full,    // a file on a disk with no room left
-    Unread,  // a pipe whose reader has gone
-    Stuck,   // a pipe whose reader is there, and has stopped reading it full
+    Closed,         // as a shell's 2>&- leaves it
+    Full,           // a file on a disk with no room left
+    Unread,         // a pipe whose reader has gone
+    Stuck,          // a pipe whose reader is there, and has stopped reading it full
+    StuckTerminal,  // a terminal whose reader is there, and has stopped reading it full
 };
 
 inline constexpr Unwritable EveryUnwritable[] = {Unwritable::Closed, Unwritable::Full,
-                                                 Unwritable::Unread, Unwritable::Stuck};
+                                                 Unwritable::Unread, Unwritable::Stuck,
+                                                 Unwritable::StuckTerminal};
 
 // As a parameterised test names its case.
 std::string NameOf(Unwritable way);

@@ -69,7 +69,14 @@ TEST_P(GameProgram, SynchronisesItsProfileAndQuitsCleanlyWhateverBecomesOfItsLog
     EXPECT_NE(PerfilStore::ContaSincronizada(), "");
     if (!ended) {
         kill(game, SIGTERM);
-        waitpid(game, &status, 0);
+        for (const auto asked = steady_clock::now(); waitpid(game, &status, WNOHANG) != game;
+             std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+            if (steady_clock::now() - asked < std::chrono::seconds(20)) continue;
+            ADD_FAILURE() << "It did not end within 20 s of being asked to.";
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            break;
+        }
     }
     EXPECT_EQ(ExitCode(status), 0);
 }
