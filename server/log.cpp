@@ -10,15 +10,17 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace kvr::server {
 namespace {
 
-// Writes the text until it is all written or the stream would make it wait; how much it wrote.
-// A piece no longer than PIPE_BUF goes into a pipe whole or not at all.
+// Writes the text until it is all written or the stream would make it wait. A piece no longer
+// than PIPE_BUF goes into a pipe whole or not at all; a line cut short still ends, if there is
+// room for that, so that the next is not glued to it.
 template <typename Piece>
-std::size_t WriteWhileItTakes(std::string_view text, Piece&& piece) {
+void WriteWhileItTakes(std::string_view text, Piece&& piece) {
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t wrote = piece(text.substr(written, PIPE_BUF));
@@ -26,44 +28,48 @@ std::size_t WriteWhileItTakes(std::string_view text, Piece&& piece) {
         if (wrote <= 0) break;
         written += static_cast<std::size_t>(wrote);
     }
-    return written;
+    if (written > 0 && written < text.size() && text.back() == '\n') piece("\n");
 }
 
-// A terminal or a pipe is opened again, apart from whoever shares it (a shell keeps the same
-// terminal), and written without blocking: a reader that has stopped reading makes it wait for
-// ever, and a terminal may take less than a poll said it would. A socket is written without
-// blocking as it is. A file is written as it is, since it does not keep a writer waiting.
-std::size_t WriteWithoutWaiting(int stream, std::string_view text) {
+// A reader that has stopped reading would keep a writer waiting for ever, and a terminal may take
+// less than a poll said that it would. So a pipe or a terminal is opened again, apart from whoever
+// shares it (a shell keeps its terminal as it was), and written without blocking; a socket is
+// written without blocking as it is; a file, or a device that is no terminal, as it is.
+void WriteWithoutWaiting(int stream, std::string_view text) {
     struct stat facts {};
-    if (fstat(stream, &facts) != 0) return 0;
+    if (fstat(stream, &facts) != 0) return;
     if (S_ISSOCK(facts.st_mode)) {
-        return WriteWhileItTakes(text, [&](std::string_view piece) {
+        WriteWhileItTakes(text, [&](std::string_view piece) {
             return send(stream, piece.data(), piece.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         });
+        return;
     }
-    if (!S_ISCHR(facts.st_mode) && !S_ISFIFO(facts.st_mode)) {
-        return WriteWhileItTakes(text, [&](std::string_view piece) {
+    const bool pipe = S_ISFIFO(facts.st_mode);
+    if (!pipe && !(S_ISCHR(facts.st_mode) && isatty(stream))) {
+        WriteWhileItTakes(text, [&](std::string_view piece) {
             return ::write(stream, piece.data(), piece.size());
         });
+        return;
     }
+    // Opened again, "/dev/tty" and "/dev/ptmx" would be some other terminal.
+    const bool named = pipe || major(facts.st_rdev) != 5 ||
+                       (minor(facts.st_rdev) != 0 && minor(facts.st_rdev) != 2);
     const std::string name = "/proc/self/fd/" + std::to_string(stream);
-    const int own = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (own < 0) {
-        // A pipe that nobody reads any more, or a terminal that is not ours to open: only a pipe
-        // is sure to take a piece whole once a poll says it has room.
-        if (errno == ENXIO || !S_ISFIFO(facts.st_mode)) return 0;
-        return WriteWhileItTakes(text, [&](std::string_view piece) -> ssize_t {
-            pollfd ready{.fd = stream, .events = POLLOUT, .revents = 0};
-            if (poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return 0;
-            return ::write(stream, piece.data(), piece.size());
-        });
+    const int own = named ? open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1;
+    if (own >= 0) {
+        WriteWhileItTakes(
+            text, [&](std::string_view piece) { return ::write(own, piece.data(), piece.size()); });
+        close(own);
+        return;
     }
-    const std::size_t written = WriteWhileItTakes(
-        text, [&](std::string_view piece) { return ::write(own, piece.data(), piece.size()); });
-    // A line cut short still ends, if there is room for that, so that the next is not glued to it.
-    if (written > 0 && written < text.size() && text.back() == '\n') (void)::write(own, "\n", 1);
-    close(own);
-    return written;
+    if (pipe && named && errno == ENXIO) return;  // nobody reads it any more
+    // Not ours to open, or no file left to open it with: the stream as it is, once a poll says
+    // that it has room, which a pipe's piece is sure to fit.
+    WriteWhileItTakes(text, [&](std::string_view piece) -> ssize_t {
+        pollfd ready{.fd = stream, .events = POLLOUT, .revents = 0};
+        if (poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return 0;
+        return ::write(stream, piece.data(), piece.size());
+    });
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ Made MakeFolder(const std::string& folder) {
     Made made;
     std::filesystem::path level;
     std::error_code error;
+    if (folder.empty()) error = std::make_error_code(std::errc::invalid_argument);
     for (const std::filesystem::path& name : std::filesystem::path(folder)) {
         level /= name;
         if (name.empty()) continue;

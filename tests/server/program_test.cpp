@@ -9,8 +9,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "base/error.h"
@@ -157,6 +159,51 @@ TEST(ServerProgram, AFolderThatItMayNotMakeIsSaidInItsWords) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
               "karvu-server: Não foi possível criar a pasta dos dados em " + data +
                   ". Permissão negada.\n");
+}
+
+// A terminal that it may not open again, another user's or a terminal's other side, it writes to
+// as it is.
+TEST(ServerProgram, WritesToATerminalThatItMayNotOpenAgain) {
+    std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-server");
+    char* const argv[] = {program.data(), nullptr};
+    for (const bool otherSide : {false, true}) {
+        // Only root may start it as another user.
+        if (!otherSide && geteuid() != 0) continue;
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(grantpt(master), 0);
+        ASSERT_EQ(unlockpt(master), 0);
+        const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave, 0);
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+        const int log = otherSide ? master : slave;
+        const int reader = otherSide ? slave : master;
+        const pid_t child = fork();
+        if (child == 0) {
+            if (!otherSide && setuid(65534) != 0) _exit(126);
+            dup2(log, STDERR_FILENO);
+            execv(argv[0], argv);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        std::string written;
+        char buffer[512];
+        for (pollfd ready{.fd = reader, .events = POLLIN, .revents = 0};
+             !written.ends_with('\n') && poll(&ready, 1, 5000) == 1;) {
+            const ssize_t count = read(reader, buffer, sizeof buffer);
+            if (count <= 0) break;
+            written.append(buffer, static_cast<std::size_t>(count));
+        }
+        EXPECT_TRUE(written.starts_with("usage: karvu-server --data DIR")) << otherSide << written;
+        close(master);
+        close(slave);
+    }
 }
 
 // Some connections trickle a header, or a body, a byte at a time; others send nothing at all.
