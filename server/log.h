@@ -8,12 +8,16 @@
 
 #include <fmt/core.h>
 
+#include "base/standard_stream.h"
+
 namespace kvr::server {
 
 // Text on stdout or stderr, written at once. It never fails and never waits: a stream that is
 // closed, full, read by nobody any more, or read so seldom that it has no room left, loses the
 // text, and the server goes on.
-void Write(std::FILE* stream, std::string_view text) noexcept;
+inline void Write(std::FILE* stream, std::string_view text) noexcept {
+    WriteWithoutWaiting(fileno(stream), text);
+}
 
 template <typename... Arguments>
 void Print(std::FILE* stream, fmt::format_string<Arguments...> format,

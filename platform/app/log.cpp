@@ -1,20 +1,13 @@
 #include "platform/app/log.h"
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <climits>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include "base/standard_stream.h"
 
 namespace kvr {
 namespace {
@@ -25,74 +18,14 @@ std::vector<const LogListener::Callback*>& Listeners() {
     return listeners;
 }
 
-// Writes the text until it is all written or the stream would make it wait. A piece no longer
-// than PIPE_BUF goes into a pipe whole or not at all; a line cut short still ends, if there is
-// room for that, so that the next is not glued to it.
-template <typename Piece>
-void WriteWhileItTakes(std::string_view text, Piece&& piece) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t wrote = piece(text.substr(written, PIPE_BUF));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) break;
-        written += static_cast<std::size_t>(wrote);
-    }
-    if (written > 0 && written < text.size() && text.back() == '\n') piece("\n");
-}
-
-// A reader that has stopped reading would keep a writer waiting for ever, and a terminal may take
-// less than a poll said that it would. So a pipe or a terminal is opened again, apart from whoever
-// shares it (a shell keeps its terminal as it was), and written without blocking; a socket is
-// written without blocking as it is; a file, or a device that is no terminal, as it is.
-void WriteWithoutWaiting(int stream, std::string_view text) {
-    struct stat facts {};
-    if (fstat(stream, &facts) != 0) return;
-    if (S_ISSOCK(facts.st_mode)) {
-        WriteWhileItTakes(text, [&](std::string_view piece) {
-            return send(stream, piece.data(), piece.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        });
-        return;
-    }
-    const bool pipe = S_ISFIFO(facts.st_mode);
-    if (!pipe && !(S_ISCHR(facts.st_mode) && isatty(stream))) {
-        WriteWhileItTakes(text, [&](std::string_view piece) {
-            return ::write(stream, piece.data(), piece.size());
-        });
-        return;
-    }
-    // Opened again, "/dev/tty" and "/dev/ptmx" would be some other terminal.
-    const bool named = pipe || major(facts.st_rdev) != 5 ||
-                       (minor(facts.st_rdev) != 0 && minor(facts.st_rdev) != 2);
-    const std::string name = "/proc/self/fd/" + std::to_string(stream);
-    const int own = named ? open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1;
-    if (own >= 0) {
-        WriteWhileItTakes(
-            text, [&](std::string_view piece) { return ::write(own, piece.data(), piece.size()); });
-        close(own);
-        return;
-    }
-    if (pipe && named && errno == ENXIO) return;  // nobody reads it any more
-    // Not ours to open, or no file left to open it with: the stream as it is, once a poll says
-    // that it has room, which a pipe's piece is sure to fit.
-    WriteWhileItTakes(text, [&](std::string_view piece) -> ssize_t {
-        pollfd ready{.fd = stream, .events = POLLOUT, .revents = 0};
-        if (poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return 0;
-        return ::write(stream, piece.data(), piece.size());
-    });
-}
-
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
     constexpr std::array Labels{"info", "warning", "error"};
     const std::string text = fmt::format("{}: {}\n", Labels[static_cast<int>(level)], line);
-    {
-        static auto& writing = *new std::mutex;  // as the listeners
-        const std::lock_guard lock(writing);
-        // Straight to the standard error, which no frame waits for: a log that is closed, full,
-        // read by nobody any more, or read so seldom that it has no room left, loses the text.
-        WriteWithoutWaiting(STDERR_FILENO, text);
-    }
+    // No frame waits for its log: a log that is closed, full, read by nobody any more, or read so
+    // seldom that it has no room left, loses the text.
+    WriteWithoutWaiting(STDERR_FILENO, text);
     for (const auto* listener : Listeners()) (*listener)(level, line);
 }
 

@@ -1,6 +1,5 @@
-#include "server/log.h"
+#include "base/standard_stream.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <mutex>
@@ -13,7 +12,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-namespace kvr::server {
+namespace kvr {
 namespace {
 
 // Writes the text until it is all written or the stream would make it wait. A piece no longer
@@ -35,7 +34,7 @@ void WriteWhileItTakes(std::string_view text, Piece&& piece) {
 // less than a poll said that it would. So a pipe or a terminal is opened again, apart from whoever
 // shares it (a shell keeps its terminal as it was), and written without blocking; a socket is
 // written without blocking as it is; a file, or a device that is no terminal, as it is.
-void WriteWithoutWaiting(int stream, std::string_view text) {
+void WriteUnlocked(int stream, std::string_view text) {
     struct stat facts {};
     if (fstat(stream, &facts) != 0) return;
     if (S_ISSOCK(facts.st_mode)) {
@@ -74,15 +73,15 @@ void WriteWithoutWaiting(int stream, std::string_view text) {
 
 }  // namespace
 
-// Past stdio, whose buffer and lock a stream that takes nothing would hold.
-void Write(std::FILE* stream, std::string_view text) noexcept {
+void WriteWithoutWaiting(int stream, std::string_view text) noexcept {
     try {
-        // Never destroyed, so that what ends last may still say so.
+        // Never destroyed, so that what ends last may still say so. The lock keeps one line whole
+        // and keeps another from taking the room that a poll saw.
         static auto& writing = *new std::mutex;
         const std::lock_guard lock(writing);
-        WriteWithoutWaiting(fileno(stream), text);
+        WriteUnlocked(stream, text);
     } catch (...) {
     }
 }
 
-}  // namespace kvr::server
+}  // namespace kvr
