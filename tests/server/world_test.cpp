@@ -70,12 +70,13 @@ TEST(DatabaseFaults, AReadThatTheDiskFailsIsNoDamagedFile) {
         server::Database db(path, "");
         EXPECT_EQ(db.Rows("SELECT * FROM marks").size(), 100);
     }
+    // Damaged once open: a start refuses a file that is damaged already.
+    server::Database db(path, "");
     {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(2 * 4096);
         file << std::string(4096, '\xA5');
     }
-    server::Database db(path, "");
     try {
         db.Rows("SELECT * FROM marks");
         ADD_FAILURE() << "read";
