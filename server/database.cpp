@@ -227,14 +227,6 @@ Database::Database(const std::string& path, std::string_view schema) {
     }
 }
 
-// Should the files have gone from under it, closing would copy the log into what is no longer
-// the file, and then remove whatever log now bears its name.
-Database::~Database() {
-    if (connection && FilesMoved()) {
-        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    }
-}
-
 void Database::Open(const std::string& path, std::string_view schema) {
     file = path;
     sqlite3* opened = nullptr;

@@ -73,9 +73,6 @@ public:
     // What it cannot open as it is (a log without its file, a file that is no database or is
     // damaged) it refuses before it writes anything, and leaves every file as it was.
     Database(const std::string& path, std::string_view schema);
-    ~Database();
-    Database(Database&&) = default;
-    Database& operator=(Database&&) = default;
 
     // The arguments fill the parameters ?1, ?2 and so on.
     template <class... Arguments>

@@ -242,8 +242,7 @@ TEST_F(Accounts, AStartsCopyOfTheLogThatFindsNoRoomIsSaidOnceAsWhatItIs) {
 
 // The folder removed whole, the file replaced by a copy, or the log removed, under a running
 // server: what it wrote would be in files that nobody can find, so each write is refused with 503
-// and a sentence of its own, reads answer what was stored, and the log says it once. Closing, it
-// removes no log that now bears its log's name.
+// and a sentence of its own, reads answer what was stored, and the log says it once.
 TEST_F(Accounts, WritesAreRefusedOnceItsFilesAreRemovedOrReplaced) {
     namespace fs = std::filesystem;
     const std::string file = folder / "karvu.sqlite3";
@@ -278,9 +277,7 @@ TEST_F(Accounts, WritesAreRefusedOnceItsFilesAreRemovedOrReplaced) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
         EXPECT_TRUE(Contains(log, "Os arquivos dos dados foram removidos ou trocados")) << log;
-        const bool logLeft = fs::exists(file + "-wal");
         running.reset();
-        EXPECT_EQ(fs::exists(file + "-wal"), logLeft);
         fs::remove_all(folder.Path());
         fs::create_directory(folder.Path());
         Restart();
