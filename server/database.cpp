@@ -253,9 +253,16 @@ void Database::RememberFiles() {
 }
 
 // A stat or two for each commit that writes: the folder removed, or a file moved aside or another
-// put in its place, is found before the commit is answered.
+// put in its place, is found before the commit is answered. A name that the disk cannot look up
+// says nothing of the file: the commit meets that fault itself.
 bool Database::FilesMoved() const {
-    return IdentityOf(file) != fileOpened || (logOpened && IdentityOf(file + "-wal") != logOpened);
+    const auto moved = [](const std::string& path, const std::optional<Identity>& opened) {
+        errno = 0;
+        const std::optional<Identity> now = IdentityOf(path);
+        if (!now) return errno == ENOENT || errno == ENOTDIR;
+        return now != opened;
+    };
+    return moved(file, fileOpened) || (logOpened && moved(file + "-wal", logOpened));
 }
 
 std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Parameter> parameters) {
