@@ -236,7 +236,14 @@ void Database::Open(const std::string& path, std::string_view schema) {
     Check(code);
     const std::string script = fmt::format("{} BEGIN EXCLUSIVE; {} COMMIT;", Settings, schema);
     errno = 0;
-    Check(sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr));
+    const int begun = sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr);
+    if ((begun & 0xff) == SQLITE_BUSY) {
+        throw IoError(
+            fmt::format("Não foi possível abrir os dados em {}. Outro servidor os usa: "
+                        "pare-o, ou dê a este outra pasta de dados.",
+                        path));
+    }
+    Check(begun);
     RememberFiles();
     Scrub();
 }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/error.h"
+#include "base/text.h"
 #include "server/game_server.h"
 #include "tests/server/player.h"
 #include "tests/support/server_process.h"
@@ -101,7 +102,12 @@ TEST(ServerProgram, SharesNeitherItsFolderNorItsPortAndStopsCleanly) {
     ServerProcess process;
     const TemporaryFolder elsewhere;
     const int port = PortOf(process);
-    EXPECT_THROW(server::GameServer({.dataFolder = process.DataFolder(), .port = 0}), IoError);
+    try {
+        server::GameServer({.dataFolder = process.DataFolder(), .port = 0});
+        ADD_FAILURE() << "started";
+    } catch (const IoError& error) {
+        EXPECT_TRUE(Contains(error.what(), "Outro servidor os usa")) << error.what();
+    }
     EXPECT_THROW(server::GameServer({.dataFolder = elsewhere.Path(), .port = port}), IoError);
 
     Player(process.Url()).Join("training").Ok();
