@@ -71,7 +71,8 @@ public:
     // Holds the file exclusively, so a second server on the same folder fails here. Should it fail
     // to make a file that was not there, it leaves none behind, and says why in its own words.
     // What it cannot open as it is (a log without its file, a file that is no database or is
-    // damaged) it refuses before it writes anything, and leaves every file as it was.
+    // damaged, a folder in its place) it refuses before it writes anything, and leaves every file
+    // as it was.
     Database(const std::string& path, std::string_view schema);
 
     // The arguments fill the parameters ?1, ?2 and so on.
@@ -162,7 +163,7 @@ private:
     };
 
     // What the log is copied into the file for, should it have to wait: at start, or to scrub a
-    // deletion, which a start does too.
+    // deletion, which a start does too. In that order: a scrub that waits is the one to tell.
     enum class Copy { None, AtStart, Scrub };
 
     void Open(const std::string& path, std::string_view schema);
