@@ -3,10 +3,12 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/error.h"
@@ -48,15 +50,93 @@ std::string Reason(int systemError) {
     }
 }
 
-// SQLite opens a file that it may not write for reading, and then fails at its first write or
-// lock for a reason that it does not keep; or fails to make it. The system tells why, asked again.
-int WhyNotWritable(const std::string& file) {
+std::string FolderOf(const std::string& file) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    for (const std::string& path : {file, folder.empty() ? std::string(".") : folder}) {
-        if (::access(path.c_str(), W_OK) == 0) return 0;
-        if (errno != ENOENT) return errno;
+    return folder.empty() ? "." : folder;
+}
+
+// SQLite opens a file that it may not write for reading, and then fails at its first write or
+// lock for a reason that it does not keep; or fails to make it, or its log beside it. The system
+// tells why, asked again.
+int WhyNotWritable(const std::string& file) {
+    for (const std::string& path : {file, FolderOf(file)}) {
+        if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
     }
     return 0;
+}
+
+// Why a start could not open its files, for whoever started it. The log is made beside the file,
+// so that a folder that may not be written fails a file that may.
+std::string WhyNotOpened(const StorageFault& fault, const std::string& file) {
+    const bool denied = fault.kind == StorageFault::Kind::ReadOnly &&
+                        (fault.systemError == EACCES || fault.systemError == EPERM);
+    if (!denied) return Described(fault);
+    if (::access(FolderOf(file).c_str(), W_OK) != 0) {
+        return "A pasta dos dados não aceita escrita (permissão negada): dê a quem inicia o "
+               "servidor o direito de escrever nela";
+    }
+    return "O arquivo não aceita escrita (permissão negada): dê a quem inicia o servidor o direito "
+           "de escrever nele";
+}
+
+constexpr std::string_view Magic{"SQLite format 3\0", 16};
+
+std::uintmax_t SizeOf(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// What SQLite would open only by changing it: it would throw a log without its file away, and copy
+// a log into a file that is no database. The reason, with what to do; "" when there is none.
+std::string WhyNotToOpen(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string name = fs::path(path).filename().string();
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) {
+        return fmt::format("Há uma pasta no lugar do arquivo {}: tire-a dali", name);
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return fmt::format("O que está no lugar do arquivo {} não é um arquivo: tire-o dali", name);
+    }
+    if (SizeOf(path) == 0 && SizeOf(path + "-wal") > 0) {
+        return fmt::format(
+            "O registro {0}-wal está na pasta sem o arquivo {0}, que ele completa: ponha o arquivo "
+            "de volta ao lado dele ou, para começar com dados novos, tire o registro da pasta",
+            name);
+    }
+    if (SizeOf(path) == 0) return "";
+    std::ifstream file(path, std::ios::binary);
+    std::string head(Magic.size(), '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    // One that may not be read, or whose read fails, SQLite says why.
+    if (!file.is_open() || file.bad() || head == Magic) return "";
+    return "O arquivo não é um banco de dados: ponha no lugar o arquivo certo ou, para começar com "
+           "dados novos, tire-o da pasta com o seu registro";
+}
+
+// Reads the whole file, its log applied, through a connection that writes neither, so that damage
+// is found before anything is written. A read that the disk fails is no damage, and is left to the
+// opening proper to say.
+bool Damaged(const std::string& path) {
+    sqlite3* reader = nullptr;
+    errno = 0;
+    int code = sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* check = nullptr;
+    if (code == SQLITE_OK) {
+        code = sqlite3_prepare_v2(reader, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    }
+    bool damaged = false;
+    if (code == SQLITE_OK && (code = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        damaged = result == nullptr || std::string_view(result) != "ok";
+    }
+    const int stepError = errno;
+    sqlite3_finalize(check);
+    sqlite3_close(reader);
+    const int primary = code & 0xff;
+    return damaged || primary == SQLITE_NOTADB || (primary == SQLITE_CORRUPT && stepError != EIO);
 }
 
 }  // namespace
@@ -71,6 +151,7 @@ std::string Described(const StorageFault& fault) {
                         ? "O arquivo não aceita escrita"
                         : "O disco não aceita escrita") +
                    words;
+        case StorageFault::Kind::Moved: return "Os arquivos dos dados foram removidos ou trocados";
         case StorageFault::Kind::InputOutput: break;
     }
     return "O disco falhou" + words;
@@ -122,14 +203,24 @@ Database::Database(const std::string& path, std::string_view schema) {
             if (!existed[i]) std::filesystem::remove(files[i], error);
         }
     };
+    const auto refuse = [&](const std::string& why) {
+        return IoError(fmt::format("Não foi possível abrir os dados em {}. {}.", path, why));
+    };
+    if (const std::string why = WhyNotToOpen(path); !why.empty()) throw refuse(why);
+    if (existed[0]) {
+        const bool damaged = Damaged(path);
+        leaveNone();  // the log and its index, should the reading have made them
+        if (damaged) {
+            throw refuse(
+                "O arquivo está danificado: ponha no lugar uma cópia sã ou, para começar com "
+                "dados novos, tire-o da pasta com o seu registro");
+        }
+    }
     try {
         Open(path, schema);
     } catch (const StorageFault& fault) {
         leaveNone();
-        throw StorageFault(
-            fault.kind,
-            fmt::format("Não foi possível abrir os dados em {}. {}.", path, Described(fault)),
-            fault.systemError);
+        throw StorageFault(fault.kind, refuse(WhyNotOpened(fault, path)).what(), fault.systemError);
     } catch (...) {
         leaveNone();
         throw;
@@ -145,8 +236,40 @@ void Database::Open(const std::string& path, std::string_view schema) {
     Check(code);
     const std::string script = fmt::format("{} BEGIN EXCLUSIVE; {} COMMIT;", Settings, schema);
     errno = 0;
-    Check(sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr));
+    const int begun = sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr);
+    if ((begun & 0xff) == SQLITE_BUSY) {
+        throw IoError(
+            fmt::format("Não foi possível abrir os dados em {}. Outro servidor os usa: "
+                        "pare-o, ou dê a este outra pasta de dados.",
+                        path));
+    }
+    Check(begun);
+    RememberFiles();
     Scrub();
+}
+
+std::optional<Database::Identity> Database::IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Identity{.device = status.st_dev, .inode = status.st_ino};
+}
+
+void Database::RememberFiles() {
+    fileOpened = IdentityOf(file);
+    logOpened = IdentityOf(file + "-wal");
+}
+
+// A stat or two for each commit that writes: the folder removed, or a file moved aside or another
+// put in its place, is found before the commit is answered. A name that the disk cannot look up
+// says nothing of the file: the commit meets that fault itself.
+bool Database::FilesMoved() const {
+    const auto moved = [](const std::string& path, const std::optional<Identity>& opened) {
+        errno = 0;
+        const std::optional<Identity> now = IdentityOf(path);
+        if (!now) return errno == ENOENT || errno == ENOTDIR;
+        return now != opened;
+    };
+    return moved(file, fileOpened) || (logOpened && moved(file + "-wal", logOpened));
 }
 
 std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Parameter> parameters) {
@@ -199,6 +322,11 @@ void Database::Bind(sqlite3_stmt* statement, int index, const Parameter& paramet
 void Database::Commit() {
     const bool wrote = Changes() != changesAtBegin;
     try {
+        if (wrote && FilesMoved()) {
+            throw StorageFault(StorageFault::Kind::Moved,
+                               fmt::format("Banco de dados: {} não é mais o arquivo aberto.", file),
+                               0);
+        }
         Run("COMMIT");
     } catch (...) {
         RollBack();
@@ -206,25 +334,34 @@ void Database::Commit() {
     }
     // Not after a commit that wrote nothing, which tells nothing of the room: while there is none,
     // each scrub copies what it can of the whole log again, under the world's lock.
-    if (scrubWanted && wrote) Scrub();
+    if (wanted != Copy::None && wrote) Scrub();
 }
 
 // Copies the log into the database file and empties it, so that no page that was written over
 // stays in either.
 void Database::Scrub() {
+    const auto said = [](Copy copy) {
+        return copy == Copy::Scrub ? "A limpeza dos arquivos"
+                                   : "A cópia do registro para o arquivo dos dados";
+    };
     try {
         if (Get("PRAGMA wal_checkpoint(TRUNCATE)").Flag("busy")) {
-            throw IoError("Banco de dados: o registro está em uso.");
+            throw IoError("o registro está em uso");
         }
     } catch (const std::exception& error) {
-        if (!std::exchange(scrubFailed, true)) {
-            Log("A limpeza dos arquivos ficou para depois: {}", error.what());
+        // A deletion's scrub is said though the start's copy was: an account's bytes now wait.
+        if (std::exchange(saidPutOff, std::max(saidPutOff, wanted)) < wanted) {
+            const auto* fault = dynamic_cast<const StorageFault*>(&error);
+            std::string why = fault ? Described(*fault) : error.what();
+            if (why.ends_with('.')) why.pop_back();
+            if (why.starts_with("O ")) why[0] = 'o';
+            Log("{} ficou para depois: {}.", said(wanted), why);
         }
         return;
     }
-    scrubWanted = false;
-    if (std::exchange(scrubFailed, false)) {
-        Log("A limpeza dos arquivos foi feita.");
+    wanted = Copy::None;
+    if (const Copy put = std::exchange(saidPutOff, Copy::None); put != Copy::None) {
+        Log("{} foi feita.", said(put));
     }
 }
 

@@ -46,11 +46,14 @@ private:
 };
 
 // What lies under the database fails, rather than the file in it: the disk has no room, it
-// answers with an input/output error, or it takes no more writes. Nothing of what was being written
-// is stored, and the same may succeed once the disk is sound again. A damaged file is not one.
+// answers with an input/output error, or it takes no more writes; or the files are no longer those
+// at their names. Nothing of what was being written is stored, and the same may succeed once the
+// disk is sound again, or the files are back. A damaged file is not one.
 class StorageFault : public IoError {
 public:
-    enum class Kind { NoRoom, InputOutput, ReadOnly };
+    // Moved: the file or its log was removed, or another put in its place, under the server, so
+    // that what it wrote would be in files that nobody can find.
+    enum class Kind { NoRoom, InputOutput, ReadOnly, Moved };
 
     StorageFault(Kind kind, const std::string& message, int systemError)
         : IoError(message), kind(kind), systemError(systemError) {}
@@ -67,6 +70,9 @@ class Database {
 public:
     // Holds the file exclusively, so a second server on the same folder fails here. Should it fail
     // to make a file that was not there, it leaves none behind, and says why in its own words.
+    // What it cannot open as it is (a log without its file, a file that is no database or is
+    // damaged, a folder in its place) it refuses before it writes anything, and leaves every file
+    // as it was.
     Database(const std::string& path, std::string_view schema);
 
     // The arguments fill the parameters ?1, ?2 and so on.
@@ -110,7 +116,8 @@ public:
         changesAtBegin = Changes();
     }
     // What the parts wrote is on disk when this returns; when it throws, nothing of them is.
-    // A scrub that fails after the commit holds is only put off.
+    // A scrub that fails after the commit holds is only put off. Writes are refused while the
+    // files are not those that were opened (StorageFault::Kind::Moved).
     void Commit();
     // When false, the transaction is over: an error has undone it whole.
     bool InTransaction() const;
@@ -132,7 +139,7 @@ public:
     // What this transaction deletes would otherwise stay readable in the files until the
     // write-ahead log next fills up. Should the scrub fail (for want of room), it is tried again
     // after each later commit that writes and at the next start, until it is done.
-    void ScrubOnCommit() { scrubWanted = true; }
+    void ScrubOnCommit() { wanted = Copy::Scrub; }
 
 private:
     struct Parameter {
@@ -148,7 +155,21 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    // Which file a name stood for when it was opened.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    // What the log is copied into the file for, should it have to wait: at start, or to scrub a
+    // deletion, which a start does too. In that order: a scrub that waits is the one to tell.
+    enum class Copy { None, AtStart, Scrub };
+
     void Open(const std::string& path, std::string_view schema);
+    static std::optional<Identity> IdentityOf(const std::string& path);
+    void RememberFiles();
+    bool FilesMoved() const;
     std::vector<Row> Execute(Sql sql, std::initializer_list<Parameter> parameters);
     sqlite3_stmt* Prepare(Sql sql);
     void Bind(sqlite3_stmt* statement, int index, const Parameter& parameter);
@@ -160,9 +181,11 @@ private:
     std::string file;
     std::unique_ptr<sqlite3, Closer> connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> prepared;
-    // At start too: a scrub that a crash cut short, or that failed, is done then.
-    bool scrubWanted = true;
-    bool scrubFailed = false;         // since it was last done, so that the log tells it once
+    std::optional<Identity> fileOpened, logOpened;
+    // At start the whole log is copied, which also does a scrub that a crash cut short or that
+    // failed.
+    Copy wanted = Copy::AtStart;
+    Copy saidPutOff = Copy::None;     // since it was last done, so that the log tells it once
     std::int64_t changesAtBegin = 0;  // of the transaction under way
 };
 

@@ -37,6 +37,8 @@ constexpr const char* SentenceFor(StorageFault::Kind kind) {
             return "O servidor está sem espaço. Tente novamente mais tarde.";
         case StorageFault::Kind::ReadOnly:
             return "O servidor não pode gravar. Tente novamente mais tarde.";
+        case StorageFault::Kind::Moved:
+            return "Os dados do servidor foram removidos ou trocados. Reinicie o servidor.";
         case StorageFault::Kind::InputOutput: break;
     }
     return "O disco do servidor falhou. Tente novamente mais tarde.";

@@ -277,6 +277,9 @@ constexpr std::string_view WhatIsRefused(StorageFault::Kind kind) {
         case StorageFault::Kind::NoRoom: return "o que pede escrita é recusado até haver espaço";
         case StorageFault::Kind::ReadOnly:
             return "o que pede escrita é recusado até que ele volte a aceitá-la";
+        case StorageFault::Kind::Moved:
+            return "o que pede escrita é recusado até que voltem ao lugar ou o servidor seja "
+                   "iniciado de novo";
         case StorageFault::Kind::InputOutput: break;
     }
     return "o que precisa dele é recusado até que ele volte";

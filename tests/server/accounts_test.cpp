@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -217,6 +218,70 @@ TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoo
     other.url = Url();
     Save(other, 1, ToBase64(ProfileRecord("y"))).Ok();
     EXPECT_FALSE(Contains(EveryByteOf(folder), second.Id()));
+}
+
+// A start copies the log into the file. Should the disk have no room for it, the log says so once,
+// as what it is, and once more when a commit with room has done it; no deletion is spoken of.
+TEST_F(Accounts, AStartsCopyOfTheLogThatFindsNoRoomIsSaidOnceAsWhatItIs) {
+    Player player = NewPlayer();
+    const std::string data = ToBase64(ProfileRecord("x"));
+    Save(player, 0, data).Ok();
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full(FullDisk::DatabaseWrites);
+        Restart();
+        player.url = Url();
+        Save(player, 1, data).Ok();
+        EXPECT_GT(full.Failed(), 1);
+    }
+    Save(player, 2, data).Ok();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[servidor] A cópia do registro para o arquivo dos dados ficou para depois: o disco "
+              "está cheio.\n[servidor] A cópia do registro para o arquivo dos dados foi feita.\n");
+}
+
+// The folder removed whole, the file replaced by a copy, or the log removed, under a running
+// server: what it wrote would be in files that nobody can find, so each write is refused with 503
+// and a sentence of its own, reads answer what was stored, and the log says it once.
+TEST_F(Accounts, WritesAreRefusedOnceItsFilesAreRemovedOrReplaced) {
+    namespace fs = std::filesystem;
+    const std::string file = folder / "karvu.sqlite3";
+    const struct {
+        const char* harm;
+        std::function<void()> make;
+    } cases[] = {
+        {"the folder removed", [&] { fs::remove_all(folder.Path()); }},
+        {"the file replaced",
+         [&] {
+             fs::copy_file(file, file + ".copy");
+             fs::rename(file + ".copy", file);
+         }},
+        {"the log removed", [&] { fs::remove(file + "-wal"); }},
+    };
+    const std::string data = ToBase64(ProfileRecord("x"));
+    for (const auto& files : cases) {
+        SCOPED_TRACE(files.harm);
+        Player player = NewPlayer();
+        Save(player, 0, data).Ok();
+        testing::internal::CaptureStderr();
+        files.make();
+        for (int i = 0; i < 3; ++i) {
+            const Answer save = Save(player, 1, data);
+            EXPECT_EQ(save.status, 503);
+            EXPECT_EQ(Json::parse(save.body),
+                      Json({{"error",
+                             "Os dados do servidor foram removidos ou trocados. Reinicie "
+                             "o servidor."}}));
+        }
+        EXPECT_HAS(player.Get("/profile").Ok(), {{"version", 1}});
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_TRUE(Contains(log, "Os arquivos dos dados foram removidos ou trocados")) << log;
+        running.reset();
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        Restart();
+    }
 }
 
 // Whether the commit's writes or its sync find no room, a save is refused with 503 and a sentence

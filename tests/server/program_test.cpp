@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/error.h"
+#include "base/text.h"
 #include "server/game_server.h"
 #include "tests/server/player.h"
 #include "tests/support/server_process.h"
@@ -101,7 +102,12 @@ TEST(ServerProgram, SharesNeitherItsFolderNorItsPortAndStopsCleanly) {
     ServerProcess process;
     const TemporaryFolder elsewhere;
     const int port = PortOf(process);
-    EXPECT_THROW(server::GameServer({.dataFolder = process.DataFolder(), .port = 0}), IoError);
+    try {
+        server::GameServer({.dataFolder = process.DataFolder(), .port = 0});
+        ADD_FAILURE() << "started";
+    } catch (const IoError& error) {
+        EXPECT_TRUE(Contains(error.what(), "Outro servidor os usa")) << error.what();
+    }
     EXPECT_THROW(server::GameServer({.dataFolder = elsewhere.Path(), .port = port}), IoError);
 
     Player(process.Url()).Join("training").Ok();
@@ -128,21 +134,21 @@ TEST_P(UnwritableLog, AServerThatCannotStartEndsWithItsCode) {
 INSTANTIATE_TEST_SUITE_P(ServerProgram, UnwritableLog, testing::ValuesIn(EveryUnwritable),
                          [](const auto& info) { return NameOf(info.param); });
 
-// Started by someone who may not make its folder, it says so in its own words.
-TEST(ServerProgram, AFolderThatItMayNotMakeIsSaidInItsWords) {
-    const TemporaryFolder folder;
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
-    const std::string log = folder / "log";
+// Its log, when started on `data` by someone other than the owner of the folders (as root, nobody),
+// and with its exit code 1.
+std::string LogOfAStartByAnother(const std::string& data) {
+    const TemporaryFolder logs;
+    const std::string log = logs / "log";
     std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-server");
-    std::string data = folder / "kept/data";
     std::string dataOption = "--data";
+    std::string folder = data;
     std::string portOption = "--port";
     std::string port = "0";
-    char* const argv[] = {program.data(),    dataOption.data(), data.data(),
+    char* const argv[] = {program.data(),    dataOption.data(), folder.data(),
                           portOption.data(), port.data(),       nullptr};
     const int written = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(written, 0);
+    EXPECT_GE(written, 0);
     const pid_t child = fork();
     if (child == 0) {
         // Another user: one who owns neither the folder nor any right over it.
@@ -156,9 +162,50 @@ TEST(ServerProgram, AFolderThatItMayNotMakeIsSaidInItsWords) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     std::ifstream file(log);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
-              "karvu-server: Não foi possível criar a pasta dos dados em " + data +
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// Started by someone who may not make its folder, or write in it, it says so in its own words,
+// and leaves a killed server's files as they were.
+TEST(ServerProgram, AFolderThatItMayNotMakeOrWriteIsSaidInItsWords) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0755));
+    const std::string unmade = folder / "kept/data";
+    EXPECT_EQ(LogOfAStartByAnother(unmade),
+              "karvu-server: Não foi possível criar a pasta dos dados em " + unmade +
                   ". Permissão negada.\n");
+
+    const std::string kept = folder / "kept";
+    fs::create_directory(kept);
+    {
+        ServerProcess killed;
+        Player(killed.Url()).Join("training").Ok();
+        killed.Kill();
+        for (const char* name : {"karvu.sqlite3", "karvu.sqlite3-wal"}) {
+            fs::copy_file(killed.DataFolder() + "/" + name, kept + "/" + name);
+        }
+    }
+    const auto bytes = [&] {
+        std::string all;
+        for (const char* name : {"karvu.sqlite3", "karvu.sqlite3-wal"}) {
+            std::ifstream file(kept + "/" + name, std::ios::binary);
+            all += std::string(std::istreambuf_iterator<char>(file), {}) + '|';
+        }
+        return all;
+    };
+    const std::string before = bytes();
+    for (const bool empty : {true, false}) {
+        const std::string data = empty ? folder / "empty" : kept;
+        if (empty) fs::create_directory(data);
+        fs::permissions(data, fs::perms(0555));
+        EXPECT_EQ(LogOfAStartByAnother(data),
+                  "karvu-server: Não foi possível abrir os dados em " + data +
+                      "/karvu.sqlite3. A pasta dos dados não aceita escrita (permissão negada): "
+                      "dê a quem inicia o servidor o direito de escrever nela.\n");
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(fs::is_empty(folder / "empty"));
 }
 
 // A terminal that it may not open again, another user's or a terminal's other side, it writes to

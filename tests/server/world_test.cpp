@@ -3,7 +3,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -70,12 +73,13 @@ TEST(DatabaseFaults, AReadThatTheDiskFailsIsNoDamagedFile) {
         server::Database db(path, "");
         EXPECT_EQ(db.Rows("SELECT * FROM marks").size(), 100);
     }
+    // Damaged once open: a start refuses a file that is damaged already.
+    server::Database db(path, "");
     {
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(2 * 4096);
         file << std::string(4096, '\xA5');
     }
-    server::Database db(path, "");
     try {
         db.Rows("SELECT * FROM marks");
         ADD_FAILURE() << "read";
@@ -169,6 +173,89 @@ TEST(FirstStart, TakesBackTheFoldersThatItMadeAndNothingElse) {
     EXPECT_EQ(left, (std::set<std::string>{"kept", "link", "plain"}));
     EXPECT_TRUE(fs::is_empty(root / "kept"));
     EXPECT_TRUE(fs::is_symlink(root / "link"));
+}
+
+// Each file of a folder, by name, with its bytes; a folder within as such.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents[entry.path().filename()] =
+            entry.is_directory() ? "<folder>"
+                                 : std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return contents;
+}
+
+// What a start cannot open as it is, it refuses with what to do, and leaves byte for byte: a log
+// without its file, a file that is no database or is damaged, a folder in the file's place.
+TEST(Start, RefusesWhatItCannotOpenAsItIsAndLeavesItAsItWas) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder killed;  // a killed server's files, its last commits in the log
+    {
+        const TemporaryFolder running;
+        server::World world({.dataFolder = running.Path(), .port = 0});
+        world.Transact([](const server::Context& context) {
+            context.db.Run("CREATE TABLE marks (n INTEGER, pad TEXT)");
+            for (int i = 0; i < 100; ++i) {
+                context.db.Run("INSERT INTO marks VALUES (?, ?)", i, std::string(500, 'x'));
+            }
+        });
+        for (const char* name : {"karvu.sqlite3", "karvu.sqlite3-wal"}) {
+            fs::copy_file(running / name, killed / name);
+        }
+    }
+    const std::string file = "karvu.sqlite3";
+    const auto overwrite = [](const std::string& path, long at, const std::string& bytes) {
+        std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(at);
+        out << bytes;
+    };
+    std::mt19937 random(47);
+    std::string noise(1 << 20, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    const struct {
+        const char* harm;
+        std::function<void(const std::string&)> make;
+        std::string why;
+    } cases[] = {
+        {"a log alone", [&](const std::string& path) { fs::remove(path); },
+         "O registro karvu.sqlite3-wal está na pasta sem o arquivo karvu.sqlite3"},
+        {"no database", [&](const std::string& path) { std::ofstream(path) << noise; },
+         "O arquivo não é um banco de dados"},
+        {"damaged",
+         [&](const std::string& path) { overwrite(path, 4096, std::string(8 * 4096, '\xA5')); },
+         "O arquivo está danificado"},
+        {"a folder",
+         [&](const std::string& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+         },
+         "Há uma pasta no lugar do arquivo karvu.sqlite3"},
+    };
+    for (const auto& start : cases) {
+        SCOPED_TRACE(start.harm);
+        const TemporaryFolder data;
+        for (const char* name : {"karvu.sqlite3", "karvu.sqlite3-wal"}) {
+            fs::copy_file(killed / name, data / name);
+        }
+        start.make(data / file);
+        const std::map<std::string, std::string> before = Contents(data.Path());
+        try {
+            const server::World world({.dataFolder = data.Path(), .port = 0});
+            ADD_FAILURE() << "started";
+        } catch (const IoError& error) {
+            EXPECT_TRUE(std::string_view(error.what())
+                            .starts_with("Não foi possível abrir os dados em " + (data / file) +
+                                         ". " + start.why))
+                << error.what();
+        }
+        EXPECT_TRUE(Contents(data.Path()) == before);
+    }
+    // Left alone, the same files open with every commit of their log.
+    { const server::World world({.dataFolder = killed.Path(), .port = 0}); }
+    server::Database db(killed / file, "");
+    EXPECT_EQ(Marks(db).size(), 100);
 }
 
 // Actions of many threads at once share transactions; a refusal undoes its own writes and
