@@ -581,11 +581,13 @@ TEST_F(Matches, AMatchThatTheDatabaseRefusesIsSaidOnceAsItWaits) {
 }
 
 // A match played to its end whose segments find no room keeps the attempts that it has, however
-// often the server starts again on the disk that is still full: each start plays it again and
-// waits, and it is stored once there is room.
-TEST_F(Matches, AMatchWaitingForRoomKeepsItsAttemptsAcrossRestarts) {
+// often the server starts again on a disk that is full to its last byte, or that has room only for
+// what a start frees, which another program takes before the match is marked in the database: each
+// start plays it again and waits. Once there is room it is stored, and paid once.
+TEST_F(Matches, AMatchPlayedOnAFullDiskKeepsItsAttemptsAndIsPaidOnceThereIsRoom) {
     Player player = NewPlayer();
-    player.Join("training").Ok();
+    player.Join("casual").Ok();
+    now += options.botWaitMs;
     player.AwaitReady();
     const std::string firstSegment = player.Segment(0).body;
     running.reset();
@@ -595,22 +597,22 @@ TEST_F(Matches, AMatchWaitingForRoomKeepsItsAttemptsAcrossRestarts) {
         db.Run("DELETE FROM segments");
         db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
     }
-    {
-        // Room for a worker's small commits, and not for the segments.
-        const FullDisk full(FullDisk::LogRoom{.bytes = 16 * 1024});
-        for (int start = 0; start < 4; ++start) {
-            const int failed = full.Failed();
-            Restart();
-            player.url = Url();
-            for (int i = 0; i < 6'000 && full.Failed() == failed && player.Status().status == 200;
-                 ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-            EXPECT_HAS(player.Status().Ok(), {{"status", "preparing"}});
-        }
+    // Room for one commit of a page, which spends an attempt, and not for a second; or none.
+    constexpr long long OneSmallCommit = 6 * 1024;
+    for (const long long room : {OneSmallCommit, 0LL, OneSmallCommit, OneSmallCommit}) {
+        const FullDisk full(FullDisk::Room{.bytes = room});
+        Restart();
+        player.url = Url();
+        Until([&] { return full.Failed() > 0; });
+        EXPECT_HAS(player.Status().Ok(), {{"status", "preparing"}});
     }
     EXPECT_HAS(player.AwaitReady(), {{"status", "ready"}});
     EXPECT_EQ(player.Segment(0).body, firstSegment);
+    now += 2 * server::SegmentMs;
+    EXPECT_HAS(player.Result().Ok().at("reward"), {{"fragments", 200}});
+    Restart();
+    player.url = Url();
+    EXPECT_HAS(player.LogIn(), {{"fragments", 200}, {"casualMatches", 1}});
 }
 
 // Its guard stays: a match cut short while it is being played spends an attempt at each start,

@@ -1,0 +1,226 @@
+#include "server/played_matches.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/crypto.h"
+#include "server/database.h"
+#include "server/log.h"
+
+namespace kvr::server {
+namespace {
+
+using Slot = std::array<std::uint8_t, PlayedMatches::SlotBytes>;
+
+constexpr std::uint8_t Version = 1;
+constexpr std::size_t DigestBytes = 32;
+constexpr std::size_t LongestId = 255;
+
+ByteView Covered(const Slot& slot) {
+    return ByteView(slot.data(), slot.size() - DigestBytes);
+}
+
+// The version, the id's length, the id, and a digest of them all; the rest is zeros, and a free
+// slot is zeros throughout.
+Slot Encoded(const std::string& matchId) {
+    Slot slot{};
+    if (matchId.empty()) return slot;
+    slot[0] = Version;
+    slot[1] = static_cast<std::uint8_t>(matchId.size());
+    std::copy(matchId.begin(), matchId.end(), slot.begin() + 2);
+    const auto digest = Sha256(Covered(slot));
+    std::copy(digest.begin(), digest.end(), slot.end() - DigestBytes);
+    return slot;
+}
+
+// "" for a free slot, and for one that a crash cut short.
+std::string Decoded(const Slot& slot) {
+    if (slot[0] != Version || slot[1] == 0) return "";
+    const auto digest = Sha256(Covered(slot));
+    if (!std::equal(digest.begin(), digest.end(), slot.end() - DigestBytes)) return "";
+    return std::string(slot.begin() + 2, slot.begin() + 2 + slot[1]);
+}
+
+// Whole, or false with the system's reason in errno.
+bool WriteAt(int file, const Slot& slot, int index) {
+    const ssize_t written =
+        ::pwrite(file, slot.data(), slot.size(), static_cast<off_t>(index) * slot.size());
+    if (written == std::ssize(slot)) return true;
+    if (written >= 0) errno = ENOSPC;
+    return false;
+}
+
+// On a filesystem that writes what changes to new room, a file is written over in place only if it
+// was made so while it was empty. Elsewhere the flag is refused, and not needed.
+void KeepInPlace(int file) {
+    int flags = 0;
+    if (::ioctl(file, FS_IOC_GETFLAGS, &flags) != 0) return;
+    flags |= FS_NOCOW_FL;
+    ::ioctl(file, FS_IOC_SETFLAGS, &flags);
+}
+
+// So that the file's name outlives a crash.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+std::string Why(int systemError) {
+    using Kind = StorageFault::Kind;
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT: return Described(StorageFault(Kind::NoRoom, "", ENOSPC));
+        case EROFS: return Described(StorageFault(Kind::ReadOnly, "", EROFS));
+        case EACCES:
+        case EPERM: return "Permissão negada";
+        case ENOENT:
+        case ENOTDIR: return "A pasta dos dados não existe mais";
+        case EISDIR: return "Há uma pasta com esse nome";
+        default: return Described(StorageFault(Kind::InputOutput, "", systemError));
+    }
+}
+
+}  // namespace
+
+PlayedMatches::PlayedMatches(std::string where)
+    : path(std::move(where)), marked(Slots), held(Slots, false) {
+    const std::lock_guard lock(mutex);
+    Open();
+}
+
+PlayedMatches::~PlayedMatches() {
+    if (file >= 0) ::close(file);
+}
+
+void PlayedMatches::Open() {
+    bool made = false;
+    file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT) {
+        file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        made = file >= 0;
+    }
+    if (file < 0) {
+        Failed("aberto", errno);
+        return;
+    }
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && status.st_size == 0) KeepInPlace(file);
+    Read();
+    Allocate();
+    if (made) SyncFolderOf(path);
+}
+
+void PlayedMatches::Read() {
+    struct stat status {};
+    if (::fstat(file, &status) != 0) return;
+    const auto whole = std::min<off_t>(status.st_size / SlotBytes, Slots);
+    for (int i = 0; i < whole; ++i) {
+        Slot slot{};
+        if (::pread(file, slot.data(), slot.size(), static_cast<off_t>(i) * SlotBytes) !=
+            std::ssize(slot)) {
+            continue;
+        }
+        marked[i] = Decoded(slot);
+        // A mark was written there, so that its room is the file's.
+        held[i] = !marked[i].empty();
+    }
+}
+
+// Every free slot is written, with zeros, so that its room is the file's own whatever the file
+// was: new, cut short or with holes.
+void PlayedMatches::Allocate() {
+    std::vector<int> written;
+    int error = 0;
+    for (int i = 0; i < Slots; ++i) {
+        if (held[i]) continue;
+        if (WriteAt(file, Encoded(""), i)) {
+            written.push_back(i);
+        } else if (error == 0) {
+            error = errno;
+        }
+    }
+    if (!written.empty() && ::fsync(file) != 0) {
+        error = errno;
+        written.clear();
+    }
+    for (const int i : written) held[i] = true;
+    if (error != 0) {
+        Failed("preparado", error);
+    } else {
+        told = false;
+    }
+}
+
+bool PlayedMatches::Holds(const std::string& matchId) {
+    const std::lock_guard lock(mutex);
+    return !matchId.empty() && std::ranges::find(marked, matchId) != marked.end();
+}
+
+std::vector<std::string> PlayedMatches::Held() {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> matches;
+    for (const std::string& matchId : marked) {
+        if (!matchId.empty()) matches.push_back(matchId);
+    }
+    return matches;
+}
+
+bool PlayedMatches::Mark(const std::string& matchId) {
+    const std::lock_guard lock(mutex);
+    if (matchId.empty() || matchId.size() > LongestId || file < 0) return false;
+    if (std::ranges::find(marked, matchId) != marked.end()) return true;
+    for (int i = 0; i < Slots; ++i) {
+        if (held[i] && marked[i].empty()) return Write(i, matchId);
+    }
+    return false;
+}
+
+bool PlayedMatches::Write(int slot, const std::string& matchId) {
+    if (!WriteAt(file, Encoded(matchId), slot) || ::fdatasync(file) != 0) {
+        // Its room may not be the file's after all, as where what is written over takes new room.
+        held[slot] = false;
+        Failed("escrito", errno);
+        return false;
+    }
+    marked[slot] = matchId;
+    told = false;
+    return true;
+}
+
+void PlayedMatches::Clear(const std::string& matchId) {
+    const std::lock_guard lock(mutex);
+    const auto found = std::ranges::find(marked, matchId);
+    if (matchId.empty() || found == marked.end()) return;
+    const auto slot = static_cast<int>(found - marked.begin());
+    found->clear();
+    if (!WriteAt(file, Encoded(""), slot)) held[slot] = false;
+}
+
+void PlayedMatches::Complete() {
+    const std::lock_guard lock(mutex);
+    if (file < 0) {
+        Open();
+    } else if (std::ranges::find(held, false) != held.end()) {
+        Allocate();
+    }
+}
+
+void PlayedMatches::Failed(const char* doing, int systemError) {
+    if (std::exchange(told, true)) return;
+    Log("O arquivo das partidas jogadas, {}, não pôde ser {}: {}.", path, doing, Why(systemError));
+}
+
+}  // namespace kvr::server
