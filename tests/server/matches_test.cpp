@@ -615,6 +615,16 @@ TEST_F(Matches, AMatchPlayedOnAFullDiskKeepsItsAttemptsAndIsPaidOnceThereIsRoom)
     EXPECT_HAS(player.LogIn(), {{"fragments", 200}, {"casualMatches", 1}});
 }
 
+// A mark left by a crash after its match was stored frees its slot at the next start.
+TEST_F(Matches, AStartForgetsTheMarksOfMatchesNoLongerToBePlayed) {
+    running.reset();
+    const std::string file = folder / server::MatchWorkers::PlayedFile;
+    ASSERT_TRUE(server::PlayedMatches(file).Mark("match_stored"));
+    Restart();
+    running.reset();
+    EXPECT_EQ(server::PlayedMatches(file).Held(), std::vector<std::string>{});
+}
+
 // Its guard stays: a match cut short while it is being played spends an attempt at each start,
 // and the start after the third gives it up.
 TEST_F(Matches, AMatchCutShortAtEachStartIsGivenUpAfterTheThird) {
