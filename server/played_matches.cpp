@@ -8,13 +8,13 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/crypto.h"
-#include "server/database.h"
 #include "server/log.h"
 
 namespace kvr::server {
@@ -78,18 +78,19 @@ void SyncFolderOf(const std::string& path) {
     ::close(handle);
 }
 
+bool FaultOfTheDisk(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EIO ||
+           systemError == EROFS;
+}
+
 std::string Why(int systemError) {
-    using Kind = StorageFault::Kind;
     switch (systemError) {
-        case ENOSPC:
-        case EDQUOT: return Described(StorageFault(Kind::NoRoom, "", ENOSPC));
-        case EROFS: return Described(StorageFault(Kind::ReadOnly, "", EROFS));
         case EACCES:
         case EPERM: return "Permissão negada";
         case ENOENT:
         case ENOTDIR: return "A pasta dos dados não existe mais";
         case EISDIR: return "Há uma pasta com esse nome";
-        default: return Described(StorageFault(Kind::InputOutput, "", systemError));
+        default: return fmt::format("O sistema recusou (erro {})", systemError);
     }
 }
 
@@ -218,8 +219,9 @@ void PlayedMatches::Complete() {
     }
 }
 
+// A fault of the disk is said by the database's refusals, once for each time that it fails.
 void PlayedMatches::Failed(const char* doing, int systemError) {
-    if (std::exchange(told, true)) return;
+    if (FaultOfTheDisk(systemError) || std::exchange(told, true)) return;
     Log("O arquivo das partidas jogadas, {}, não pôde ser {}: {}.", path, doing, Why(systemError));
 }
 

@@ -9,8 +9,9 @@
 namespace kvr::server {
 
 // A file of fixed size, made and allocated when there is room, whose slots are then only written
-// over in place: a mark needs no new room on the disk. Every failure of its own is told once in
-// the log and leaves the match to be marked in the database instead.
+// over in place: a mark needs no new room on the disk. A mark that fails leaves the match to be
+// marked in the database instead; the log says why once, unless the disk failed, which the
+// database's refusals say.
 class PlayedMatches {
 public:
     // At most so many matches run at once, and so can wait to be stored.
