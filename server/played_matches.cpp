@@ -97,8 +97,8 @@ std::string Why(int systemError) {
 }  // namespace
 
 PlayedMatches::PlayedMatches(std::string where)
-    : path(std::move(where)), marked(Slots), held(Slots, false) {
-    const std::lock_guard lock(mutex);
+    : path(std::move(where)), marked(Slots), held(Slots, false), busy(Slots, false) {
+    const std::lock_guard lock(making);
     Open();
 }
 
@@ -108,45 +108,58 @@ PlayedMatches::~PlayedMatches() {
 
 void PlayedMatches::Open() {
     bool made = false;
-    file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (file < 0 && errno == ENOENT) {
-        file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        made = file >= 0;
+    int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (opened < 0 && errno == ENOENT) {
+        opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        made = opened >= 0;
     }
-    if (file < 0) {
+    if (opened < 0) {
+        const std::lock_guard lock(mutex);
         Failed("aberto", errno);
         return;
     }
     struct stat status {};
-    if (::fstat(file, &status) == 0 && status.st_size == 0) KeepInPlace(file);
-    Read();
+    if (::fstat(opened, &status) == 0 && status.st_size == 0) KeepInPlace(opened);
+    Read(opened);
     Allocate();
     if (made) SyncFolderOf(path);
 }
 
-void PlayedMatches::Read() {
+void PlayedMatches::Read(int opened) {
+    std::vector<std::string> found(Slots);
     struct stat status {};
-    if (::fstat(file, &status) != 0) return;
-    const auto whole = std::min<off_t>(status.st_size / SlotBytes, Slots);
+    const auto whole = ::fstat(opened, &status) == 0
+                           ? std::min<off_t>(status.st_size / SlotBytes, Slots)
+                           : off_t{0};
     for (int i = 0; i < whole; ++i) {
         Slot slot{};
-        if (::pread(file, slot.data(), slot.size(), static_cast<off_t>(i) * SlotBytes) !=
+        if (::pread(opened, slot.data(), slot.size(), static_cast<off_t>(i) * SlotBytes) ==
             std::ssize(slot)) {
-            continue;
+            found[i] = Decoded(slot);
         }
-        marked[i] = Decoded(slot);
-        // A mark was written there, so that its room is the file's.
-        held[i] = !marked[i].empty();
     }
+    const std::lock_guard lock(mutex);
+    file = opened;
+    marked = std::move(found);
+    // Where a mark was written, its room is the file's.
+    for (int i = 0; i < Slots; ++i) held[i] = !marked[i].empty();
 }
 
 // Every free slot is written, with zeros, so that its room is the file's own whatever the file
 // was: new, cut short or with holes.
 void PlayedMatches::Allocate() {
+    std::vector<int> slots;
+    {
+        const std::lock_guard lock(mutex);
+        for (int i = 0; i < Slots; ++i) {
+            if (held[i] || busy[i]) continue;
+            busy[i] = true;
+            slots.push_back(i);
+        }
+    }
     std::vector<int> written;
     int error = 0;
-    for (int i = 0; i < Slots; ++i) {
-        if (held[i]) continue;
+    for (const int i : slots) {
         if (WriteAt(file, Encoded(""), i)) {
             written.push_back(i);
         } else if (error == 0) {
@@ -157,6 +170,8 @@ void PlayedMatches::Allocate() {
         error = errno;
         written.clear();
     }
+    const std::lock_guard lock(mutex);
+    for (const int i : slots) busy[i] = false;
     for (const int i : written) held[i] = true;
     if (error != 0) {
         Failed("preparado", error);
@@ -179,21 +194,26 @@ std::vector<std::string> PlayedMatches::Held() {
     return matches;
 }
 
+// The slot is taken for the write, which waits for the disk with no lock held: a look at the
+// marks, which a worker makes inside the world's transaction, never waits for the disk.
 bool PlayedMatches::Mark(const std::string& matchId) {
-    const std::lock_guard lock(mutex);
-    if (matchId.empty() || matchId.size() > LongestId || file < 0) return false;
-    if (std::ranges::find(marked, matchId) != marked.end()) return true;
-    for (int i = 0; i < Slots; ++i) {
-        if (held[i] && marked[i].empty()) return Write(i, matchId);
+    int slot = 0;
+    {
+        const std::lock_guard lock(mutex);
+        if (matchId.empty() || matchId.size() > LongestId || file < 0) return false;
+        if (std::ranges::find(marked, matchId) != marked.end()) return true;
+        while (slot < Slots && (!held[slot] || busy[slot] || !marked[slot].empty())) ++slot;
+        if (slot == Slots) return false;
+        busy[slot] = true;
     }
-    return false;
-}
-
-bool PlayedMatches::Write(int slot, const std::string& matchId) {
-    if (!WriteAt(file, Encoded(matchId), slot) || ::fdatasync(file) != 0) {
+    const bool written = WriteAt(file, Encoded(matchId), slot) && ::fdatasync(file) == 0;
+    const int error = errno;
+    const std::lock_guard lock(mutex);
+    busy[slot] = false;
+    if (!written) {
         // Its room may not be the file's after all, as where what is written over takes new room.
         held[slot] = false;
-        Failed("escrito", errno);
+        Failed("escrito", error);
         return false;
     }
     marked[slot] = matchId;
@@ -201,20 +221,35 @@ bool PlayedMatches::Write(int slot, const std::string& matchId) {
     return true;
 }
 
+// The slot is free only once it has been written over, so that no mark made meanwhile is lost.
 void PlayedMatches::Clear(const std::string& matchId) {
+    int slot = 0;
+    {
+        const std::lock_guard lock(mutex);
+        if (matchId.empty()) return;
+        while (slot < Slots && (busy[slot] || marked[slot] != matchId)) ++slot;
+        if (slot == Slots) return;
+        busy[slot] = true;
+    }
+    const bool written = WriteAt(file, Encoded(""), slot);
     const std::lock_guard lock(mutex);
-    const auto found = std::ranges::find(marked, matchId);
-    if (matchId.empty() || found == marked.end()) return;
-    const auto slot = static_cast<int>(found - marked.begin());
-    found->clear();
-    if (!WriteAt(file, Encoded(""), slot)) held[slot] = false;
+    busy[slot] = false;
+    marked[slot].clear();
+    if (!written) held[slot] = false;
 }
 
 void PlayedMatches::Complete() {
-    const std::lock_guard lock(mutex);
-    if (file < 0) {
+    const std::lock_guard lock(making);
+    bool opened = false;
+    bool whole = false;
+    {
+        const std::lock_guard state(mutex);
+        opened = file >= 0;
+        whole = std::ranges::find(held, false) == held.end();
+    }
+    if (!opened) {
         Open();
-    } else if (std::ranges::find(held, false) != held.end()) {
+    } else if (!whole) {
         Allocate();
     }
 }

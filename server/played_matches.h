@@ -39,16 +39,17 @@ public:
 
 private:
     void Open();
-    void Read();
+    void Read(int opened);
     void Allocate();
-    bool Write(int slot, const std::string& matchId);
     void Failed(const char* doing, int systemError);
 
     const std::string path;
-    std::mutex mutex;
-    int file = -1;
+    std::mutex making;                // the file, at most one thread at a time
+    std::mutex mutex;                 // of what follows, never held while the disk is waited for
+    int file = -1;                    // set once
     std::vector<std::string> marked;  // by slot; "" when free
     std::vector<bool> held;           // by slot: it lies in room of the file's own
+    std::vector<bool> busy;           // by slot: being written
     bool told = false;                // that the file failed, since it last worked
 };
 
