@@ -38,11 +38,13 @@ struct Job {
 
 using Segments = std::vector<Bytes>;
 
-Job BeginJob(Database& db, const std::string& matchId) {
+Job BeginJob(Database& db, PlayedMatches& played, const std::string& matchId) {
     Job job{.matchId = matchId};
     // A match that has been played to its end is not what killed the server; it is only looked
     // at, which needs no room on the disk.
-    auto match = db.Find("SELECT * FROM matches WHERE id = ? AND played", matchId);
+    const bool markedApart = played.Holds(matchId);
+    auto match = markedApart ? db.Find("SELECT * FROM matches WHERE id = ?", matchId)
+                             : db.Find("SELECT * FROM matches WHERE id = ? AND played", matchId);
     if (!match) {
         match =
             db.Find("UPDATE matches SET attempts = attempts + 1 WHERE id = ? RETURNING *", matchId);
@@ -50,7 +52,7 @@ Job BeginJob(Database& db, const std::string& matchId) {
     // It may be gone, if its players have deleted their accounts.
     if (!match) return job;
     job.attempt = match->Int("attempts");
-    job.played = match->Flag("played");
+    job.played = markedApart || match->Flag("played");
     job.ticket.Seed = match->Int("seed");
     for (const Row& seat :
          db.Rows("SELECT * FROM seats WHERE match = ? AND state = 'preparing'", matchId)) {
@@ -114,9 +116,11 @@ std::optional<Played> Play(const World& world, const Job& job, std::stop_token s
 }
 
 // So that a later server, should this one stop or die before there is room, plays it again (from
-// its seed: it is the same match) without spending another attempt. A small commit, which may
-// find room where the segments did not; whether it held.
-bool MarkPlayed(World& world, const Job& job) {
+// its seed: it is the same match) without spending another attempt. Where the file of played
+// matches cannot say so, a small commit, which may find room where the segments did not; whether
+// either held.
+bool MarkPlayed(World& world, PlayedMatches& apart, const Job& job) {
+    if (apart.Mark(job.matchId)) return true;
     try {
         world.Transact([&](const Context& context) {
             context.db.Run("UPDATE matches SET played = 1 WHERE id = ?", job.matchId);
@@ -131,7 +135,8 @@ bool MarkPlayed(World& world, const Job& job) {
 // A failure here is the database's, not the match's: the match is kept as it was played, and so
 // spends no other attempt, and its players see it being prepared until there is room for it.
 // Nothing else takes it meanwhile, since it stays taken.
-void Store(World& world, const Job& job, const Played& played, std::stop_token stop) {
+void Store(World& world, PlayedMatches& apart, const Job& job, const Played& played,
+           std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
     Clock::duration pause = FirstPause;
     bool marked = job.played;
@@ -139,6 +144,9 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
     for (;;) {
         try {
             world.Transact([&](const Context& context) { Publish(context, job, played); });
+            apart.Clear(job.matchId);
+            // There is room now for what a start may have found none for.
+            apart.Complete();
             return;
         } catch (const StorageFault&) {
             // The world has counted it, and its log tells when the disk failed.
@@ -148,7 +156,7 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
                 Log("partida {} à espera: {}", job.matchId, told);
             }
         }
-        if (!marked) marked = MarkPlayed(world, job);
+        if (!marked) marked = MarkPlayed(world, apart, job);
         // Once another commit has succeeded, or else after longer and longer pauses.
         const std::uint64_t commits = world.CommitsWritten();
         const Clock::time_point failed = Clock::now();
@@ -170,7 +178,9 @@ void Store(World& world, const Job& job, const Played& played, std::stop_token s
 
 }  // namespace
 
-MatchWorkers::MatchWorkers(World& served) : world(served) {
+MatchWorkers::MatchWorkers(World& served)
+    : world(served), marks(served.Settings().dataFolder + "/" + PlayedFile) {
+    ForgetStored();
     // One core is left to the game and to the requests.
     const unsigned count = Clamp(std::thread::hardware_concurrency(), 2, MaxWorkers + 1) - 1;
     for (unsigned i = 0; i < count; ++i) {
@@ -183,6 +193,28 @@ MatchWorkers::MatchWorkers(World& served) : world(served) {
 MatchWorkers::~MatchWorkers() {
     world.AfterEachAction(nullptr);
     StopAwaiting();
+}
+
+// The marks of matches that are no longer to be played (stored, given up, or gone with their
+// players' accounts) free their slots. Should the look fail, they stay, and only take slots.
+void MatchWorkers::ForgetStored() {
+    const std::vector<std::string> held = marks.Held();
+    if (held.empty()) return;
+    std::vector<std::string> done;
+    try {
+        world.Transact([&](const Context& context) {
+            done.clear();
+            for (const std::string& matchId : held) {
+                if (!context.db.Find("SELECT 1 FROM seats WHERE match = ? AND state = 'preparing'",
+                                     matchId)) {
+                    done.push_back(matchId);
+                }
+            }
+        });
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const std::string& matchId : done) marks.Clear(matchId);
 }
 
 // Also of a transaction whose work is undone later: the job then finds the match gone, or not
@@ -234,7 +266,7 @@ void MatchWorkers::StopAwaiting() {
 
 void MatchWorkers::Prepare(const std::string& matchId, std::stop_token stop) {
     Job job;
-    world.Transact([&](const Context& context) { job = BeginJob(context.db, matchId); });
+    world.Transact([&](const Context& context) { job = BeginJob(context.db, marks, matchId); });
     if (job.seats.empty()) return;
     std::optional<Played> played;
     try {
@@ -246,7 +278,7 @@ void MatchWorkers::Prepare(const std::string& matchId, std::stop_token stop) {
         });
         return;
     }
-    if (played) Store(world, job, *played, stop);
+    if (played) Store(world, marks, job, *played, stop);
 }
 
 }  // namespace kvr::server

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "server/played_matches.h"
 #include "server/world.h"
 
 namespace kvr::server {
@@ -15,6 +16,10 @@ namespace kvr::server {
 // played again from its seed and teams by the next server.
 class MatchWorkers {
 public:
+    // Beside the database, once it is open: which matches were played to their end, should the
+    // database have found no room to say so.
+    static constexpr const char* PlayedFile = "karvu.played";
+
     // Takes on the matches formed, at once and then in each transaction of the world but the
     // workers' own.
     explicit MatchWorkers(World& world);
@@ -27,11 +32,13 @@ public:
     void StopAwaiting();
 
 private:
+    void ForgetStored();
     void TakeOn(const Context& context);
     void Work(std::stop_token stop);
     void Prepare(const std::string& matchId, std::stop_token stop);
 
     World& world;
+    PlayedMatches marks;  // of the matches played to their end that wait for room
     std::mutex mutex;
     std::condition_variable_any queued;
     std::condition_variable idle;

@@ -1,5 +1,6 @@
 // The road of a match: queue, release by the clock, result and reward.
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <optional>
@@ -581,36 +582,72 @@ TEST_F(Matches, AMatchThatTheDatabaseRefusesIsSaidOnceAsItWaits) {
 }
 
 // A match played to its end whose segments find no room keeps the attempts that it has, however
-// often the server starts again on the disk that is still full: each start plays it again and
-// waits, and it is stored once there is room.
-TEST_F(Matches, AMatchWaitingForRoomKeepsItsAttemptsAcrossRestarts) {
-    Player player = NewPlayer();
-    player.Join("training").Ok();
-    player.AwaitReady();
-    const std::string firstSegment = player.Segment(0).body;
-    running.reset();
-    {
-        // As a crash before publication leaves it, an attempt spent.
-        server::Database db(folder / "karvu.sqlite3", "");
-        db.Run("DELETE FROM segments");
-        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
-    }
-    {
-        // Room for a worker's small commits, and not for the segments.
-        const FullDisk full(FullDisk::LogRoom{.bytes = 16 * 1024});
-        for (int start = 0; start < 4; ++start) {
-            const int failed = full.Failed();
+// often the server starts again on a full disk: each start plays it again and waits. Once there is
+// room it is stored, and paid once.
+class Restarts : public ServerTest {
+protected:
+    // Left as a crash before its publication leaves it, an attempt spent; then started once on a
+    // disk with each of `rooms` left, and once more with room.
+    void PlayedThroughFullStarts(std::initializer_list<long long> rooms) {
+        Player player = NewPlayer();
+        player.Join("casual").Ok();
+        now += options.botWaitMs;
+        player.AwaitReady();
+        const std::string firstSegment = player.Segment(0).body;
+        running.reset();
+        {
+            server::Database db(folder / "karvu.sqlite3", "");
+            db.Run("DELETE FROM segments");
+            db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
+        }
+        for (const long long room : rooms) {
+            const FullDisk full(FullDisk::Room{.bytes = room});
             Restart();
             player.url = Url();
-            for (int i = 0; i < 6'000 && full.Failed() == failed && player.Status().status == 200;
-                 ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+            Until([&] { return full.Failed() > 0 || player.Status().status != 200; });
             EXPECT_HAS(player.Status().Ok(), {{"status", "preparing"}});
         }
+        EXPECT_HAS(player.AwaitReady(), {{"status", "ready"}});
+        EXPECT_EQ(player.Segment(0).body, firstSegment);
+        now += 2 * server::SegmentMs;
+        EXPECT_HAS(player.Result().Ok().at("reward"), {{"fragments", 200}});
+        Restart();
+        player.url = Url();
+        EXPECT_HAS(player.LogIn(), {{"fragments", 200}, {"casualMatches", 1}});
     }
-    EXPECT_HAS(player.AwaitReady(), {{"status", "ready"}});
-    EXPECT_EQ(player.Segment(0).body, firstSegment);
+
+    // Room for one commit of a page, which spends an attempt, and not for a second.
+    static constexpr long long OneSmallCommit = 6 * 1024;
+};
+
+// Full to its last byte, or with room only for what a start frees, which another program takes
+// before the match could be marked in the database.
+TEST_F(Restarts, AMatchPlayedOnADiskFullToItsLastByteKeepsItsAttempts) {
+    PlayedThroughFullStarts({OneSmallCommit, 0, OneSmallCommit, OneSmallCommit});
+}
+
+// Where the file of played matches cannot be made, a disk with room for small commits still keeps
+// the mark, in the database.
+TEST_F(Restarts, WithoutItsFileAMatchIsMarkedInTheDatabase) {
+    running.reset();
+    const std::string file = folder / server::MatchWorkers::PlayedFile;
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    testing::internal::CaptureStderr();
+    Restart();
+    PlayedThroughFullStarts({16 * 1024, 16 * 1024, 16 * 1024, 16 * 1024});
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Contains(log, "karvu.played, não pôde ser aberto: Há uma pasta")) << log;
+}
+
+// A mark left by a crash after its match was stored frees its slot at the next start.
+TEST_F(Matches, AStartForgetsTheMarksOfMatchesNoLongerToBePlayed) {
+    running.reset();
+    const std::string file = folder / server::MatchWorkers::PlayedFile;
+    ASSERT_TRUE(server::PlayedMatches(file).Mark("match_stored"));
+    Restart();
+    running.reset();
+    EXPECT_EQ(server::PlayedMatches(file).Held(), std::vector<std::string>{});
 }
 
 // Its guard stays: a match cut short while it is being played spends an attempt at each start,

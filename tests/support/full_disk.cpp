@@ -19,8 +19,8 @@ std::atomic<Fault> fault = Fault::NoRoom;
 std::atomic<int> spare = 0;
 std::atomic<int> failed = 0;
 constexpr long long Unbounded = -1;
-std::atomic<long long> logRoom = Unbounded;  // of a full disk that has some
-thread_local int refusedWith = 0;            // so that SQLite, asking, reads the system's error
+std::atomic<long long> room = Unbounded;  // of a full disk that has some, for the files to grow
+thread_local int refusedWith = 0;         // so that SQLite, asking, reads the system's error
 
 // The system's error of the fault, as a failed call leaves it.
 int SystemError() {
@@ -72,15 +72,18 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     return Of(file)->Real()->pMethods->xRead(Of(file)->Real(), buffer, amount, offset);
 }
 
-// Whether a write that would end at `end` grows the log past its room.
+// Whether a write that would end at `end` grows its file past the room that is left; what it
+// grows by is taken.
 bool PastRoom(File* file, sqlite3_int64 end) {
-    if (file->writes != FailingDisk::LogWrites || logRoom == Unbounded || end <= logRoom) {
-        return false;
-    }
+    if (file->writes == 0 || room == Unbounded) return false;
     sqlite3_int64 size = 0;
-    if (file->Real()->pMethods->xFileSize(file->Real(), &size) == SQLITE_OK && end <= size) {
+    if (file->Real()->pMethods->xFileSize(file->Real(), &size) != SQLITE_OK || end <= size) {
         return false;
     }
+    long long left = room;
+    while (left >= end - size && !room.compare_exchange_weak(left, left - (end - size))) {
+    }
+    if (left >= end - size) return false;
     ++failed;
     return true;
 }
@@ -291,11 +294,11 @@ FailingDisk::FailingDisk(Fault kind, unsigned operations, int spared) {
 
 FailingDisk::~FailingDisk() {
     failing = 0;
-    logRoom = Unbounded;
+    room = Unbounded;
 }
 
-FullDisk::FullDisk(LogRoom room) : FailingDisk(Fault::NoRoom, 0) {
-    logRoom = room.bytes;
+FullDisk::FullDisk(Room left) : FailingDisk(Fault::NoRoom, 0) {
+    room = left.bytes;
 }
 
 int FailingDisk::Failed() const {

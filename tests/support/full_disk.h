@@ -53,13 +53,14 @@ public:
     explicit FullDisk(unsigned operations, int spared = 0)
         : FailingDisk(Fault::NoRoom, operations, spared) {}
 
-    // Or else the log's file may not grow past so many bytes, as on a disk with that much room
-    // for it: a small commit still fits where a large one does not, and so does one after a
-    // large one has failed, in what that one took.
-    struct LogRoom {
+    // Or else the database's files may together grow by so many bytes more, and no further: what
+    // they give back, as the log when it is emptied, another program takes at once. At 0 the disk
+    // is full to its last byte, and a small commit fails as a large one does; a file is still
+    // written over where it already has room.
+    struct Room {
         long long bytes = 0;
     };
-    explicit FullDisk(LogRoom room);
+    explicit FullDisk(Room room);
 };
 
 }  // namespace kvr::test
