@@ -14,10 +14,11 @@ if ! flock --nonblock "$lock"; then
     exit 1
 fi
 
-# The game's own process starts the server and then becomes the game, and the server serves for as
-# long as its parent runs. So the server ends with the game, whether this script is still there or
-# not, and not with a window that the game opens, as it would with anything that the game could
-# hand on. Started in the background, it would read nothing and ignore the interrupt.
+# The game's own process starts the server and then becomes the game; the server serves for as
+# long as its parent runs. So it ends with the game, whether this script is still there or not,
+# and never waits for a browser that the game opened, as it would for anything held open that the
+# game hands on to its children. Started in the background, the game would read nothing and ignore
+# the interrupt.
 (
     trap - INT QUIT
     # The packaged address first, since the web pages are linked there; any port if it is taken.
