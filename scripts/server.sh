@@ -7,7 +7,9 @@ start_server() {
     local output greeting
     exec {output}< <(exec "${KVR_BIN:-build/release/bin}/karvu-server" "$@")
     server_pid=$!
-    read -r -u "$output" greeting || return 1
+    read -r -u "$output" greeting || greeting=
+    exec {output}<&-
+    [[ -n $greeting ]] || return 1
     export KVR_SERVER_URL=${greeting#listening on }
     trap stop_server EXIT
 }

@@ -154,11 +154,11 @@ public:
           share(std::make_unique<RequestShare>(RequestShare::Settings{
               .threads = RequestThreads, .clock = ShareClock(world.Settings().clock)})) {}
 
-    // The request threads stop first, and then nothing more is answered. An answer that waits for
-    // the workers is let go, since they stop only after.
+    // What is being answered is answered, and then the request threads stop. An answer that
+    // waits for the workers is let go first, since they stop only after.
     ~Http() {
-        connections.Stop();
         workers.StopAwaiting();
+        connections.Stop();
         share.reset();
     }
 

@@ -1,5 +1,7 @@
 #include "server/http/connections.h"
 
+#include <chrono>
+#include <functional>
 #include <future>
 #include <list>
 #include <optional>
@@ -29,6 +31,8 @@ using ErrorCode = boost::system::error_code;
 // How often memory that the connections have given up is handed back to the system.
 constexpr std::chrono::seconds TrimInterval(1);
 constexpr std::size_t TrimmedBytes = 8 << 20;
+// How often a stop looks whether the answers under way have gone.
+constexpr std::chrono::milliseconds AnsweringLook(5);
 
 }  // namespace
 
@@ -59,6 +63,8 @@ public:
     void Stop();
 
 private:
+    // Runs it on the loop, and returns what it returned.
+    bool OnLoop(const std::function<bool()>& action);
     // Takes in a connection from the listening queue, on the loop: whether it has left those
     // ahead of the loop, which one turned away does only once it is closed.
     bool Admit(int client);
@@ -123,25 +129,39 @@ int Connections::Loop::Listen(int port) {
     return bound;
 }
 
+// A stop takes no more connections and closes at once those whose request is not whole; those
+// whose request is are answered, for as long as a client is given to take its answer, so that what
+// a request did is not kept from its client.
 void Connections::Loop::Stop() {
     if (!thread.joinable()) {
         stopped = true;
         return;
     }
-    // The connections that they have taken are handed to the loop before it closes them all.
+    // The connections that they have taken are handed to the loop before it closes them.
     if (doorkeepers) doorkeepers->Stop();
-    std::promise<void> done;
-    asio::post(io, [&] {
-        if (!stopped) {
-            stopped = true;
-            ::close(std::exchange(listening, -1));
-            trimmer.cancel();
-            room.CloseAll();
-            while (!turnedAway.empty()) turnedAway.front()->Close();
-        }
-        done.set_value();
+    OnLoop([&] {
+        if (stopped) return false;
+        stopped = true;
+        ::close(std::exchange(listening, -1));
+        trimmer.cancel();
+        room.CloseReaders();
+        while (!turnedAway.empty()) turnedAway.front()->Close();
+        return true;
     });
-    done.get_future().wait();
+    for (const auto given = std::chrono::steady_clock::now() + settings.answerTime;
+         OnLoop([&] { return room.Answering(); }) && std::chrono::steady_clock::now() < given;) {
+        std::this_thread::sleep_for(AnsweringLook);
+    }
+    OnLoop([&] {
+        room.CloseAll();
+        return true;
+    });
+}
+
+bool Connections::Loop::OnLoop(const std::function<bool()>& action) {
+    std::promise<bool> done;
+    asio::post(io, [&] { done.set_value(action()); });
+    return done.get_future().get();
 }
 
 bool Connections::Loop::Admit(int client) {

@@ -63,8 +63,10 @@ public:
     // port is taken.
     int Listen(int port);
 
-    // Closes every connection and takes no more; what is answered afterwards is dropped. The loop
-    // itself runs on until the destruction.
+    // Takes no more connections and closes those whose request is not whole; once those whose
+    // request is have been answered, or the time that a client has to take an answer is up,
+    // closes every connection, and what is answered afterwards is dropped. The loop itself runs on
+    // until the destruction.
     void Stop();
 
 private:

@@ -37,6 +37,21 @@ void Room::Remove(Connection& connection, State from) {
     Of(from).erase(connection.place);
 }
 
+void Room::CloseReaders() {
+    paused.clear();
+    // What has arrived may make a request whole, which is then answered.
+    const std::vector<Connected> readers(Of(State::Reading).begin(), Of(State::Reading).end());
+    for (const auto& reader : readers) {
+        reader->TakeIn();
+        if (reader->state == State::Reading) reader->Close();
+    }
+}
+
+bool Room::Answering() const {
+    return !lists.at(static_cast<std::size_t>(State::Serving)).empty() ||
+           !lists.at(static_cast<std::size_t>(State::Writing)).empty();
+}
+
 void Room::CloseAll() {
     paused.clear();
     std::vector<Connected> all;

@@ -31,7 +31,11 @@ public:
     // it goes last of those.
     void Moved(Connection& connection, State from);
     void Remove(Connection& connection, State from);
+    // Of the connections whose request is not whole yet.
+    void CloseReaders();
     void CloseAll();
+    // Whether a request is being served, or its answer written.
+    bool Answering() const;
 
     // Closes one connection to make room for another, if any may go: first one that only waits
     // for its client to close; then the reader silent for longest, once what has arrived for it is

@@ -39,8 +39,26 @@ int Connect(int port) {
     return socket;
 }
 
-// Runs karvu-server to its end, as a shell would start it; -1 when a signal ended it, or when it
-// had not ended after 20 s.
+std::string ReadLine(int descriptor) {
+    std::string line;
+    for (char next = 0; read(descriptor, &next, 1) == 1 && next != '\n';) line += next;
+    return line;
+}
+
+// -1 when a signal ended it, or when it had not ended after 20 s.
+int ExitCode(pid_t child) {
+    int status = 0;
+    for (const auto start = steady_clock::now(); waitpid(child, &status, WNOHANG) != child;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        if (steady_clock::now() - start < std::chrono::seconds(20)) continue;
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs karvu-server to its end, as a shell would start it.
 int ServerExitCode(std::vector<std::string> words, Unwritable log) {
     words.insert(words.begin(),
                  std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-server"));
@@ -54,15 +72,7 @@ int ServerExitCode(std::vector<std::string> words, Unwritable log) {
         execv(argv[0], argv.data());
         _exit(127);
     }
-    int status = 0;
-    for (const auto start = steady_clock::now(); waitpid(child, &status, WNOHANG) != child;
-         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
-        if (steady_clock::now() - start < std::chrono::seconds(20)) continue;
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ExitCode(child);
 }
 
 TEST(ServerProgram, KilledDuringAMatchItResumesKeepsTheSaveAndPaysOnce) {
@@ -129,6 +139,12 @@ TEST_P(UnwritableLog, AServerThatCannotStartEndsWithItsCode) {
     const ServerProcess running;
     EXPECT_EQ(ServerExitCode({"--data", running.DataFolder(), "--port", "0"}, GetParam()), 1);
     EXPECT_EQ(ServerExitCode({"--port", "0"}, GetParam()), 2);
+    // One that would serve for as long as another process runs, and not the one that started it
+    // (whose end it could not be sure to see).
+    const TemporaryFolder elsewhere;
+    EXPECT_EQ(
+        ServerExitCode({"--data", elsewhere.Path(), "--port", "0", "--parent", "1"}, GetParam()),
+        1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerProgram, UnwritableLog, testing::ValuesIn(EveryUnwritable),
@@ -250,6 +266,57 @@ TEST(ServerProgram, WritesToATerminalThatItMayNotOpenAgain) {
         EXPECT_TRUE(written.starts_with("usage: karvu-server --data DIR")) << otherSide << written;
         close(master);
         close(slave);
+    }
+}
+
+// Started in a session of its own on a terminal that then hangs up (its window closed, its remote
+// session dropped), it stops as on SIGTERM; started to outlive the terminal, with the hangup
+// ignored, it serves on.
+TEST(ServerProgram, ATerminalThatHangsUpStopsItUnlessItWasToOutliveIt) {
+    std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-server");
+    for (const bool outlive : {false, true}) {
+        const TemporaryFolder data;
+        std::string folder = data.Path();
+        std::string dataOption = "--data";
+        std::string portOption = "--port";
+        std::string port = "0";
+        char* const argv[] = {program.data(),    dataOption.data(), folder.data(),
+                              portOption.data(), port.data(),       nullptr};
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(grantpt(master), 0);
+        ASSERT_EQ(unlockpt(master), 0);
+        const std::string terminal = ptsname(master);
+        int output[2];
+        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            setsid();
+            // The first terminal that a session's leader opens becomes its own.
+            const int own = open(terminal.c_str(), O_RDWR);
+            dup2(own, STDERR_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            std::signal(SIGPIPE, SIG_DFL);
+            std::signal(SIGHUP, outlive ? SIG_IGN : SIG_DFL);
+            execv(argv[0], argv);
+            _exit(127);
+        }
+        close(output[1]);
+        const std::string greeting = ReadLine(output[0]);
+        close(output[0]);
+        ASSERT_TRUE(greeting.starts_with("listening on ")) << greeting;
+        const std::string url = greeting.substr(greeting.find(' ', 10) + 1);
+        EXPECT_EQ(Send(url, "GET", "/api/profile").status, 401);
+
+        close(master);
+        if (outlive) {
+            // Time enough for one that took the hangup for a stop to have stopped.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            EXPECT_EQ(Send(url, "GET", "/api/profile").status, 401);
+            kill(child, SIGTERM);
+        }
+        EXPECT_EQ(ExitCode(child), 0) << outlive;
     }
 }
 

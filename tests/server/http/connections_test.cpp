@@ -587,6 +587,62 @@ TEST(LostAnswers, AreAnswered500AndFreeTheirConnection) {
     }
 }
 
+// A stop answers the request being answered, and closes at once a connection whose request is not
+// whole.
+TEST(Stopping, AnswersWhatIsBeingAnsweredAndClosesTheRest) {
+    std::promise<server::Connections::Answer> served;
+    server::Connections connections(
+        {.requestTime = std::chrono::hours(1),
+         .answerTime = std::chrono::hours(1),
+         .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
+         .held = 4},
+        [&](server::ReceivedRequest, const std::string&, server::Connections::Answer answer) {
+            served.set_value(std::move(answer));
+        });
+    const int port = connections.Listen(0);
+    const int answered = ConnectTo(port, std::chrono::seconds(20));
+    Write(answered, "PUT / HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}");
+    const server::Connections::Answer answer = served.get_future().get();
+    const int partial = ConnectTo(port, std::chrono::seconds(20));
+    Write(partial, "GET / HTTP/1.1\r\nHost: ");
+
+    std::jthread stopping([&] { connections.Stop(); });
+    char byte = 0;
+    const ssize_t got = ::recv(partial, &byte, 1, 0);
+    // A reset when the stop came before the connection was taken from the listening queue.
+    EXPECT_TRUE(got == 0 || (got < 0 && errno == ECONNRESET)) << got << " " << errno;
+    answer(server::Reply::Done());
+    EXPECT_EQ(ReadAll(answered),
+              "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n"
+              "Content-Type: application/json\r\n\r\n{}");
+    stopping.join();
+    ::close(answered);
+    ::close(partial);
+}
+
+// An answer that does not come keeps a stop no longer than a client is given to take one.
+TEST(Stopping, WaitsForAnAnswerNoLongerThanItsTime) {
+    std::promise<server::Connections::Answer> served;
+    server::Connections connections(
+        {.answerTime = std::chrono::milliseconds(50),
+         .limits = {.headBytes = 1024, .bodyBytes = 1024, .requestBytes = 4096},
+         .held = 4},
+        [&](server::ReceivedRequest, const std::string&, server::Connections::Answer answer) {
+            served.set_value(std::move(answer));
+        });
+    const int client = ConnectTo(connections.Listen(0), std::chrono::seconds(20));
+    Write(client, "GET / HTTP/1.1\r\n\r\n");
+    const server::Connections::Answer answer = served.get_future().get();
+    std::future<void> stopped = std::async(std::launch::async, [&] { connections.Stop(); });
+    const bool stopsInTime =
+        stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    answer(server::Reply::Done());  // for a stop that still waits
+    stopped.wait();
+    EXPECT_TRUE(stopsInTime);
+    EXPECT_EQ(ReadAll(client), "");
+    ::close(client);
+}
+
 // The process's soft limit of open files, lowered for as long as it lives so that only `spare`
 // more can be opened.
 class LoweredFileLimit {
