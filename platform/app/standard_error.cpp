@@ -19,7 +19,7 @@ namespace {
 
 // A library may print a line in parts (its prefix, its text, its newline), between which another
 // writer's line could come: a line is handed on whole, unless its end is this late.
-constexpr int LongestWaitForALineEndMs = 100;
+constexpr int LongestWaitForALineEndMs = 1000;
 
 // As much as a process may give a pipe without privileges, for a burst of lines that comes while
 // the forwarder is not running; the system's default where that is refused.
@@ -54,7 +54,8 @@ bool MayStopTaking(int stream) {
         held.append(buffer, static_cast<std::size_t>(count));
         std::size_t begin = 0;
         for (std::size_t end; (end = held.find('\n', begin)) != std::string::npos; begin = end + 1)
-            WriteWithoutWaiting(STDERR_FILENO, std::string_view(held).substr(begin, end + 1 - begin));
+            WriteWithoutWaiting(STDERR_FILENO,
+                                std::string_view(held).substr(begin, end + 1 - begin));
         held.erase(0, begin);
         if (held.size() >= PIPE_BUF) handOnHeld();
     }

@@ -144,8 +144,8 @@ TEST(StandardStreams, WhatAnyCodePrintsOnAStderrThatTakesNothingKeepsNoWriterWai
         const pid_t child = StartGuarded([&] { MakeUnwritable(STDERR_FILENO, tried.way); },
                                          [&] {
                                              const pid_t forwarder = Forwarder();
-                                             if (tried.forwarderStopped && forwarder > 0)
-                                                 kill(forwarder, SIGSTOP);
+                                             if (tried.forwarderStopped && forwarder <= 0) _exit(3);
+                                             if (tried.forwarderStopped) kill(forwarder, SIGSTOP);
                                              PrintMoreThanAPipeHolds();
                                              if (forwarder > 0) kill(forwarder, SIGCONT);
                                          });
