@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,13 +79,18 @@ struct Capture {
     // In the child.
     void BecomeStderr() const { dup2(writing, STDERR_FILENO); }
 
-    // All that arrives until every writer has closed it.
+    // All that arrives until every writer has closed it, which the program's end must bring about.
     std::string ReadToEnd() const {
         std::string read;
         char buffer[1 << 16];
-        for (ssize_t count; (count = ::read(reading, buffer, sizeof buffer)) != 0;) {
+        for (pollfd ready{.fd = reading, .events = POLLIN, .revents = 0};;) {
+            if (poll(&ready, 1, 20'000) != 1) {
+                ADD_FAILURE() << "It was still open, with nothing new for 20 s.";
+                break;
+            }
+            const ssize_t count = ::read(reading, buffer, sizeof buffer);
+            if (count == 0 || (count < 0 && errno != EINTR)) break;
             if (count > 0) read.append(buffer, static_cast<std::size_t>(count));
-            if (count < 0 && errno != EINTR) break;
         }
         return read;
     }
