@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "platform/app/log.h"
 #include "platform/app/screen.h"
+#include "platform/app/standard_error.h"
 
 namespace kvr {
 namespace {
@@ -42,6 +43,7 @@ void Process::GuardStandardStreams() {
         if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
     }
     std::signal(SIGPIPE, SIG_IGN);
+    ForwardStandardError();
 }
 
 bool Process::HasArgument(std::string_view wanted) {

@@ -24,10 +24,12 @@ class Process {
 public:
     static ProcessFacts& Facts();
 
-    // What the program prints can neither stop it nor land where it does not belong. A standard
-    // stream that was closed is held by the null device, or the next file or socket opened would
-    // take its number and receive its lines; and a pipe whose reader has gone fails the write
-    // instead of ending the program. Each program calls it first.
+    // What the program prints can neither stop it, nor make it wait, nor land where it does not
+    // belong. A standard stream that was closed is held by the null device, or the next file or
+    // socket opened would take its number and receive its lines; a pipe whose reader has gone
+    // fails the write instead of ending the program; and stderr, whoever writes to it, is handed
+    // on by a forwarder that never waits (standard_error.h). Each program calls it first, while it
+    // has one thread.
     static void GuardStandardStreams();
     static const std::vector<std::string>& Arguments() { return Facts().arguments; }
 

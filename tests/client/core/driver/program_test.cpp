@@ -22,12 +22,15 @@ namespace {
 
 using std::chrono::steady_clock;
 
-// On this test's data folder, and without a display.
+// On this test's data folder, and without a display. The graphics driver is asked to say what it
+// does, as it opens the window on the game's main thread: on a machine without a sound card the
+// sound library prints as much, and a driver may print at any time.
 pid_t StartGame(const std::string& serverUrl, Unwritable log) {
     std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-vellomar");
     setenv("KVR_SERVER_URL", serverUrl.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("EGL_LOG_LEVEL", "debug", 1);
     char* const argv[] = {program.data(), nullptr};
     const pid_t game = fork();
     if (game == 0) {
@@ -37,6 +40,7 @@ pid_t StartGame(const std::string& serverUrl, Unwritable log) {
         execv(argv[0], argv);
         _exit(127);
     }
+    unsetenv("EGL_LOG_LEVEL");
     return game;
 }
 
@@ -46,7 +50,7 @@ int ExitCode(int status) {
 }
 
 // Its log closed, on a full disk, a pipe that nobody reads any more, or one that its reader has let
-// fill: the game logs as it starts, and loses those lines, not its run.
+// fill: the game and the libraries in it print as it starts, and lose those lines, not its run.
 class GameProgram : public AppTest, public testing::WithParamInterface<Unwritable> {};
 
 TEST_P(GameProgram, SynchronisesItsProfileAndQuitsCleanlyWhateverBecomesOfItsLog) {
