@@ -68,7 +68,8 @@ std::string Described(const StorageFault& fault);
 // For one thread at a time. Every failure raises IoError, StorageFault when the disk failed.
 class Database {
 public:
-    // Holds the file exclusively, so a second server on the same folder fails here. Should it fail
+    // Holds the file exclusively, so a second server on the same folder fails here; of starts at
+    // the same moment, one runs, and the others take none of its files away. Should it fail
     // to make a file that was not there, it leaves none behind, and says why in its own words.
     // What it cannot open as it is (a log without its file, a file that is no database or is
     // damaged, a folder in its place) it refuses before it writes anything, and leaves every file
@@ -166,7 +167,9 @@ private:
     // deletion, which a start does too. In that order: a scrub that waits is the one to tell.
     enum class Copy { None, AtStart, Scrub };
 
-    void Open(const std::string& path, std::string_view schema);
+    void Open(const std::string& path, std::string_view schema, bool lookForDamage);
+    void LookForDamage();
+    void CheckStart(int code, bool damaged = false) const;
     static std::optional<Identity> IdentityOf(const std::string& path);
     void RememberFiles();
     bool FilesMoved() const;
