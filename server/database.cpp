@@ -377,6 +377,7 @@ void Database::Commit() {
         RollBack();
         throw;
     }
+    if (std::exchange(scrubOnCommit, false)) wanted = Copy::Scrub;
     // Not after a commit that wrote nothing, which tells nothing of the room: while there is none,
     // each scrub copies what it can of the whole log again, under the world's lock.
     if (wanted != Copy::None && wrote) Scrub();

@@ -115,6 +115,7 @@ public:
     void Begin() {
         Run("BEGIN");
         changesAtBegin = Changes();
+        scrubOnCommit = false;
     }
     // What the parts wrote is on disk when this returns; when it throws, nothing of them is.
     // A scrub that fails after the commit holds is only put off. Writes are refused while the
@@ -140,7 +141,7 @@ public:
     // What this transaction deletes would otherwise stay readable in the files until the
     // write-ahead log next fills up. Should the scrub fail (for want of room), it is tried again
     // after each later commit that writes and at the next start, until it is done.
-    void ScrubOnCommit() { wanted = Copy::Scrub; }
+    void ScrubOnCommit() { scrubOnCommit = true; }
 
 private:
     struct Parameter {
@@ -190,6 +191,7 @@ private:
     Copy wanted = Copy::AtStart;
     Copy saidPutOff = Copy::None;     // since it was last done, so that the log tells it once
     std::int64_t changesAtBegin = 0;  // of the transaction under way
+    bool scrubOnCommit = false;       // the same; a deletion undone wants no scrub
 };
 
 }  // namespace kvr::server
