@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
+#include <thread>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -59,7 +62,7 @@ std::string FolderOf(const std::string& file) {
 // lock for a reason that it does not keep; or fails to make it, or its log beside it. The system
 // tells why, asked again.
 int WhyNotWritable(const std::string& file) {
-    for (const std::string& path : {file, FolderOf(file)}) {
+    for (const std::string& path : {file, file + "-wal", FolderOf(file)}) {
         if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
     }
     return 0;
@@ -75,8 +78,16 @@ std::string WhyNotOpened(const StorageFault& fault, const std::string& file) {
         return "A pasta dos dados não aceita escrita (permissão negada): dê a quem inicia o "
                "servidor o direito de escrever nela";
     }
-    return "O arquivo não aceita escrita (permissão negada): dê a quem inicia o servidor o direito "
-           "de escrever nele";
+    const std::string log = file + "-wal";
+    if (::access(file.c_str(), W_OK) != 0 || ::access(log.c_str(), F_OK) != 0 ||
+        ::access(log.c_str(), W_OK) == 0) {
+        return "O arquivo não aceita escrita (permissão negada): dê a quem inicia o servidor o "
+               "direito de escrever nele";
+    }
+    return fmt::format(
+        "O registro {}-wal não aceita escrita (permissão negada): dê a quem inicia o servidor o "
+        "direito de escrever nele",
+        std::filesystem::path(file).filename().string());
 }
 
 constexpr std::string_view Magic{"SQLite format 3\0", 16};
@@ -92,13 +103,17 @@ std::uintmax_t SizeOf(const std::string& path) {
 std::string WhyNotToOpen(const std::string& path) {
     namespace fs = std::filesystem;
     const std::string name = fs::path(path).filename().string();
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (fs::is_directory(status)) {
-        return fmt::format("Há uma pasta no lugar do arquivo {}: tire-a dali", name);
-    }
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return fmt::format("O que está no lugar do arquivo {} não é um arquivo: tire-o dali", name);
+    for (const std::string& file : {path, path + "-wal"}) {
+        std::error_code error;
+        const fs::file_status status = fs::status(file, error);
+        const std::string which = fs::path(file).filename().string();
+        if (fs::is_directory(status)) {
+            return fmt::format("Há uma pasta no lugar do arquivo {}: tire-a dali", which);
+        }
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            return fmt::format("O que está no lugar do arquivo {} não é um arquivo: tire-o dali",
+                               which);
+        }
     }
     if (SizeOf(path) == 0 && SizeOf(path + "-wal") > 0) {
         return fmt::format(
@@ -116,28 +131,13 @@ std::string WhyNotToOpen(const std::string& path) {
            "dados novos, tire-o da pasta com o seu registro";
 }
 
-// Reads the whole file, its log applied, through a connection that writes neither, so that damage
-// is found before anything is written. A read that the disk fails is no damage, and is left to the
-// opening proper to say.
-bool Damaged(const std::string& path) {
-    sqlite3* reader = nullptr;
-    errno = 0;
-    int code = sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* check = nullptr;
-    if (code == SQLITE_OK) {
-        code = sqlite3_prepare_v2(reader, "PRAGMA quick_check(1)", -1, &check, nullptr);
-    }
-    bool damaged = false;
-    if (code == SQLITE_OK && (code = sqlite3_step(check)) == SQLITE_ROW) {
-        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        damaged = result == nullptr || std::string_view(result) != "ok";
-    }
-    const int stepError = errno;
-    sqlite3_finalize(check);
-    sqlite3_close(reader);
-    const int primary = code & 0xff;
-    return damaged || primary == SQLITE_NOTADB || (primary == SQLITE_CORRUPT && stepError != EIO);
-}
+// The files are another server's, or another start's that came at the same moment: they are left
+// to it.
+struct HeldByAnother {};
+
+constexpr const char* DamagedFile =
+    "O arquivo está danificado: ponha no lugar uma cópia sã ou, para começar com dados novos, "
+    "tire-o da pasta com o seu registro";
 
 }  // namespace
 
@@ -195,57 +195,102 @@ Database::Database(const std::string& path, std::string_view schema) {
         std::error_code error;
         existed[i] = std::filesystem::exists(files[i], error) || error;
     }
+    // Before the lock is let go, so that another start never finds them gone under it.
     const auto leaveNone = [&] {
-        prepared.clear();
-        connection.reset();
         for (std::size_t i = 0; i < files.size(); ++i) {
             std::error_code error;
             if (!existed[i]) std::filesystem::remove(files[i], error);
         }
+        prepared.clear();
+        connection.reset();
     };
     const auto refuse = [&](const std::string& why) {
         return IoError(fmt::format("Não foi possível abrir os dados em {}. {}.", path, why));
     };
     if (const std::string why = WhyNotToOpen(path); !why.empty()) throw refuse(why);
-    if (existed[0]) {
-        const bool damaged = Damaged(path);
-        leaveNone();  // the log and its index, should the reading have made them
-        if (damaged) {
-            throw refuse(
-                "O arquivo está danificado: ponha no lugar uma cópia sã ou, para começar com "
-                "dados novos, tire-o da pasta com o seu registro");
-        }
-    }
     try {
-        Open(path, schema);
+        Open(path, schema, existed[0] && SizeOf(path) > 0);
+    } catch (const HeldByAnother&) {
+        // What the folder holds now is the other's, though this start found none of it.
+        prepared.clear();
+        connection.reset();
+        throw refuse("Outro servidor os usa: pare-o, ou dê a este outra pasta de dados");
     } catch (const StorageFault& fault) {
         leaveNone();
         throw StorageFault(fault.kind, refuse(WhyNotOpened(fault, path)).what(), fault.systemError);
+    } catch (const IoError& error) {
+        leaveNone();
+        std::string why = error.what();
+        if (why.ends_with('.')) why.pop_back();
+        throw refuse(why);
     } catch (...) {
         leaveNone();
         throw;
     }
 }
 
-void Database::Open(const std::string& path, std::string_view schema) {
+// The lock is taken before anything is read, and kept: two starts that had each read would wait
+// for each other. Until the start has succeeded, closing copies no log into the file.
+void Database::Open(const std::string& path, std::string_view schema, bool lookForDamage) {
     file = path;
     sqlite3* opened = nullptr;
-    errno = 0;
-    const int code = sqlite3_open(path.c_str(), &opened);
-    connection.reset(opened);
-    Check(code);
+    // Two starts that came at the same moment may each have read the file and wait for the other:
+    // each lets it go and tries again after a while of its own, so that one of them runs.
+    for (int attempt = 1;; ++attempt) {
+        errno = 0;
+        const int code = sqlite3_open(path.c_str(), &opened);
+        connection.reset(opened);
+        Check(code);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        errno = 0;
+        const int locked =
+            sqlite3_exec(opened, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;",
+                         nullptr, nullptr, nullptr);
+        if ((locked & 0xff) != SQLITE_BUSY || attempt == 8) {
+            CheckStart(locked);
+            break;
+        }
+        connection.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + std::random_device()() % 5));
+    }
+    if (lookForDamage) LookForDamage();
     const std::string script = fmt::format("{} BEGIN EXCLUSIVE; {} COMMIT;", Settings, schema);
     errno = 0;
-    const int begun = sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr);
-    if ((begun & 0xff) == SQLITE_BUSY) {
-        throw IoError(
-            fmt::format("Não foi possível abrir os dados em {}. Outro servidor os usa: "
-                        "pare-o, ou dê a este outra pasta de dados.",
-                        path));
-    }
-    Check(begun);
+    CheckStart(sqlite3_exec(opened, script.c_str(), nullptr, nullptr, nullptr));
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     RememberFiles();
     Scrub();
+}
+
+// Reads the whole file, its log applied, so that damage is found before anything is written.
+void Database::LookForDamage() {
+    sqlite3_stmt* check = nullptr;
+    errno = 0;
+    int code = sqlite3_prepare_v2(connection.get(), "PRAGMA quick_check(1)", -1, &check, nullptr);
+    bool damaged = false;
+    if (code == SQLITE_OK && (code = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        damaged = result == nullptr || std::string_view(result) != "ok";
+        code = SQLITE_OK;
+    }
+    const int stepError = errno;
+    sqlite3_finalize(check);
+    errno = stepError;
+    CheckStart(code, damaged);
+    // Its pages are read from the disk again when asked for, as at any other start.
+    sqlite3_db_release_memory(connection.get());
+}
+
+// As Check, but for the lock that another holds, and a damaged file, which a start tells apart. A
+// read that the disk fails is no damage.
+void Database::CheckStart(int code, bool damaged) const {
+    const int stepError = errno;
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY) throw HeldByAnother();
+    if (damaged || primary == SQLITE_NOTADB || (primary == SQLITE_CORRUPT && stepError != EIO)) {
+        throw IoError(DamagedFile);
+    }
+    Check(code);
 }
 
 std::optional<Database::Identity> Database::IdentityOf(const std::string& path) {
@@ -332,6 +377,7 @@ void Database::Commit() {
         RollBack();
         throw;
     }
+    if (std::exchange(scrubOnCommit, false)) wanted = Copy::Scrub;
     // Not after a commit that wrote nothing, which tells nothing of the room: while there is none,
     // each scrub copies what it can of the whole log again, under the world's lock.
     if (wanted != Copy::None && wrote) Scrub();

@@ -68,7 +68,8 @@ std::string Described(const StorageFault& fault);
 // For one thread at a time. Every failure raises IoError, StorageFault when the disk failed.
 class Database {
 public:
-    // Holds the file exclusively, so a second server on the same folder fails here. Should it fail
+    // Holds the file exclusively, so a second server on the same folder fails here; of starts at
+    // the same moment, one runs, and the others take none of its files away. Should it fail
     // to make a file that was not there, it leaves none behind, and says why in its own words.
     // What it cannot open as it is (a log without its file, a file that is no database or is
     // damaged, a folder in its place) it refuses before it writes anything, and leaves every file
@@ -114,6 +115,7 @@ public:
     void Begin() {
         Run("BEGIN");
         changesAtBegin = Changes();
+        scrubOnCommit = false;
     }
     // What the parts wrote is on disk when this returns; when it throws, nothing of them is.
     // A scrub that fails after the commit holds is only put off. Writes are refused while the
@@ -139,7 +141,7 @@ public:
     // What this transaction deletes would otherwise stay readable in the files until the
     // write-ahead log next fills up. Should the scrub fail (for want of room), it is tried again
     // after each later commit that writes and at the next start, until it is done.
-    void ScrubOnCommit() { wanted = Copy::Scrub; }
+    void ScrubOnCommit() { scrubOnCommit = true; }
 
 private:
     struct Parameter {
@@ -166,7 +168,9 @@ private:
     // deletion, which a start does too. In that order: a scrub that waits is the one to tell.
     enum class Copy { None, AtStart, Scrub };
 
-    void Open(const std::string& path, std::string_view schema);
+    void Open(const std::string& path, std::string_view schema, bool lookForDamage);
+    void LookForDamage();
+    void CheckStart(int code, bool damaged = false) const;
     static std::optional<Identity> IdentityOf(const std::string& path);
     void RememberFiles();
     bool FilesMoved() const;
@@ -187,6 +191,7 @@ private:
     Copy wanted = Copy::AtStart;
     Copy saidPutOff = Copy::None;     // since it was last done, so that the log tells it once
     std::int64_t changesAtBegin = 0;  // of the transaction under way
+    bool scrubOnCommit = false;       // the same; a deletion undone wants no scrub
 };
 
 }  // namespace kvr::server

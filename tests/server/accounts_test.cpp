@@ -220,6 +220,29 @@ TEST_F(Accounts, ADeletionWhoseScrubFindsNoRoomIsDoneAndItsBytesGoOnceThereIsRoo
     EXPECT_FALSE(Contains(EveryByteOf(folder), second.Id()));
 }
 
+// A deletion that the disk refused has deleted nothing, and wants no scrub: none is said.
+TEST_F(Accounts, ADeletionThatTheDiskRefusedWantsNoScrub) {
+    Player other = NewPlayer();
+    Player leaver = NewPlayer();
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full(FullDisk::Writes);
+        EXPECT_EQ(other
+                      .Post("/account/deletion",
+                            {{"code", leaver.session["deletionCode"]}, {"confirm", true}})
+                      .status,
+                  503);
+    }
+    {
+        const FullDisk full(FullDisk::DatabaseWrites);
+        Save(other, 0, ToBase64(ProfileRecord("x"))).Ok();
+        EXPECT_EQ(full.Failed(), 0);
+    }
+    leaver.Get("/profile").Ok();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Contains(log, "limpeza")) << log;
+}
+
 // A start copies the log into the file. Should the disk have no room for it, the log says so once,
 // as what it is, and once more when a commit with room has done it; no deletion is spoken of.
 TEST_F(Accounts, AStartsCopyOfTheLogThatFindsNoRoomIsSaidOnceAsWhatItIs) {

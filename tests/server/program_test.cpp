@@ -181,8 +181,8 @@ std::string LogOfAStartByAnother(const std::string& data) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-// Started by someone who may not make its folder, or write in it, it says so in its own words,
-// and leaves a killed server's files as they were.
+// Started by someone who may not make its folder, or write in it or its log, it says so in its own
+// words, and leaves a killed server's files as they were.
 TEST(ServerProgram, AFolderThatItMayNotMakeOrWriteIsSaidInItsWords) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
@@ -222,6 +222,16 @@ TEST(ServerProgram, AFolderThatItMayNotMakeOrWriteIsSaidInItsWords) {
     }
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(fs::is_empty(folder / "empty"));
+
+    // Its own folder and file, and another's log.
+    fs::permissions(kept, fs::perms(0777));
+    EXPECT_EQ(chown((kept + "/karvu.sqlite3").c_str(), 65534, 65534), 0);
+    fs::permissions(kept + "/karvu.sqlite3-wal", fs::perms(0600));
+    EXPECT_EQ(LogOfAStartByAnother(kept),
+              "karvu-server: Não foi possível abrir os dados em " + kept +
+                  "/karvu.sqlite3. O registro karvu.sqlite3-wal não aceita escrita (permissão "
+                  "negada): dê a quem inicia o servidor o direito de escrever nele.\n");
+    EXPECT_EQ(bytes(), before);
 }
 
 // A terminal that it may not open again, another user's or a terminal's other side, it writes to

@@ -1,11 +1,16 @@
 #include "server/world.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <latch>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/text.h"
@@ -188,7 +194,8 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
 }
 
 // What a start cannot open as it is, it refuses with what to do, and leaves byte for byte: a log
-// without its file, a file that is no database or is damaged, a folder in the file's place.
+// without its file, a file that is no database or is damaged, a folder in the file's or the log's
+// place; and beside them an index of the log that another program left.
 TEST(Start, RefusesWhatItCannotOpenAsItIsAndLeavesItAsItWas) {
     namespace fs = std::filesystem;
     const TemporaryFolder killed;  // a killed server's files, its last commits in the log
@@ -232,6 +239,12 @@ TEST(Start, RefusesWhatItCannotOpenAsItIsAndLeavesItAsItWas) {
              fs::create_directory(path);
          },
          "Há uma pasta no lugar do arquivo karvu.sqlite3"},
+        {"a folder for the log",
+         [&](const std::string& path) {
+             fs::remove(path + "-wal");
+             fs::create_directory(path + "-wal");
+         },
+         "Há uma pasta no lugar do arquivo karvu.sqlite3-wal"},
     };
     for (const auto& start : cases) {
         SCOPED_TRACE(start.harm);
@@ -239,6 +252,8 @@ TEST(Start, RefusesWhatItCannotOpenAsItIsAndLeavesItAsItWas) {
         for (const char* name : {"karvu.sqlite3", "karvu.sqlite3-wal"}) {
             fs::copy_file(killed / name, data / name);
         }
+        // Another program's index of the log, which the server never makes, is left too.
+        std::ofstream(data / (file + "-shm"), std::ios::binary) << noise.substr(0, 32768);
         start.make(data / file);
         const std::map<std::string, std::string> before = Contents(data.Path());
         try {
@@ -256,6 +271,50 @@ TEST(Start, RefusesWhatItCannotOpenAsItIsAndLeavesItAsItWas) {
     { const server::World world({.dataFolder = killed.Path(), .port = 0}); }
     server::Database db(killed / file, "");
     EXPECT_EQ(Marks(db).size(), 100);
+}
+
+// Starts at the same moment on one folder, new or a stopped server's: one of them runs, on files
+// that stay where it opened them, and the others say that another server uses them.
+TEST(Start, OfSeveralAtTheSameMomentOneRunsAndKeepsItsFiles) {
+    namespace fs = std::filesystem;
+    constexpr const char* Schema = "CREATE TABLE IF NOT EXISTS marks (n INTEGER, pad TEXT);";
+    constexpr int Starts = 3;
+    const TemporaryFolder stopped;
+    { const server::Database db(stopped / "marks.sqlite3", Schema); }
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "a new folder" : "a stopped server's");
+        for (int round = 0; round < 10; ++round) {
+            const TemporaryFolder folder;
+            const std::string path = folder / "marks.sqlite3";
+            if (!fresh) fs::copy_file(stopped / "marks.sqlite3", path);
+            std::array<std::unique_ptr<server::Database>, Starts> started;
+            std::vector<std::string> refused;
+            std::mutex saying;
+            std::latch together(Starts);
+            const auto start = [&](int i) {
+                together.arrive_and_wait();
+                try {
+                    started[i] = std::make_unique<server::Database>(path, Schema);
+                } catch (const IoError& error) {
+                    const std::lock_guard lock(saying);
+                    refused.emplace_back(error.what());
+                }
+            };
+            std::vector<std::thread> others;
+            for (int i = 1; i < Starts; ++i) others.emplace_back(start, i);
+            start(0);
+            for (std::thread& other : others) other.join();
+            const auto running =
+                std::ranges::count_if(started, [](const auto& db) { return !!db; });
+            ASSERT_EQ(running, 1) << fmt::format("{}", fmt::join(refused, " | "));
+            for (const std::string& why : refused) {
+                EXPECT_TRUE(Contains(why, "Outro servidor os usa")) << why;
+            }
+            server::Database& db =
+                **std::ranges::find_if(started, [](const auto& db) { return !!db; });
+            EXPECT_NO_THROW(db.Transact([&] { db.Run("INSERT INTO marks VALUES (1, '')"); }));
+        }
+    }
 }
 
 // Actions of many threads at once share transactions; a refusal undoes its own writes and
