@@ -38,7 +38,7 @@ constexpr const char* SentenceFor(StorageFault::Kind kind) {
         case StorageFault::Kind::ReadOnly:
             return "O servidor não pode gravar. Tente novamente mais tarde.";
         case StorageFault::Kind::Moved:
-            return "Os dados do servidor foram removidos ou trocados. Reinicie o servidor.";
+            return "Os dados do servidor sumiram ou mudaram. Reinicie-o.";
         case StorageFault::Kind::InputOutput: break;
     }
     return "O disco do servidor falhou. Tente novamente mais tarde.";

@@ -292,9 +292,7 @@ TEST_F(Accounts, WritesAreRefusedOnceItsFilesAreRemovedOrReplaced) {
             const Answer save = Save(player, 1, data);
             EXPECT_EQ(save.status, 503);
             EXPECT_EQ(Json::parse(save.body),
-                      Json({{"error",
-                             "Os dados do servidor foram removidos ou trocados. Reinicie "
-                             "o servidor."}}));
+                      Json({{"error", "Os dados do servidor sumiram ou mudaram. Reinicie-o."}}));
         }
         EXPECT_HAS(player.Get("/profile").Ok(), {{"version", 1}});
         const std::string log = testing::internal::GetCapturedStderr();

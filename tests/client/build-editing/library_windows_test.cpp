@@ -186,13 +186,15 @@ TEST_F(LibraryWindowsTest, AWindowAPixelWideLeavesTheLibraryWholeAfterwards) {
 TEST_F(LibraryWindowsTest, ARefusalFitsTheStatusLineOrIsShortenedWithTheWholeInItsTooltip) {
     Screen::SetResolution(1280, 1024);
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
+    // Two of the server's refusals, the longest that stay whole, and one that is too long.
     const std::string fits = "O servidor está sem espaço. Tente novamente mais tarde.";
+    const std::string moved = "Os dados do servidor sumiram ou mudaram. Reinicie-o.";
     const std::string tooLong =
         "O perfil está cheio. Apague builds ou encurte filas de itens antes de salvar de novo.";
     for (const Textos::Idioma language : {Textos::Idioma::PtBr, Textos::Idioma::En}) {
         Textos::SetAtual(language);
         Open();
-        for (const std::string& sentence : {fits, tooLong}) {
+        for (const std::string& sentence : {fits, moved, tooLong}) {
             SCOPED_TRACE(sentence);
             library->SyncFailed(sentence, false);
             Step();
@@ -201,7 +203,7 @@ TEST_F(LibraryWindowsTest, ARefusalFitsTheStatusLineOrIsShortenedWithTheWholeInI
                     return label.tooltip == Status() || label.text == Status();
                 });
             ASSERT_NE(status, gui::LastFrame().labels.end());
-            EXPECT_EQ(status->text == Status(), sentence == fits) << status->text;
+            EXPECT_EQ(status->text == Status(), sentence != tooLong) << status->text;
             EXPECT_EQ(status->rect.Intersection(status->ink), status->ink) << status->text;
             const Rect window = library->Owner().Find("Overlay/Window")->ScreenRect();
             EXPECT_EQ(window.Intersection(status->rect), status->rect);
