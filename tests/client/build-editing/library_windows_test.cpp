@@ -186,7 +186,7 @@ TEST_F(LibraryWindowsTest, AWindowAPixelWideLeavesTheLibraryWholeAfterwards) {
 TEST_F(LibraryWindowsTest, ARefusalFitsTheStatusLineOrIsShortenedWithTheWholeInItsTooltip) {
     Screen::SetResolution(1280, 1024);
     ConfiguracoesJogo::InMemory().Interface = TamanhoDaInterface::Ampliada;
-    // Two of the server's refusals, the longest that stay whole, and one that is too long.
+    // Two of the server's refusals, which stay whole, and one too long for the line.
     const std::string fits = "O servidor está sem espaço. Tente novamente mais tarde.";
     const std::string moved = "Os dados do servidor sumiram ou mudaram. Reinicie-o.";
     const std::string tooLong =
