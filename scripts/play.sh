@@ -30,6 +30,9 @@ fi
 ) 0<&0 &
 game=$!
 exec {lock}<&-
+# An interrupt from the terminal is the game's to take, as it would be were the game in front: the
+# game quits in its own time, and this goes on waiting for it and for its server.
+trap '' INT
 
 ended=0
 wait "$game" || ended=$?
