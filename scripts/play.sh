@@ -19,6 +19,10 @@ fi
 # and never waits for a browser that the game opened, as it would for anything held open that the
 # game hands on to its children. Started in the background, the game would read nothing and ignore
 # the interrupt.
+#
+# An interrupt from the terminal is the game's to take, as it would be were the game in front: the
+# game quits in its own time, and this waits for it.
+trap '' INT
 (
     trap - INT QUIT
     # The packaged address first, since the web pages are linked there; any port if it is taken.
@@ -30,9 +34,9 @@ fi
 ) 0<&0 &
 game=$!
 exec {lock}<&-
-
 ended=0
 wait "$game" || ended=$?
+trap - INT
 # The next game may start as soon as this one's server has let go of the folder.
 exec {lock}<"$data/server"
 flock --timeout 10 "$lock" || true

@@ -22,6 +22,9 @@ using namespace std::chrono_literals;
 
 // Tells the address of its server and plays until its standard input closes.
 constexpr const char* StandIn = "echo \"$KVR_SERVER_URL\"; read -r ignored; exit 3";
+// The same, and it quits when interrupted, as the game does.
+constexpr const char* Interruptible =
+    "trap 'exit 4' INT; echo \"$KVR_SERVER_URL\"; read -r ignored; exit 3";
 
 std::string ReadLine(int descriptor) {
     std::string line;
@@ -45,10 +48,11 @@ bool AwaitFolderFree(const TemporaryFolder& data) {
     return false;
 }
 
-// The launcher, started as ./run.sh starts it once the game is built, with the stand-in.
+// The launcher, started as ./run.sh starts it once the game is built, with a stand-in, in a process
+// group of its own as a terminal starts a command.
 class Launch {
 public:
-    explicit Launch(const TemporaryFolder& data) {
+    explicit Launch(const TemporaryFolder& data, const char* game = StandIn) {
         const std::string programs =
             std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
         std::vector<std::string> words = {"/usr/bin/env",
@@ -60,7 +64,7 @@ public:
                                           KVR_PLAY_SCRIPT,
                                           "/bin/sh",
                                           "-c",
-                                          StandIn};
+                                          game};
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -69,12 +73,16 @@ public:
         if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) std::abort();
         pid = fork();
         if (pid == 0) {
+            setpgid(0, 0);
             dup2(input[0], STDIN_FILENO);
             dup2(output[1], STDOUT_FILENO);
-            std::signal(SIGPIPE, SIG_DFL);  // as a shell starts it, whatever the tests ignore
+            // As a shell starts it, whatever the tests ignore.
+            std::signal(SIGPIPE, SIG_DFL);
+            std::signal(SIGINT, SIG_DFL);
             execv(argv[0], argv.data());
             _exit(127);
         }
+        setpgid(pid, pid);
         close(input[0]);
         close(output[1]);
         gameInput = input[1];
@@ -98,10 +106,20 @@ public:
         kill(pid, SIGKILL);
         waitpid(std::exchange(pid, 0), nullptr, 0);
     }
-    // Its exit code; -1 when a signal ended it.
+    // As Ctrl-C in the terminal does: the launcher, the game and the server.
+    void Interrupt() { kill(-pid, SIGINT); }
+    // Its exit code; -1 when a signal ended it, or when it had not ended after 20 s (its game is
+    // then ended).
     int Wait() {
         int status = 0;
-        waitpid(std::exchange(pid, 0), &status, 0);
+        for (const auto start = std::chrono::steady_clock::now();
+             waitpid(pid, &status, WNOHANG) != pid; std::this_thread::sleep_for(10ms)) {
+            if (std::chrono::steady_clock::now() - start < 20s) continue;
+            EndGame();
+            waitpid(std::exchange(pid, 0), nullptr, 0);
+            return -1;
+        }
+        pid = 0;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -138,6 +156,17 @@ TEST(Launcher, KilledWhileItsGameRunsItLeavesAServerThatEndsWithTheGame) {
     next.EndGame();
     EXPECT_EQ(next.Wait(), 3);  // the game's
     // It waited for its server to let go of the folder, so that yet another may start at once.
+    EXPECT_TRUE(FolderFree(data));
+}
+
+// The game takes the interrupt and quits in its own time; the launcher waits for it, as a shell
+// waits for the command in front, and ends with its code once its server has let go of the folder.
+TEST(Launcher, AnInterruptFromTheTerminalIsTheGamesToTake) {
+    const TemporaryFolder data;
+    Launch launch(data, Interruptible);
+    ASSERT_TRUE(launch.url.starts_with("http://127.0.0.1:")) << launch.url;
+    launch.Interrupt();
+    EXPECT_EQ(launch.Wait(), 4);
     EXPECT_TRUE(FolderFree(data));
 }
 
