@@ -22,14 +22,16 @@ namespace {
 
 using std::chrono::steady_clock;
 
-// On this test's data folder, and without a display. The graphics driver is asked to say what it
-// does, as it opens the window on the game's main thread: on a machine without a sound card the
-// sound library prints as much, and a driver may print at any time.
+// On this test's data folder, and without a display. SDL is asked to print each event, with stdio
+// on the game's main thread, as soon as the window is shown, whatever the graphics driver; and the
+// driver, if it can, to say what it does as it opens the window. On a machine without a sound card
+// the sound library prints as much, and a driver may print at any time.
 pid_t StartGame(const std::string& serverUrl, Unwritable log) {
     std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("karvu-vellomar");
     setenv("KVR_SERVER_URL", serverUrl.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_EVENT_LOGGING", "1", 1);
     setenv("EGL_LOG_LEVEL", "debug", 1);
     char* const argv[] = {program.data(), nullptr};
     const pid_t game = fork();
@@ -40,6 +42,7 @@ pid_t StartGame(const std::string& serverUrl, Unwritable log) {
         execv(argv[0], argv);
         _exit(127);
     }
+    unsetenv("SDL_EVENT_LOGGING");
     unsetenv("EGL_LOG_LEVEL");
     return game;
 }
