@@ -465,13 +465,8 @@ TEST_F(Matches, AMatchThatFindsNoRoomWaitsAsPlayedUntilThereIsRoom) {
     player.Join("training").Ok();
     player.AwaitReady();
     const std::string firstSegment = player.Segment(0).body;
-    running.reset();
-    {
-        server::Database db(folder / "karvu.sqlite3", "");
-        db.Run("DELETE FROM segments");
-        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
-        db.Run("VACUUM");
-    }
+    StopBeforeTheStores();
+    server::Database(folder / "karvu.sqlite3", "").Run("VACUUM");
     {
         server::World world(options);
         // The file may not grow: the worker's look fits, its segments do not.
@@ -511,12 +506,7 @@ TEST_F(Matches, AMatchThatMeetsAFailingDiskWaitsWithoutALineForEachTry) {
     Player player = NewPlayer();
     player.Join("training").Ok();
     player.AwaitReady();
-    running.reset();
-    {
-        server::Database db(folder / "karvu.sqlite3", "");
-        db.Run("DELETE FROM segments");
-        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
-    }
+    StopBeforeTheStores();
     server::World world(options);
     testing::internal::CaptureStderr();
     // The worker cannot take the match on, however often a transaction hands it the match.
@@ -552,12 +542,7 @@ TEST_F(Matches, AMatchThatTheDatabaseRefusesIsSaidOnceAsItWaits) {
     Player player = NewPlayer();
     player.Join("training").Ok();
     player.AwaitReady();
-    running.reset();
-    {
-        server::Database db(folder / "karvu.sqlite3", "");
-        db.Run("DELETE FROM segments");
-        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
-    }
+    StopBeforeTheStores();
     server::World world(options);
     world.Transact([](const server::Context& context) {
         context.db.Run(
@@ -594,12 +579,7 @@ protected:
         now += options.botWaitMs;
         player.AwaitReady();
         const std::string firstSegment = player.Segment(0).body;
-        running.reset();
-        {
-            server::Database db(folder / "karvu.sqlite3", "");
-            db.Run("DELETE FROM segments");
-            db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
-        }
+        StopBeforeTheStores();
         for (const long long room : rooms) {
             const FullDisk full(FullDisk::Room{.bytes = room});
             Restart();
@@ -693,14 +673,10 @@ TEST_F(Matches, AMatchCutShortIsPlayedAgainOrElseReportedInterruptedOnce) {
     }
     const std::string firstSegment = resumed.Segment(0).body;
 
-    running.reset();
-    {
-        // As a crash before publication leaves them, one of them for the third time.
-        server::Database db(folder / "karvu.sqlite3", "");
-        db.Run("DELETE FROM segments");
-        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
-        db.Run("UPDATE matches SET attempts = 3 WHERE id = ?", lost.matchId);
-    }
+    // One of them for the third time.
+    StopBeforeTheStores();
+    server::Database(folder / "karvu.sqlite3", "")
+        .Run("UPDATE matches SET attempts = 3 WHERE id = ?", lost.matchId);
     Restart();
     resumed.url = lost.url = Url();
 

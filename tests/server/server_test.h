@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "server/calendar.h"
+#include "server/database.h"
 #include "server/game_server.h"
 #include "server/seat.h"
 #include "sim/content/hero_roster.h"
@@ -31,6 +32,15 @@ protected:
     void Restart() {
         running.reset();
         running.emplace(options);
+    }
+
+    // Stops the server, and leaves its matches as a crash before their store leaves them: no
+    // segment kept, every seat preparing.
+    void StopBeforeTheStores() {
+        running.reset();
+        server::Database db(folder / "karvu.sqlite3", "");
+        db.Run("DELETE FROM segments");
+        db.Run("UPDATE seats SET state = 'preparing', due_at = NULL");
     }
 
     std::string Url() const { return running->Url(); }
